@@ -1,0 +1,75 @@
+#pragma once
+
+// What the commands need of the program's host: boxes, dialogs, the pointer, event pumping, the
+// clock, the program folder and the end of the program. The window implements it on Qt; tests
+// replace it with a scripted fake, so that nothing below the window needs a widget.
+
+#include <chrono>
+
+#include <QDate>
+#include <QString>
+
+namespace tavrino::platform {
+
+// Message box styles: an icon plus the buttons, added together (16 + 4: critical, Yes and No).
+inline constexpr int kStyleOkOnly = 0;
+inline constexpr int kStyleYesNo = 4;
+inline constexpr int kStyleCritical = 16;
+inline constexpr int kStyleQuestion = 32;
+inline constexpr int kStyleInformation = 64;
+
+// Answers of a message box.
+inline constexpr int kAnswerOk = 1;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+// Mouse pointer values of the window.
+inline constexpr int kPointerDefault = 0;
+inline constexpr int kPointerBusy = 11;
+
+// The lines of every box are joined by CR LF.
+inline const QString kCrLf = QStringLiteral("\r\n");
+
+// What the save dialog is set up with before it is shown. Filter holds description and pattern
+// pairs, all separated by "|" ("Bilder (*.bmp)|*.bmp|"); FilterIndex counts from 1.
+struct SaveDialogRequest {
+    QString InitDir;
+    QString Filter;
+    int FilterIndex = 1;
+};
+
+class Runtime {
+public:
+    virtual ~Runtime() = default;
+
+    // A modal box; returns the answer (kAnswerOk, kAnswerYes, kAnswerNo).
+    virtual int messageBox(const QString& prompt, int style, const QString& title) = 0;
+    // A modal input box; the typed text, empty when cancelled.
+    virtual QString inputBox(const QString& prompt, const QString& title,
+                             const QString& defaultText) = 0;
+    // The save dialog; the chosen full path, empty when cancelled.
+    virtual QString showSave(const SaveDialogRequest& request) = 0;
+    // The system sound.
+    virtual void beep() = 0;
+
+    virtual int mousePointer() const = 0;
+    virtual void setMousePointer(int pointer) = 0;
+
+    // Runs the window's pending events, commands included, and returns once nothing is pending
+    // and at the latest when atMost has passed (at once when the program is ending). Waits
+    // without spinning a processor core.
+    virtual void pumpEvents(std::chrono::milliseconds atMost) = 0;
+    // Seconds on a clock that never jumps or wraps (not the time of day).
+    virtual double monotonicSeconds() const = 0;
+
+    // The folder of the program's executable, as the system names it.
+    virtual QString programFolder() const = 0;
+    virtual QDate today() const = 0;
+
+    // Ends the program: no further command runs, and a command that is waiting returns at once.
+    virtual void end() = 0;
+    // True once the program is ending; a waiting command checks it after every wait.
+    virtual bool isEnding() const = 0;
+};
+
+}  // namespace tavrino::platform

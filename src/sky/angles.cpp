@@ -1,0 +1,48 @@
+#include "sky/angles.h"
+
+#include <cmath>
+
+namespace tavrino::sky {
+
+double NormAngle(double a) {
+    const double r = a / Pi2;
+    const double k = std::trunc(r);
+    double b = (r - k) * Pi2;
+    if (b < 0) {
+        b = Pi2 + b;
+    }
+    return b;
+}
+
+double ArcTan2(double y, double x) {
+    if (x == 0) {
+        // The formula's limits from either side; the zero vector has no direction, north will do.
+        if (y > 0) {
+            return Pi / 2;
+        }
+        if (y < 0) {
+            return Pi + Pi / 2;
+        }
+        return 0;
+    }
+    double a = std::atan(y / x);
+    if (x < 0) {
+        a = a + Pi;
+    }
+    if (y < 0 && x > 0) {
+        a = a + Pi2;
+    }
+    return a;
+}
+
+double ArcSin(double x) {
+    if (x >= 1) {
+        return Pi / 2;
+    }
+    if (x <= -1) {
+        return -Pi / 2;
+    }
+    return std::atan(x / std::sqrt(1 - x * x));
+}
+
+}  // namespace tavrino::sky
