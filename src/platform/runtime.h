@@ -55,9 +55,9 @@ public:
     virtual int mousePointer() const = 0;
     virtual void setMousePointer(int pointer) = 0;
 
-    // Runs the window's pending events, commands included, and returns once nothing is pending
-    // and at the latest when atMost has passed (at once when the program is ending). Waits
-    // without spinning a processor core.
+    // Runs the window's events, commands included, as they come for about atMost, then returns;
+    // returns early when the program is ending, and at once when it already is. Sleeps between
+    // events rather than spinning a processor core.
     virtual void pumpEvents(std::chrono::milliseconds atMost) = 0;
     // Seconds on a clock that never jumps or wraps (not the time of day).
     virtual double monotonicSeconds() const = 0;
