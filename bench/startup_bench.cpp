@@ -1,0 +1,79 @@
+// Start-up as a whole process, offscreen, with a settings file present: Tavrino's window from
+// start to painted to Exit, against a minimal Qt Widgets program measured in the same run.
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::string g_probe;
+std::string g_minimal;
+std::string g_folder;
+
+int run(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        return -1;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void BM_TavrinoStartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        if (run({g_probe, g_folder}) != 0) {
+            state.SkipWithError("the window did not start and exit cleanly");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_TavrinoStartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MinimalQtWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        if (run({g_minimal}) != 0) {
+            state.SkipWithError("the minimal window did not exit cleanly");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_MinimalQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string self = argv[0];
+    const std::string dir = self.substr(0, self.find_last_of('/') + 1);
+    g_probe = dir + "startup_probe";
+    g_minimal = dir + "minimal_window";
+    char folderTemplate[] = "/tmp/tavrino-startup-XXXXXX";
+    if (mkdtemp(folderTemplate) == nullptr) {
+        return 1;
+    }
+    g_folder = std::string(folderTemplate) + "/";
+    std::ofstream(g_folder + "Tavrino.INI", std::ios::binary)
+        << "ImgWidth = 1024\r\nLocationL = 16.33\r\nLocationB = 48.25\r\n";
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::remove((g_folder + "Tavrino.INI").c_str());
+    std::remove(folderTemplate);
+    return 0;
+}

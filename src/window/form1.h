@@ -1,0 +1,50 @@
+#pragma once
+
+// Form1: the state of the program's one window and its commands. The widgets call one handler
+// per menu item or button; everything here runs without a widget, through the Runtime and the
+// FormView.
+
+#include <cstdint>
+#include <memory>
+
+#include <QString>
+
+#include "drawing/panorama.h"
+#include "platform/runtime.h"
+#include "window/form_view.h"
+
+namespace tavrino::window {
+
+class Form1 {
+public:
+    Form1(platform::Runtime& runtime, FormView& view);
+    ~Form1();
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    // The start-up sequence, run once when the window has first appeared.
+    void startUp();
+
+    void newImage();     // File > New ...
+    void drawGraph();    // File > Draw the graph, and the Draw! button
+    void saveImage();    // File > Save Image As ...
+    void saveOptions();  // File > Save Options ...
+    void about();        // Help > About
+    void exitProgram();  // File > Exit
+
+    const drawing::Panorama& panorama() const { return panorama_; }
+    std::int16_t ImgWidth() const { return panorama_.ImgWidth; }
+    const QString& ProgPath() const { return ProgPath_; }
+    bool isStarted() const { return started_; }
+
+private:
+    platform::Runtime& runtime_;
+    FormView& view_;
+    drawing::Panorama panorama_;
+    QString ProgPath_;
+    double LocationL_ = 0;
+    double LocationB_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace tavrino::window
