@@ -1,0 +1,223 @@
+#include "platform/files.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "support/file_size_limit.h"
+
+namespace tavrino::platform {
+namespace {
+
+using namespace std::string_literals;
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// Checks "<prefix> <path shown the system's way>: <a reason>" and returns the reason.
+std::string reasonOf(const QString& message, const char* prefix, const QString& path) {
+    const QString head =
+        QString::fromLatin1(prefix) + QDir::toNativeSeparators(path) + QStringLiteral(": ");
+    EXPECT_TRUE(message.startsWith(head)) << message.toStdString();
+    const QString reason = message.mid(head.size());
+    EXPECT_FALSE(reason.trimmed().isEmpty()) << message.toStdString();
+    return reason.toStdString();
+}
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString at(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FilesTest, FileExistsOnlyForFiles) {
+    put(at("full.ini"), "x");
+    put(at("empty.ini"), "");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ini")));
+    EXPECT_TRUE(fileExists(at("full.ini")));
+    EXPECT_TRUE(fileExists(at("empty.ini")));
+    EXPECT_FALSE(fileExists(at("folder.ini")));
+    EXPECT_FALSE(fileExists(at("missing.ini")));
+    EXPECT_FALSE(fileExists(at("missing/full.ini")));
+    EXPECT_FALSE(fileExists(QString()));
+}
+
+struct LinesCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::u16string> lines;
+};
+
+class ReadTextLinesTest : public FilesTest, public ::testing::WithParamInterface<LinesCase> {};
+
+TEST_P(ReadTextLinesTest, SplitsAndDecodes) {
+    const LinesCase& c = GetParam();
+    put(at("t.ini"), QByteArray::fromStdString(c.bytes));
+    const TextLines got = readTextLines(at("t.ini"));
+    ASSERT_FALSE(got.error.has_value()) << got.error->toStdString();
+    QStringList expected;
+    for (const std::u16string& line : c.lines) {
+        expected.append(QString::fromStdU16String(line));
+    }
+    EXPECT_EQ(got.lines, expected) << c.name;
+}
+
+const LinesCase kLines[] = {
+    {"CrLf", "a\r\nb\r\n", {u"a", u"b"}},
+    {"Lf", "a\nb\n", {u"a", u"b"}},
+    {"LoneCr", "a\rb\r", {u"a", u"b"}},
+    {"MixedEnds", "a\r\nb\nc\rd", {u"a", u"b", u"c", u"d"}},
+    {"LastLineWithoutEnd", "a\r\nb", {u"a", u"b"}},
+    {"EmptyFile", "", {}},
+    {"OneLineEnd", "\r\n", {u""}},
+    {"EmptyLinesKept", "a\r\n\r\n\nb", {u"a", u"", u"", u"b"}},
+    {"CrThenCrLf", "a\r\r\n", {u"a", u""}},
+    {"LfThenCr", "a\n\rb", {u"a", u"", u"b"}},
+    {"BlanksKept", "  x = 1  \r\n", {u"  x = 1  "}},
+    {"Utf8", "Wien \xC3\xBC \xE2\x82\xAC \xF0\x9F\x8C\x9E", {u"Wien \u00FC \u20AC \U0001F31E"}},
+    {"ByteOrderMarkSkipped", "\xEF\xBB\xBFImgWidth = 1\r\n", {u"ImgWidth = 1"}},
+    {"InvalidByte",
+     "a\xFF"
+     "b",
+     {u"a\uFFFDb"}},
+    {"Latin1Byte",
+     "M\xFC"
+     "nchen",
+     {u"M\uFFFDnchen"}},
+    {"CutSequenceAtEnd", "a\xC3", {u"a\uFFFD"}},
+    {"NulKept", "a\0b\r\n"s, {u"a\0b"s}},
+};
+INSTANTIATE_TEST_SUITE_P(Table, ReadTextLinesTest, ::testing::ValuesIn(kLines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FilesTest, ReadsATenMegabyteLine) {
+    const QByteArray line(10 << 20, 'x');
+    put(at("long.ini"), line + "\r\nend");
+    const TextLines got = readTextLines(at("long.ini"));
+    ASSERT_FALSE(got.error.has_value());
+    ASSERT_EQ(got.lines.size(), 2);
+    EXPECT_EQ(got.lines[0].size(), line.size());
+    EXPECT_EQ(got.lines[1], u"end");
+}
+
+TEST_F(FilesTest, ReadsBinaryJunkAsText) {
+    QByteArray junk;
+    unsigned state = 12345;
+    for (int i = 0; i < (1 << 20); ++i) {
+        state = state * 1103515245u + 12345u;  // any fixed byte soup will do
+        junk.append(static_cast<char>(state >> 24));
+    }
+    put(at("junk.ini"), junk);
+    const TextLines got = readTextLines(at("junk.ini"));
+    ASSERT_FALSE(got.error.has_value());
+    EXPECT_GT(got.lines.size(), 1);
+    for (const QString& line : got.lines) {
+        ASSERT_FALSE(line.contains(u'\r') || line.contains(u'\n'));
+    }
+}
+
+TEST_F(FilesTest, ReadFailuresNameThePathAndTheReason) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ini")));
+    for (const char* name : {"missing.ini", "folder.ini", "missing/t.ini"}) {
+        SCOPED_TRACE(name);
+        const TextLines got = readTextLines(at(name));
+        ASSERT_TRUE(got.error.has_value());
+        EXPECT_TRUE(got.lines.isEmpty());
+        reasonOf(*got.error, "Cannot read ", at(name));
+    }
+    EXPECT_EQ(reasonOf(*readTextLines(at("missing.ini")).error, "Cannot read ", at("missing.ini")),
+              "No such file or directory");
+}
+
+TEST_F(FilesTest, WriteCreatesOrReplacesTheWholeFile) {
+    EXPECT_EQ(writeFileAtomically(at("new.ini"), "abc\r\n"), std::nullopt);
+    EXPECT_EQ(bytesOf(at("new.ini")), "abc\r\n");
+
+    put(at("old.ini"), QByteArray(1000, 'o'));
+    EXPECT_EQ(writeFileAtomically(at("old.ini"), "short"), std::nullopt);
+    EXPECT_EQ(bytesOf(at("old.ini")), "short");
+
+    EXPECT_EQ(writeFileAtomically(at("old.ini"), ""), std::nullopt);
+    EXPECT_EQ(bytesOf(at("old.ini")), "");
+
+    EXPECT_EQ(entriesOf(dir.path()), (QStringList{"new.ini", "old.ini"}));
+}
+
+// Each fault is real: the system refuses the write, as a full disk or a locked folder would.
+enum class Fault { MissingFolder, FolderAtPath, SizeLimitCutsShort, SizeLimitZero };
+
+struct WriteFaultCase {
+    const char* name;
+    Fault fault;
+    const char* reason;  // the system's text where it is fixed, else empty
+};
+
+class WriteFaultTest : public FilesTest, public ::testing::WithParamInterface<WriteFaultCase> {};
+
+TEST_P(WriteFaultTest, KeepsTheOldFileAndLeavesNoTemporaryFile) {
+    const WriteFaultCase& c = GetParam();
+    const QByteArray old = "ImgWidth = 1024\r\nLocationL = 16.33\r\nLocationB = 48.25\r\n";
+    const QByteArray fresh(100, 'n');
+    QString path = at("t.ini");
+    if (c.fault == Fault::MissingFolder) {
+        path = at("missing/t.ini");
+    } else if (c.fault == Fault::FolderAtPath) {
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("t.ini/inside")));
+    } else {
+        put(path, old);
+    }
+    const QStringList before = entriesOf(dir.path());
+
+    std::optional<QString> error;
+    if (c.fault == Fault::SizeLimitCutsShort || c.fault == Fault::SizeLimitZero) {
+        testing::FileSizeLimit limit(c.fault == Fault::SizeLimitZero ? 0 : 10);
+        ASSERT_TRUE(limit.ok());
+        error = writeFileAtomically(path, fresh);
+    } else {
+        error = writeFileAtomically(path, fresh);
+    }
+
+    ASSERT_TRUE(error.has_value());
+    const std::string reason = reasonOf(*error, "Cannot write ", path);
+    if (*c.reason != '\0') {
+        EXPECT_EQ(reason, c.reason);
+    }
+    EXPECT_EQ(entriesOf(dir.path()), before);
+    if (c.fault == Fault::FolderAtPath) {
+        EXPECT_TRUE(QFileInfo(path).isDir());
+        EXPECT_EQ(entriesOf(path), QStringList{"inside"});
+    } else if (c.fault != Fault::MissingFolder) {
+        EXPECT_EQ(bytesOf(path), old);
+    }
+}
+
+const WriteFaultCase kWriteFaults[] = {
+    {"MissingFolder", Fault::MissingFolder, "No such file or directory"},
+    {"FolderAtPath", Fault::FolderAtPath, ""},
+    {"SizeLimitCutsShort", Fault::SizeLimitCutsShort, "File too large"},
+    {"SizeLimitZero", Fault::SizeLimitZero, "File too large"},
+};
+INSTANTIATE_TEST_SUITE_P(Table, WriteFaultTest, ::testing::ValuesIn(kWriteFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavrino::platform
