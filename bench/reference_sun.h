@@ -57,9 +57,9 @@ inline EquatorialPlace EclipticToEquatorial(double longitude, double latitude, d
 }
 
 // The sun's apparent place at the Julian ephemeris day jde (TT), referred to the true equator
-// and equinox of the date. libnova's nutation adds its own
-// delta T to the day it is given; over those few minutes the nutation moves by far less than a
-// milliarcsecond, so it is given jde as it is.
+// and equinox of the date. libnova's nutation adds its own delta T to the day it is given; over
+// those few minutes the nutation moves by far less than a milliarcsecond, so it is given jde as
+// it is.
 inline EquatorialPlace ApparentSun(double jde) {
     ln_helio_posn geometric;
     ln_get_solar_geom_coords(jde, &geometric);
