@@ -1,0 +1,98 @@
+#include "drawing/draw_checks.h"
+
+#include <cmath>
+
+#include "platform/numbers.h"
+#include "platform/runtime.h"  // kCrLf
+
+namespace tavrino::drawing {
+namespace {
+
+// Characters first to last of a text, counted from 1, as far as the text has them.
+QString piece(const QString& text, int first, int last) {
+    return text.mid(first - 1, last - first + 1);
+}
+
+QString cleaned(const QString& text, Field field, const DrawInputs& inputs) {
+    QString out = text;
+    out.replace(u',', u'.');
+    if (inputs.WriteBack) {
+        inputs.WriteBack(field, out);
+    }
+    return out;
+}
+
+bool isWhole(double v) {
+    return v == std::floor(v);
+}
+
+bool outside(double v, double low, double high) {
+    return v < low || v > high;
+}
+
+bool isGregorianLeapYear(double year) {
+    const auto y = static_cast<long long>(year);
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+// Days in the month, taken as generously as the failed checks before it require.
+double lengthOfMonth(double year, double month, bool yearFailed, bool monthFailed) {
+    if (monthFailed) {
+        return 31;
+    }
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int m = static_cast<int>(month);
+    if (m == 2 && (yearFailed || isGregorianLeapYear(year))) {
+        return 29;
+    }
+    return kDays[m - 1];
+}
+
+}  // namespace
+
+DrawValues ReadDrawInputs(const DrawInputs& inputs) {
+    using platform::TextToNumber;
+    const QString latitudeText = cleaned(inputs.TextLocationB, Field::TextLocationB, inputs);
+    const QString longitudeText = cleaned(inputs.TextLocationL, Field::TextLocationL, inputs);
+    const QString intervalText = cleaned(inputs.TextInterval, Field::TextInterval, inputs);
+    const QString durationText = cleaned(inputs.TextDuration, Field::TextDuration, inputs);
+
+    DrawValues v;
+    v.latitude = TextToNumber(latitudeText);
+    v.longitude = TextToNumber(longitudeText);
+    v.year = TextToNumber(piece(inputs.TextDate, 1, 4));
+    v.month = TextToNumber(piece(inputs.TextDate, 5, 6));
+    v.dayOfMonth = TextToNumber(piece(inputs.TextDate, 7, 8));
+    const double minutes = TextToNumber(piece(inputs.TextTime, 3, 4));
+    const double hours = TextToNumber(piece(inputs.TextTime, 1, 2));
+    v.interval = TextToNumber(intervalText);
+    v.duration = TextToNumber(durationText);
+
+    const double time = hours + minutes / 60;
+    v.day = v.dayOfMonth + time / 24;
+    return v;
+}
+
+QString CheckDrawValues(const DrawValues& v) {
+    QString errors;
+    auto check = [&errors](bool failed, const char* line) {
+        if (failed) {
+            errors += QLatin1String(line) + platform::kCrLf;
+        }
+        return failed;
+    };
+    check(outside(v.longitude, -180, 180), "Error in Loc. Long.");
+    check(outside(v.latitude, -90, 90), "Error in Loc. Lat.");
+    const bool yearFailed =
+        check(outside(v.year, 1800, 2100) || !isWhole(v.year), "Error in date (year)");
+    const bool monthFailed =
+        check(outside(v.month, 1, 12) || !isWhole(v.month), "Error in date (month)");
+    check(outside(v.dayOfMonth, 1, lengthOfMonth(v.year, v.month, yearFailed, monthFailed)) ||
+              !isWhole(v.dayOfMonth),
+          "Error in date (day)");
+    check(outside(v.interval, 0.1, 9999), "Error in interval");
+    check(outside(v.duration, 1, 9999) || !isWhole(v.duration), "Error in duration");
+    return errors;
+}
+
+}  // namespace tavrino::drawing

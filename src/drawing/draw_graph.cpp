@@ -1,0 +1,74 @@
+#include "drawing/draw_graph.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "drawing/draw_checks.h"
+#include "sky/angles.h"
+#include "sky/sun.h"
+
+namespace tavrino::drawing {
+namespace {
+
+constexpr double kAnimationWaitSeconds = 0.5;
+
+// Lets the window's events run until more than half a second has passed, handing each pumping
+// the time still left so that nothing spins while it waits. False as soon as the program is
+// ending: the window, its images and its fields may be on their way out, so the drawing must not
+// touch them again.
+bool animationWait(platform::Runtime& runtime) {
+    const double begin = runtime.monotonicSeconds();
+    double elapsed = 0;
+    do {
+        // Rounded up past the half second, so that one pumping usually covers the whole wait.
+        const auto left =
+            static_cast<long long>(std::floor((kAnimationWaitSeconds - elapsed) * 1000));
+        runtime.pumpEvents(std::chrono::milliseconds(std::max(left, 0LL) + 1));
+        if (runtime.isEnding()) {
+            return false;
+        }
+        elapsed = runtime.monotonicSeconds() - begin;
+    } while (!(elapsed > kAnimationWaitSeconds));
+    return true;
+}
+
+}  // namespace
+
+DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Runtime& runtime) {
+    const DrawValues v = ReadDrawInputs(inputs);
+    const QString errors = CheckDrawValues(v);
+    if (!errors.isEmpty()) {
+        runtime.beep();
+        runtime.messageBox(errors + platform::kCrLf + QStringLiteral("Try again!"),
+                           platform::kStyleCritical, QStringLiteral("Error"));
+        return {DrawOutcome::Rejected, 0};
+    }
+
+    // Kept apart from the record, which the window may rebuild while a wait lets it run.
+    const std::function<bool()> checkAnim = inputs.CheckAnim;
+    const int savedPointer = runtime.mousePointer();
+    runtime.setMousePointer(platform::kPointerBusy);
+
+    const double R = sky::Rads;  // widened from single precision, as every position needs
+    const double latitude = v.latitude * R;
+    const double longitude = v.longitude * R;
+    const double start = sky::DayNumber(v.year, v.month, v.day);
+    const double end = start + v.duration / 24;
+    const double step = v.interval / 24;
+
+    DrawResult result{DrawOutcome::Drawn, 0};
+    for (double counter = start; counter <= end; counter += step) {
+        panorama.PlotSun(sky::SunAzAlt(counter, latitude, longitude));
+        ++result.points;
+        if (checkAnim && checkAnim() && !animationWait(runtime)) {
+            result.outcome = DrawOutcome::Stopped;
+            break;
+        }
+    }
+
+    runtime.setMousePointer(savedPointer);
+    return result;
+}
+
+}  // namespace tavrino::drawing

@@ -1,0 +1,38 @@
+#pragma once
+
+// The Draw command: one sun path from the six input texts onto the panorama.
+
+#include "drawing/draw_inputs.h"
+#include "drawing/panorama.h"
+#include "platform/runtime.h"
+
+namespace tavrino::drawing {
+
+enum class DrawOutcome {
+    Rejected,  // a check failed: the user was shown why, nothing was drawn
+    Drawn,     // every point of the path was drawn
+    Stopped,   // the program began to end during a wait: the points left were not drawn
+};
+
+struct DrawResult {
+    DrawOutcome outcome = DrawOutcome::Rejected;
+    int points = 0;  // discs this run drew
+};
+
+// Runs the Draw command. Cleans and reads the inputs (ReadDrawInputs), checks them all
+// (CheckDrawValues); on any failure beeps, then shows the collected lines, an empty line and
+// "Try again!" in a critical box titled "Error", and ends. Otherwise, with the busy pointer
+// (restored at the end, whatever it was), steps a day-number counter from the start time by
+// interval / 24 while it is not greater than start + duration / 24, drawing each position with
+// PlotSun. The counter is a running sum of doubles, never start + n * step: a 24 h span at 1 h
+// gives 25 discs for some starts and 24 for others.
+//
+// When CheckAnim answers true after a point, waits a little over half a second while the
+// window's events run, so that any command, a second drawing or a clearing included, can run to
+// its end in between; later discs land on the images as they then are. A wait during which the
+// program begins to end stops the drawing at once: no further disc, no further question to
+// CheckAnim, only the pointer is set back. The runtime must outlive the call; the texts are read
+// once, at the start.
+DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Runtime& runtime);
+
+}  // namespace tavrino::drawing

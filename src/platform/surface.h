@@ -1,0 +1,99 @@
+#pragma once
+
+// A drawing surface with a kept image and no window: what the panorama draws on. The image holds
+// a handful of colours, so it is kept as one byte per pixel, an index into a small colour table;
+// QImage::Format_Indexed8 wraps that memory without copying it for display and for saving.
+//
+// Coordinates are pixels, origin at the top left corner, y growing downwards, and the pixel
+// (i, j) sits at the coordinate (i, j). Nothing drawn wraps around an edge: what falls outside
+// the surface is cut off.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include <QImage>
+#include <QList>
+#include <QRgb>
+
+namespace tavrino::platform {
+
+// Fill styles of closed figures.
+inline constexpr int kFillSolid = 0;
+inline constexpr int kFillTransparent = 1;
+
+class Surface {
+public:
+    // A surface of that size, every pixel of it in backColor. A size of 0 (or below) gives an
+    // empty surface that holds no memory until it is resized.
+    Surface(int width, int height, QRgb backColor);
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // The drawable area: the whole surface, since it has no border.
+    int ScaleWidth() const { return m_width; }
+    int ScaleHeight() const { return m_height; }
+    bool isEmpty() const { return m_bits == nullptr; }
+
+    // Gives the surface a new size. The memory is allocated once per size: the same size keeps
+    // the image as it is; another size starts a fresh image in the back colour. False, leaving
+    // the surface empty (0 x 0, no memory), when a side is 0 or below or the memory cannot be
+    // had; the old image is gone then too, since a new size would have replaced it anyway.
+    bool resize(int width, int height);
+
+    // Setting the back colour clears the whole image to it.
+    QRgb BackColor() const { return m_backColor; }
+    void setBackColor(QRgb color);
+
+    // How Circle fills: kFillSolid in FillColor, or kFillTransparent (outline only, the
+    // default).
+    int FillStyle() const { return m_fillStyle; }
+    void setFillStyle(int style) { m_fillStyle = style; }
+    QRgb FillColor() const { return m_fillColor; }
+    void setFillColor(QRgb color) { m_fillColor = color; }
+
+    // A line one pixel wide from (x1, y1) up to, not including, (x2, y2). Each end goes to its
+    // nearest pixel, a half to the lower one, so that a line at the height 250.5 of a surface
+    // 501 pixels high takes row 250, its middle row.
+    void Line(float x1, float y1, float x2, float y2, QRgb color);
+
+    // A disc centred at (cx, cy): every pixel whose coordinate lies within r + 0.5 of the
+    // centre. Its outline, the pixels further than r - 0.5 from the centre, takes color; the
+    // pixels inside take FillColor when FillStyle is solid and are left alone otherwise. The
+    // pixel nearest the centre is always covered when it lies on the surface, however small r.
+    // Filled row by row, one span each.
+    void Circle(float cx, float cy, float r, QRgb color);
+
+    // The kept image: Format_Indexed8 over the surface's own memory (no copy) with the colour
+    // table of this moment; a null image when the surface is empty. Its memory stays valid until
+    // the surface is resized or destroyed and takes every later drawing, but a colour added later
+    // is missing from its table: take a fresh image() for each repaint, copy() it to keep it.
+    QImage image() const;
+
+    // The memory itself, for fast checks: bytesPerLine() bytes per row (a multiple of 4), one
+    // colour index per pixel; null when the surface is empty.
+    const std::uint8_t* constBits() const { return m_bits.get(); }
+    std::ptrdiff_t bytesPerLine() const { return m_stride; }
+    const QList<QRgb>& colorTable() const { return m_colors; }
+    // The colour of one pixel, for tests and checks; 0 outside the surface.
+    QRgb pixel(int x, int y) const;
+
+private:
+    std::uint8_t indexOf(QRgb color);
+    void fillSpan(int y, int x1, int x2, std::uint8_t index);
+
+    std::unique_ptr<std::uint8_t[]> m_bits;
+    int m_width = 0;
+    int m_height = 0;
+    std::ptrdiff_t m_stride = 0;
+    // At most 256 entries; setBackColor starts it afresh with the back colour alone.
+    QList<QRgb> m_colors;
+    QRgb m_backColor;
+    int m_fillStyle = kFillTransparent;
+    QRgb m_fillColor = qRgb(0, 0, 0);
+};
+
+}  // namespace tavrino::platform

@@ -1,0 +1,77 @@
+#pragma once
+
+// A panorama, a scripted runtime and inputs bound to them, for the Draw command's tests.
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "drawing/draw_graph.h"
+#include "picture_checks.h"
+#include "support/fake_runtime.h"
+
+namespace tavrino::drawing::test {
+
+class DrawTest : public ::testing::Test {
+protected:
+    DrawTest() {
+        panorama.ImgWidth = 1024;
+        panorama.ClearImages();
+        runtime.pointer = kStartPointer;
+    }
+
+    // Vienna, 2005-07-20 from 10:00 UT, hourly for a day; "Animated" follows the animated
+    // member, and the texts written back are kept (and noted among the runtime's events).
+    DrawInputs inputs() {
+        DrawInputs in;
+        in.TextLocationL = QStringLiteral("16.33");
+        in.TextLocationB = QStringLiteral("48.25");
+        in.TextDate = QStringLiteral("20050720");
+        in.TextTime = QStringLiteral("1000");
+        in.TextInterval = QStringLiteral("1");
+        in.TextDuration = QStringLiteral("24");
+        in.CheckAnim = [this] {
+            ++animQuestions;
+            return animated;
+        };
+        in.WriteBack = [this](Field field, const QString& text) {
+            writtenBack.emplace_back(field, text);
+            runtime.events.push_back(QStringLiteral("writeback"));
+        };
+        return in;
+    }
+
+    // The same inputs drawn without animation on a panorama of its own.
+    static std::unique_ptr<Panorama> drawnAlone(DrawInputs in, int imgWidth = 1024) {
+        auto p = std::make_unique<Panorama>();
+        p->ImgWidth = static_cast<std::int16_t>(imgWidth);
+        p->ClearImages();
+        in.CheckAnim = nullptr;
+        in.WriteBack = nullptr;
+        tavrino::testing::FakeRuntime quiet;
+        DrawGraph(in, *p, quiet);
+        return p;
+    }
+
+    std::vector<QString> eventsStartingWith(const QString& prefix) const {
+        std::vector<QString> out;
+        for (const QString& e : runtime.events) {
+            if (e.startsWith(prefix)) {
+                out.push_back(e);
+            }
+        }
+        return out;
+    }
+
+    static constexpr int kStartPointer = 99;  // neither the default nor the busy pointer
+
+    tavrino::testing::FakeRuntime runtime;
+    Panorama panorama;
+    bool animated = false;
+    int animQuestions = 0;
+    std::vector<std::pair<Field, QString>> writtenBack;
+};
+
+}  // namespace tavrino::drawing::test

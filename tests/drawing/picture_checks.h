@@ -1,0 +1,78 @@
+#pragma once
+
+// Reading the panorama's images back in the drawing tests.
+
+#include <cstddef>
+#include <cstdint>
+
+#include <gtest/gtest.h>
+#include <QRect>
+
+#include "platform/surface.h"
+
+namespace tavrino::drawing::test {
+
+inline const QRgb kBlack = qRgb(0, 0, 0);
+inline const QRgb kGrey = qRgb(127, 127, 127);
+inline const QRgb kWhite = qRgb(255, 255, 255);
+
+inline std::size_t countOf(const platform::Surface& s, QRgb color) {
+    const qsizetype index = s.colorTable().indexOf(color);
+    std::size_t n = 0;
+    for (int y = 0; index >= 0 && y < s.height(); ++y) {
+        const std::uint8_t* row = s.constBits() + y * s.bytesPerLine();
+        for (int x = 0; x < s.width(); ++x) {
+            n += row[x] == index;
+        }
+    }
+    return n;
+}
+
+// The smallest rectangle holding every pixel of that colour; null when there is none.
+inline QRect boxOf(const platform::Surface& s, QRgb color) {
+    const qsizetype index = s.colorTable().indexOf(color);
+    QRect box;
+    for (int y = 0; index >= 0 && y < s.height(); ++y) {
+        const std::uint8_t* row = s.constBits() + y * s.bytesPerLine();
+        for (int x = 0; x < s.width(); ++x) {
+            if (row[x] == index) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+// Black, with one grey row across the whole width at horizonRow, and nothing else.
+inline ::testing::AssertionResult isCleared(const platform::Surface& s, int horizonRow) {
+    const qsizetype black = s.colorTable().indexOf(kBlack);
+    const qsizetype grey = s.colorTable().indexOf(kGrey);
+    for (int y = 0; y < s.height(); ++y) {
+        const std::uint8_t* row = s.constBits() + y * s.bytesPerLine();
+        const qsizetype expected = y == horizonRow ? grey : black;
+        for (int x = 0; x < s.width(); ++x) {
+            if (row[x] != expected) {
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is " << std::hex << s.pixel(x, y);
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The same pixels, colour by colour.
+inline bool samePixels(const platform::Surface& a, const platform::Surface& b) {
+    if (a.width() != b.width() || a.height() != b.height()) {
+        return false;
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace tavrino::drawing::test
