@@ -1,11 +1,10 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "platform/qt/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tavrino"));
-    window.resize(618, 393);
+    tavrino::platform::qt::MainWindow window;
     window.show();
     return app.exec();
 }

@@ -5,9 +5,11 @@
 
 #include <QString>
 
+#include "drawing/draw_inputs.h"
+
 namespace tavrino::window {
 
-enum class Field { TextLocationL, TextLocationB, TextDate, TextTime, TextInterval, TextDuration };
+using drawing::Field;
 
 class FormView {
 public:

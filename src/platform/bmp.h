@@ -1,0 +1,23 @@
+#pragma once
+
+// The saved image format: a Windows BMP file (file header + BITMAPINFOHEADER, bottom-up rows).
+
+#include <optional>
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace tavrino::platform {
+
+// The image as BMP bytes. An indexed image of at most 16 colours is written with 4 bits per
+// pixel and its palette (the kept images hold three or four colours: a 6000 x 3000 image takes
+// 9 MB, not 54 MB); other images as Qt's BMP writer writes them. Empty on failure.
+QByteArray encodeBmp(const QImage& image);
+
+// Writes the image as a BMP file, replacing the file atomically: on any failure the old file is
+// kept byte for byte and nothing else is left behind. Empty on success, else a message naming
+// the path and the system's reason.
+std::optional<QString> saveBmp(const QString& path, const QImage& image);
+
+}  // namespace tavrino::platform

@@ -1,0 +1,120 @@
+#include "window/form1.h"
+
+#include "drawing/draw_graph.h"
+#include "platform/numbers.h"
+#include "settings/ini_file.h"
+#include "settings/save_options.h"
+#include "window/about.h"
+#include "window/new_image.h"
+#include "window/save_image.h"
+#include "window/startup.h"
+
+namespace tavrino::window {
+
+namespace {
+
+// The width used when the settings file's cannot make an image.
+constexpr std::int16_t kFallbackWidth = 1024;
+
+// Save options reads and writes the two location fields of the window.
+class LocationFieldsOfView : public settings::LocationFields {
+public:
+    explicit LocationFieldsOfView(FormView& view) : view_(view) {}
+    QString text(settings::LocationField field) const override {
+        return view_.text(toField(field));
+    }
+    void setText(settings::LocationField field, const QString& text) override {
+        view_.setText(toField(field), text);
+    }
+
+private:
+    static Field toField(settings::LocationField field) {
+        return field == settings::LocationField::TextLocationL ? Field::TextLocationL
+                                                               : Field::TextLocationB;
+    }
+    FormView& view_;
+};
+
+}  // namespace
+
+Form1::Form1(platform::Runtime& runtime, FormView& view) : runtime_(runtime), view_(view) {}
+
+Form1::~Form1() = default;
+
+void Form1::startUp() {
+    if (started_) {
+        return;
+    }
+    started_ = true;
+    // The angle constants are compile-time constants of sky/ (Pi, Pi2, Rads).
+    ProgPath_ = ProgPathFrom(runtime_.programFolder());
+    const settings::IniValues ini = settings::ReadIniAtStartup(runtime_, ProgPath_);
+
+    const auto width = platform::ToInt16(platform::TextToNumber(ini.ImgWidth));
+    LocationL_ = platform::TextToNumber(ini.LocationL);
+    LocationB_ = platform::TextToNumber(ini.LocationB);
+
+    view_.setText(Field::TextLocationL, platform::NumberToText(LocationL_));
+    view_.setText(Field::TextLocationB, platform::NumberToText(LocationB_));
+    const QDate today = runtime_.today();
+    const QString twoDigits = QStringLiteral("00");
+    view_.setText(Field::TextDate, platform::NumberToText(today.year()) +
+                                       platform::NumberToText(today.month(), twoDigits) +
+                                       platform::NumberToText(today.day(), twoDigits));
+    view_.setText(Field::TextTime, QStringLiteral("0000"));
+    view_.setText(Field::TextInterval, QStringLiteral("1"));
+    view_.setText(Field::TextDuration, QStringLiteral("24"));
+
+    panorama_.ImgWidth = width.value_or(0);
+    if (!width || !panorama_.ClearImages()) {
+        // A hand-edited width that cannot make an image (not a 16-bit number, below 2, or too
+        // large to hold): say so, and go on with a width that can.
+        runtime_.beep();
+        runtime_.messageBox(QStringLiteral("The image width \"%1\" in %2 cannot make an image.")
+                                    .arg(ini.ImgWidth.trimmed(), settings::IniPath(ProgPath_)) +
+                                platform::kCrLf +
+                                QStringLiteral("The width %1 is used instead.").arg(kFallbackWidth),
+                            platform::kStyleCritical, QStringLiteral("Error"));
+        panorama_.ImgWidth = kFallbackWidth;
+        panorama_.ClearImages();
+    }
+    view_.picturesChanged();
+}
+
+void Form1::newImage() {
+    NewImage(runtime_, panorama_);
+    view_.picturesChanged();
+}
+
+void Form1::drawGraph() {
+    drawing::DrawInputs inputs;
+    inputs.TextLocationL = view_.text(Field::TextLocationL);
+    inputs.TextLocationB = view_.text(Field::TextLocationB);
+    inputs.TextDate = view_.text(Field::TextDate);
+    inputs.TextTime = view_.text(Field::TextTime);
+    inputs.TextInterval = view_.text(Field::TextInterval);
+    inputs.TextDuration = view_.text(Field::TextDuration);
+    inputs.CheckAnim = [this] { return view_.isAnimChecked(); };
+    inputs.WriteBack = [this](Field field, const QString& text) { view_.setText(field, text); };
+    drawing::DrawGraph(inputs, panorama_, runtime_);
+    view_.picturesChanged();
+}
+
+void Form1::saveImage() {
+    SaveImage(runtime_, panorama_.Picture1);
+}
+
+void Form1::saveOptions() {
+    LocationFieldsOfView fields(view_);
+    settings::SaveOptions(runtime_, ProgPath_, panorama_.ImgWidth, fields);
+}
+
+void Form1::about() {
+    About(runtime_);
+}
+
+void Form1::exitProgram() {
+    runtime_.end();
+}
+
+}  // namespace tavrino::window

@@ -1,0 +1,43 @@
+#include "window/new_image.h"
+
+#include <cmath>
+
+#include "platform/numbers.h"
+
+namespace tavrino::window {
+
+using platform::kCrLf;
+
+void NewImage(platform::Runtime& runtime, drawing::Panorama& panorama) {
+    const QString prompt = QStringLiteral("Are you sure you want to delete the current image") +
+                           kCrLf +
+                           QStringLiteral("and to make a new one with the spezified options?") +
+                           kCrLf + kCrLf + QStringLiteral("Image width: (600-6000 pixel)");
+    const QString answer =
+        runtime.inputBox(prompt, QStringLiteral("New"), platform::NumberToText(panorama.ImgWidth));
+    if (answer.isEmpty()) {
+        return;
+    }
+    const double v = platform::TextToNumber(answer);
+    if (v < 600 || v > 6000 || v != std::floor(v)) {
+        runtime.beep();
+        runtime.messageBox(QStringLiteral("Wrong format or size for image width."),
+                           platform::kStyleCritical, QStringLiteral("Error"));
+        return;
+    }
+    const std::int16_t previous = panorama.ImgWidth;
+    panorama.ImgWidth = static_cast<std::int16_t>(v);
+    if (!panorama.ClearImages()) {
+        // Only a machine short of memory gets here: keep a usable image at the old width.
+        runtime.beep();
+        runtime.messageBox(QStringLiteral("Cannot make an image %1 pixels wide: there is not "
+                                          "enough memory. The width stays %2.")
+                               .arg(panorama.ImgWidth)
+                               .arg(previous),
+                           platform::kStyleCritical, QStringLiteral("Error"));
+        panorama.ImgWidth = previous;
+        panorama.ClearImages();
+    }
+}
+
+}  // namespace tavrino::window

@@ -1,0 +1,41 @@
+#include "window/save_image.h"
+
+#include "platform/bmp.h"
+#include "platform/files.h"
+
+namespace tavrino::window {
+
+QString WithBmpExtension(const QString& name) {
+    if (name.right(4).toLower() == QStringLiteral(".bmp")) {
+        return name;
+    }
+    return name + QStringLiteral(".BMP");
+}
+
+void SaveImage(platform::Runtime& runtime, const platform::Surface& Picture1) {
+    platform::SaveDialogRequest dialog;
+    dialog.InitDir = QString();
+    dialog.Filter =
+        QStringLiteral("Alle Dateien (*.*)|*.*|") + QStringLiteral("Bilder (*.bmp)|*.bmp|");
+    dialog.FilterIndex = 2;
+    const QString chosen = runtime.showSave(dialog);
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const QString name = WithBmpExtension(chosen);
+    if (platform::fileExists(name)) {
+        runtime.beep();
+        const int answer = runtime.messageBox(QStringLiteral("File exists! Should I Overwrite it?"),
+                                              platform::kStyleCritical + platform::kStyleYesNo,
+                                              QStringLiteral("Error"));
+        if (answer != platform::kAnswerYes) {
+            return;
+        }
+    }
+    if (const auto error = platform::saveBmp(name, Picture1.image())) {
+        runtime.beep();
+        runtime.messageBox(*error, platform::kStyleCritical, QStringLiteral("Error"));
+    }
+}
+
+}  // namespace tavrino::window
