@@ -71,6 +71,10 @@ void MainWindow::createControls() {
     auto* Frame1 = new QGroupBox(client);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(8, 320, 601, 65);
+    // The rows are laid out in pixels for a small dialog font; keep their captions inside them.
+    QFont small = Frame1->font();
+    small.setPixelSize(11);
+    Frame1->setFont(small);
 
     struct Row {
         const char* label;
