@@ -52,8 +52,8 @@ void BM_LargestPathMathCallsOnly(benchmark::State& state) {
             const double x = a - std::floor(a);  // in [0, 1)
             acc += std::sin(a) + std::sin(a + 1) + std::sin(a + 2) + std::sin(a + 3) +
                    std::sin(a + 4) + std::sin(a + 5) + std::sin(a + 6);
-            acc += std::cos(a) + std::cos(a + 1) + std::cos(a + 2) + std::cos(a + 3) +
-                   std::cos(a + 4);
+            acc +=
+                std::cos(a) + std::cos(a + 1) + std::cos(a + 2) + std::cos(a + 3) + std::cos(a + 4);
             acc += std::atan(a) + std::atan(x) + std::atan(-a) + std::atan(x + 1);
             acc += std::sqrt(1 - x * x) + std::sqrt(x + 2);
         }

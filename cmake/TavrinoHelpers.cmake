@@ -32,3 +32,12 @@ function(tavrino_bench name source)
   target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark)
   tavrino_target_defaults(${name})
 endfunction()
+
+# A test that needs a QApplication (widgets, dialogs, event loops).
+function(tavrino_widget_test name source)
+  add_executable(${name} ${source} ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest)
+  tavrino_target_defaults(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -75,6 +75,8 @@ void MainWindow::createControls() {
     QFont small = Frame1->font();
     small.setPixelSize(11);
     Frame1->setFont(small);
+    QFont captions = small;
+    captions.setPixelSize(10);
 
     struct Row {
         const char* label;
@@ -101,6 +103,7 @@ void MainWindow::createControls() {
     };
     for (const Row& row : rows) {
         auto* label = new QLabel(QString::fromLatin1(row.label), Frame1);
+        label->setFont(captions);
         label->setObjectName(QString::fromLatin1(row.labelName));
         label->setAttribute(Qt::WA_TranslucentBackground);
         label->move(row.labelX, row.y + 2);
