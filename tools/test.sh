@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the test suite, then the same
-# suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# suite built with AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets for a bounded
+# time, and the program itself in a virtual X server, driven as a user would.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh clang-14 libclang-rt-14-dev xvfb xauth xdotool imagemagick
@@ -8,3 +9,4 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2
 tools/sanitize.sh
+tools/fuzz.sh

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time, starting from its
+# seeds in tests/fuzz/<target>/. What a run finds stays in the build folder: the corpus grows
+# there from run to run, and an input that breaks a target is kept as <target>-crash-<hash> (or
+# -timeout-, -oom-) next to the target's log, which the failure shows.
+# Usage: tools/fuzz.sh [seconds per target, default 25]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-25}
+dir=build-fuzz
+
+cxx=clang++-14
+command -v "$cxx" >/dev/null || cxx=clang++
+c=${cxx/clang++/clang}
+# Line tables only: enough for the line numbers of a report, and quick to build.
+CC=$c CXX=$cxx cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS="-gline-tables-only" -DTAVRINO_FUZZ=ON -DTAVRINO_TESTS=OFF \
+    -DTAVRINO_BENCH=OFF >/dev/null
+cmake --build "$dir" -j2 --target fuzzers
+
+# target and the longest input worth trying: a few kilobytes reach every state of a number or a
+# settings line; six texts of a drawing need less.
+targets=(text_to_number:4096 settings_file:4096 draw_graph:512)
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+failed=()
+for entry in "${targets[@]}"; do
+    target=${entry%%:*}
+    maxLen=${entry##*:}
+    corpus=$dir/corpus/$target
+    mkdir -p "$corpus" "$dir/found"
+    log=$dir/found/$target.log
+    echo "fuzz_$target: ${seconds}s"
+    # -timeout: a single input that runs this long is a hang; the drawing's largest accepted
+    # input takes well under a second.
+    if "$dir/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -max_len="$maxLen" -artifact_prefix="$dir/found/$target-" -print_final_stats=1 \
+        "$corpus" "tests/fuzz/$target" >"$log" 2>&1; then
+        grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb" "$log" | sed 's/^/  /'
+        grep -E "^#[0-9]+.*(DONE|cov:)" "$log" | tail -1 | sed 's/^/  /'
+    else
+        echo "  fuzz_$target FAILED: input and report in $dir/found/"
+        tail -60 "$log"
+        failed+=("$target")
+    fi
+done
+[ ${#failed[@]} -eq 0 ] || { echo "Fuzz targets that failed: ${failed[*]}"; exit 1; }
