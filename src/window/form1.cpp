@@ -16,6 +16,23 @@ namespace {
 // The width used when the settings file's cannot make an image.
 constexpr std::int16_t kFallbackWidth = 1024;
 
+// The longest width text the box shows whole. A hand-edited file can hold a line of megabytes,
+// and a box laying out that much text would keep start-up busy for minutes.
+constexpr qsizetype kShownWidthLength = 40;
+
+// The width text as the box shows it: trimmed, and cut with "..." when it is longer than that.
+QString shownWidth(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() <= kShownWidthLength) {
+        return trimmed;
+    }
+    qsizetype cut = kShownWidthLength;
+    if (trimmed.at(cut - 1).isHighSurrogate()) {
+        --cut;  // never half a character
+    }
+    return trimmed.left(cut) + QStringLiteral("...");
+}
+
 // Save options reads and writes the two location fields of the window.
 class LocationFieldsOfView : public settings::LocationFields {
 public:
@@ -71,7 +88,7 @@ void Form1::startUp() {
         // large to hold): say so, and go on with a width that can.
         runtime_.beep();
         runtime_.messageBox(QStringLiteral("The image width \"%1\" in %2 cannot make an image.")
-                                    .arg(ini.ImgWidth.trimmed(), settings::IniPath(ProgPath_)) +
+                                    .arg(shownWidth(ini.ImgWidth), settings::IniPath(ProgPath_)) +
                                 platform::kCrLf +
                                 QStringLiteral("The width %1 is used instead.").arg(kFallbackWidth),
                             platform::kStyleCritical, QStringLiteral("Error"));

@@ -158,6 +158,7 @@ const WidthCase kWidths[] = {
     {"HalfDown", "1024.5", 1024, false},
     {"HalfUp", "1025.5", 1026, false},
     {"BelowHalf", "1024.49", 1024, false},
+    {"SmallestNewWidthAndAHalf", "600.5", 600, false},
     {"Small", "2", 2, false},
     {"Odd", "601", 601, false},
     {"Zero", "0", 1024, true},

@@ -1,0 +1,96 @@
+// Start-up over hostile settings files, with the scripted runtime: the exact boxes, and a window
+// that is usable afterwards.
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "fake_view.h"
+#include "startup_files.h"
+#include "support/fake_runtime.h"
+#include "window/form1.h"
+
+namespace tavrino::window {
+namespace {
+
+using test::StartupFileCase;
+
+int whitePixels(const platform::Surface& surface) {
+    int count = 0;
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x) {
+            count += surface.pixel(x, y) == qRgb(255, 255, 255);
+        }
+    }
+    return count;
+}
+
+class StartupFilesTest : public ::testing::TestWithParam<StartupFileCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        runtime.folder = dir.path();
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray bytes = GetParam().bytes();
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    QString iniPath() const { return dir.path() + QStringLiteral("/Tavrino.INI"); }
+
+    QTemporaryDir dir;
+    testing::FakeRuntime runtime;
+    testing::FakeView view;
+    Form1 form{runtime, view};
+};
+
+TEST_P(StartupFilesTest, EndsInAUsableWindowWithTheRightBoxes) {
+    const StartupFileCase& c = GetParam();
+    form.startUp();
+
+    QStringList prompts;
+    for (const auto& box : runtime.boxes) {
+        EXPECT_EQ(box.title, QStringLiteral("Error"));
+        EXPECT_EQ(box.style, platform::kStyleCritical);
+        prompts << QString(box.prompt)
+                       .replace(QDir::toNativeSeparators(iniPath()), QStringLiteral("<ini>"));
+    }
+    ASSERT_EQ(prompts.size(), c.prompts.size());
+    for (qsizetype i = 0; i < prompts.size(); ++i) {
+        EXPECT_TRUE(prompts[i] == c.prompts[i])
+            << "box " << i << ":\n  " << test::shortened(prompts[i]) << "\nexpected:\n  "
+            << test::shortened(c.prompts[i]);
+    }
+    EXPECT_EQ(runtime.beeps, static_cast<int>(c.prompts.size()));
+
+    EXPECT_EQ(form.ImgWidth(), c.width);
+    EXPECT_EQ(form.panorama().Picture1.width(), c.width);
+    EXPECT_EQ(form.panorama().Picture1.height(), c.width / 2);
+    EXPECT_EQ(view.text(Field::TextLocationL), QString::fromLatin1(c.longitude));
+    EXPECT_EQ(view.text(Field::TextLocationB), QString::fromLatin1(c.latitude));
+    EXPECT_EQ(view.text(Field::TextDuration), QStringLiteral("24"));
+
+    // The window goes on: a drawing draws, or says why it cannot.
+    runtime.boxes.clear();
+    form.drawGraph();
+    if (*c.drawPrompt == '\0') {
+        EXPECT_TRUE(runtime.boxes.empty());
+        EXPECT_GT(whitePixels(form.panorama().Picture2), 0);
+        EXPECT_GT(whitePixels(form.panorama().Picture1), 0);
+    } else {
+        ASSERT_EQ(runtime.boxes.size(), 1u);
+        EXPECT_EQ(runtime.boxes[0].prompt, QString::fromLatin1(c.drawPrompt));
+    }
+    // The file is only read.
+    QFile file(iniPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), c.bytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StartupFilesTest, ::testing::ValuesIn(test::kStartupFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavrino::window
