@@ -1,6 +1,7 @@
 #include "platform/bmp.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImageWriter>
 
 #include "platform/files.h"
@@ -25,7 +26,8 @@ QByteArray encodeBmp(const QImage& image) {
 std::optional<QString> saveBmp(const QString& path, const QImage& image) {
     const QByteArray bytes = encodeBmp(image);
     if (bytes.isEmpty()) {
-        return QStringLiteral("Cannot write %1: the image could not be encoded").arg(path);
+        return QStringLiteral("Cannot write %1: the image could not be encoded")
+            .arg(QDir::toNativeSeparators(path));
     }
     return writeFileAtomically(path, bytes);
 }
