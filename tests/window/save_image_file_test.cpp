@@ -77,7 +77,7 @@ protected:
 TEST_F(LargestImageTest, IsAFourBitFileWithEveryPixelOfThePicture) {
     const QByteArray bytes = bytesOf(saved);
     EXPECT_TRUE(isFourBitBmp(bytes, 6000, 3000));
-    // Three colours, 4 bits each: a ninth of a 24-bit file (54 MB).
+    // 4 bits a pixel: a sixth of a 24-bit file (54 MB).
     EXPECT_LT(bytes.size(), 9'001'000);
     EXPECT_TRUE(hasPixelsOf(saved, panorama.Picture1));
 }
