@@ -11,7 +11,7 @@
 namespace tavrino::platform {
 
 // The image as BMP bytes. An indexed image of at most 16 colours is written with 4 bits per
-// pixel and its palette (the kept images hold three or four colours: a 6000 x 3000 image takes
+// pixel and a 16-entry palette (the kept images hold three or four colours: 6000 x 3000 takes
 // 9 MB, not 54 MB); other images as Qt's BMP writer writes them. Empty on failure.
 QByteArray encodeBmp(const QImage& image);
 

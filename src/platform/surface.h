@@ -83,7 +83,6 @@ public:
 
 private:
     std::uint8_t indexOf(QRgb color);
-    void fillSpan(int y, int x1, int x2, std::uint8_t index);
 
     std::unique_ptr<std::uint8_t[]> m_bits;
     int m_width = 0;
@@ -91,6 +90,7 @@ private:
     std::ptrdiff_t m_stride = 0;
     // At most 256 entries; setBackColor starts it afresh with the back colour alone.
     QList<QRgb> m_colors;
+    qsizetype m_lastIndex = 0;  // the entry found last
     QRgb m_backColor;
     int m_fillStyle = kFillTransparent;
     QRgb m_fillColor = qRgb(0, 0, 0);

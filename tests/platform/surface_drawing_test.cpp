@@ -45,6 +45,25 @@ TEST(SurfaceCircle, CoversEveryPixelWithinRadiusAndAHalfOfTheCentre) {
     }
 }
 
+TEST(SurfaceCircle, LargeDiscsToo) {
+    // More rows than one pass takes, inside and across the edges, and one larger than the
+    // surface with its centre outside.
+    const float discs[][3] = {{40.3f, 39.6f, 30}, {10.5f, 70.25f, 45.5f}, {-30, 20, 100}};
+    for (const auto& d : discs) {
+        Surface s(80, 80, kBlack);
+        s.setFillStyle(kFillSolid);
+        s.setFillColor(kWhite);
+        s.Circle(d[0], d[1], d[2], kWhite);
+        for (int j = 0; j < 80; ++j) {
+            for (int i = 0; i < 80; ++i) {
+                ASSERT_EQ(s.pixel(i, j) == kWhite, covered(i, j, d[0], d[1], d[2]))
+                    << "pixel (" << i << ", " << j << ") of the disc at (" << d[0] << ", " << d[1]
+                    << ") r " << d[2];
+            }
+        }
+    }
+}
+
 TEST(SurfaceCircle, TheProgramsTwoWorkedDiscs) {
     // Radius 1 at (512, 128): a 3 x 3 block around the centre.
     Surface big(1024, 512, kBlack);

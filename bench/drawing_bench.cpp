@@ -1,0 +1,310 @@
+// What drawing costs against the floors under it, each measured as a ratio in one run:
+// - the largest path (interval 0.1 h over 9999 h: 99,991 positions) drawn on both images at
+//   ImgWidth 6000, against computing its positions alone (target: within 1.5x);
+// - ClearImages at ImgWidth 6000 against a memset of the same bytes (target: within 2x);
+// - the peak resident memory of a process that holds the 6000-wide image and draws that path
+//   (target: under 64 MB), next to that of the same process holding no image;
+// - the processor time of the animated wait, with a host whose event pumping blocks as the
+//   window's does (target: well under 0.1 s per second of waiting).
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "drawing/draw_graph.h"
+#include "sky/angles.h"
+#include "sky/sun.h"
+
+namespace {
+
+using namespace tavrino;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view kHoldImage = "--hold-largest-image";
+constexpr std::string_view kHoldNothing = "--hold-nothing";
+
+// A host without a window: no boxes, and event pumping that just blocks until its time is up.
+class QuietRuntime : public platform::Runtime {
+public:
+    int messageBox(const QString&, int, const QString&) override { return platform::kAnswerOk; }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QString showSave(const platform::SaveDialogRequest&) override { return {}; }
+    void beep() override {}
+    int mousePointer() const override { return m_pointer; }
+    void setMousePointer(int pointer) override { m_pointer = pointer; }
+    void pumpEvents(std::chrono::milliseconds atMost) override {
+        std::this_thread::sleep_for(atMost);
+    }
+    double monotonicSeconds() const override {
+        return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    }
+    QString programFolder() const override { return {}; }
+    QDate today() const override { return QDate(2024, 6, 21); }
+    void end() override {}
+    bool isEnding() const override { return false; }
+
+private:
+    int m_pointer = platform::kPointerDefault;
+};
+
+drawing::DrawInputs largestPath() {
+    drawing::DrawInputs in;
+    in.TextLocationL = QStringLiteral("16.33");
+    in.TextLocationB = QStringLiteral("48.25");
+    in.TextDate = QStringLiteral("20050720");
+    in.TextTime = QStringLiteral("0000");
+    in.TextInterval = QStringLiteral("0.1");
+    in.TextDuration = QStringLiteral("9999");
+    return in;
+}
+
+// The positions of the largest path alone, stepped exactly as the Draw command steps them.
+int computePositionsOnly() {
+    const double R = sky::Rads;
+    const double latitude = 48.25 * R;
+    const double longitude = 16.33 * R;
+    const double start = sky::DayNumber(2005, 7, 20);
+    const double end = start + 9999.0 / 24;
+    const double step = 0.1 / 24;
+    int n = 0;
+    for (double counter = start; counter <= end; counter += step) {
+        benchmark::DoNotOptimize(sky::SunAzAlt(counter, latitude, longitude));
+        ++n;
+    }
+    return n;
+}
+
+// The fastest of several runs: on a shared machine other work only ever adds to a time, so the
+// minimum is the closest to the cost itself.
+struct Fastest {
+    double seconds = std::numeric_limits<double>::infinity();
+    void add(double s) { seconds = std::min(seconds, s); }
+};
+
+// Processor time of this thread: other work on a shared machine stays out of the ratios.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// The positions of the largest path, kept, for the benchmarks of the drawing alone.
+std::vector<sky::SkyPoint> largestPathPositions() {
+    const double R = sky::Rads;
+    const double start = sky::DayNumber(2005, 7, 20);
+    const double end = start + 9999.0 / 24;
+    std::vector<sky::SkyPoint> out;
+    for (double counter = start; counter <= end; counter += 0.1 / 24) {
+        out.push_back(sky::SunAzAlt(counter, 48.25 * R, 16.33 * R));
+    }
+    return out;
+}
+
+// The discs alone, on one surface of the given width (radius 5 at 6000, 3 at 600).
+void BM_DiscsAlone(benchmark::State& state) {
+    const auto width = static_cast<int>(state.range(0));
+    const float radius = width == 6000 ? 5 : 3;
+    const std::vector<sky::SkyPoint> points = largestPathPositions();
+    platform::Surface surface(width, width / 2, qRgb(0, 0, 0));
+    surface.setFillStyle(platform::kFillSolid);
+    surface.setFillColor(qRgb(255, 255, 255));
+    const double k = width / sky::Pi2;
+    Fastest fastest;
+    for (auto _ : state) {
+        const double t0 = threadSeconds();
+        for (const sky::SkyPoint& p : points) {
+            surface.Circle(static_cast<float>(k * p.Azimuth),
+                           static_cast<float>(width / 4 - k * p.Altitude), radius,
+                           qRgb(255, 255, 255));
+        }
+        benchmark::ClobberMemory();
+        fastest.add(threadSeconds() - t0);
+    }
+    state.counters["fastest_ms"] = fastest.seconds * 1e3;
+}
+BENCHMARK(BM_DiscsAlone)->Arg(6000)->Arg(600)->Unit(benchmark::kMillisecond);
+
+void BM_LargestDrawingAgainstPositionsAlone(benchmark::State& state) {
+    drawing::Panorama panorama;
+    panorama.ImgWidth = 6000;
+    panorama.ClearImages();
+    QuietRuntime runtime;
+    const drawing::DrawInputs inputs = largestPath();
+    Fastest positions;
+    Fastest drawn;
+    int points = 0;
+    for (auto _ : state) {
+        double t0 = threadSeconds();
+        benchmark::DoNotOptimize(computePositionsOnly());
+        positions.add(threadSeconds() - t0);
+        t0 = threadSeconds();
+        points = drawing::DrawGraph(inputs, panorama, runtime).points;
+        const double drawing = threadSeconds() - t0;
+        drawn.add(drawing);
+        state.SetIterationTime(drawing);
+    }
+    state.counters["points"] = points;
+    state.counters["positions_ms"] = positions.seconds * 1e3;
+    state.counters["drawing_ms"] = drawn.seconds * 1e3;
+    state.counters["ratio"] = drawn.seconds / positions.seconds;
+}
+BENCHMARK(BM_LargestDrawingAgainstPositionsAlone)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ClearImagesAgainstMemset(benchmark::State& state) {
+    drawing::Panorama panorama;
+    panorama.ImgWidth = 6000;
+    panorama.ClearImages();  // the images exist from here on, as they do after start-up
+    const auto bytes1 = static_cast<std::size_t>(panorama.Picture1.bytesPerLine()) *
+                        static_cast<std::size_t>(panorama.Picture1.height());
+    const auto bytes2 = static_cast<std::size_t>(panorama.Picture2.bytesPerLine()) *
+                        static_cast<std::size_t>(panorama.Picture2.height());
+    std::vector<unsigned char> plain1(bytes1, 1);  // touched, as the images are
+    std::vector<unsigned char> plain2(bytes2, 1);
+    Fastest clear;
+    Fastest plain;
+    for (auto _ : state) {
+        double t0 = threadSeconds();
+        panorama.ClearImages();
+        const double clearing = threadSeconds() - t0;
+        clear.add(clearing);
+        benchmark::ClobberMemory();
+        t0 = threadSeconds();
+        std::memset(plain1.data(), 0, bytes1);
+        std::memset(plain2.data(), 0, bytes2);
+        benchmark::ClobberMemory();
+        plain.add(threadSeconds() - t0);
+        state.SetIterationTime(clearing);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes1 + bytes2);
+    state.counters["clear_ms"] = clear.seconds * 1e3;
+    state.counters["memset_ms"] = plain.seconds * 1e3;
+    state.counters["ratio"] = clear.seconds / plain.seconds;
+}
+BENCHMARK(BM_ClearImagesAgainstMemset)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The peak resident memory of this process so far, in megabytes, as the system counts it for
+// the program now running (a program started by exec begins afresh).
+double peakMegabytes() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) {
+        return -1;
+    }
+    char line[256];
+    double kilobytes = -1;
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0) {
+            kilobytes = std::strtod(line + 6, nullptr);
+        }
+    }
+    std::fclose(status);
+    return kilobytes / 1024;
+}
+
+// Runs this program again in one of its holding modes and reads the peak it reports.
+double peakMegabytesOf(std::string_view mode) {
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) {
+        return -1;
+    }
+    self[length] = 0;
+    std::string command = "'";
+    command.append(self).append("' ").append(mode);
+    std::FILE* child = popen(command.c_str(), "r");
+    if (!child) {
+        return -1;
+    }
+    double megabytes = -1;
+    if (std::fscanf(child, "%lf", &megabytes) != 1) {
+        megabytes = -1;
+    }
+    return pclose(child) == 0 ? megabytes : -1;
+}
+
+void BM_PeakMemoryHoldingTheLargestImage(benchmark::State& state) {
+    double withImage = 0;
+    double without = 0;
+    for (auto _ : state) {
+        withImage = peakMegabytesOf(kHoldImage);
+        without = peakMegabytesOf(kHoldNothing);
+    }
+    state.counters["peak_MB"] = withImage;
+    state.counters["peak_without_image_MB"] = without;
+}
+BENCHMARK(BM_PeakMemoryHoldingTheLargestImage)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Two animated points: two waits, a little over a second in all.
+void BM_AnimatedWaitProcessorTime(benchmark::State& state) {
+    drawing::Panorama panorama;
+    panorama.ImgWidth = 600;
+    panorama.ClearImages();
+    QuietRuntime runtime;
+    drawing::DrawInputs inputs = largestPath();
+    inputs.TextInterval = QStringLiteral("1");
+    inputs.TextDuration = QStringLiteral("1");
+    inputs.CheckAnim = [] { return true; };
+    double waited = 0;
+    double processor = 0;
+    int points = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const double p0 = processorSeconds();
+        points = drawing::DrawGraph(inputs, panorama, runtime).points;
+        processor += processorSeconds() - p0;
+        waited += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    state.counters["points"] = points;
+    state.counters["waited_s"] = waited / static_cast<double>(state.iterations());
+    state.counters["cpu_s_per_waited_s"] = processor / waited;
+}
+BENCHMARK(BM_AnimatedWaitProcessorTime)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The process the memory figure is taken from: the panorama at its largest, the largest path
+// drawn on it. Holding nothing gives what the process needs without the images.
+int hold(bool image) {
+    if (image) {
+        drawing::Panorama panorama;
+        panorama.ImgWidth = 6000;
+        QuietRuntime runtime;
+        if (!panorama.ClearImages() ||
+            drawing::DrawGraph(largestPath(), panorama, runtime).points != 99991) {
+            return 1;
+        }
+    }
+    std::printf("%f\n", peakMegabytes());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && (argv[1] == kHoldImage || argv[1] == kHoldNothing)) {
+        return hold(argv[1] == kHoldImage);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

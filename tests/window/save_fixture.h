@@ -1,0 +1,101 @@
+#pragma once
+
+// What the Save image tests share: a panorama cleared at start-up, a scripted runtime, a
+// temporary folder to save into, and readers of the saved file that do not go through our code.
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include "drawing/panorama.h"
+#include "platform/surface.h"
+#include "sky/angles.h"
+#include "support/bmp_file.h"
+#include "support/fake_runtime.h"
+#include "window/save_image.h"
+
+namespace tavrino::window::test {
+
+using tavrino::testing::isFourBitBmp;
+
+inline QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+inline void put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Everything in a folder, hidden files included, so that a left-over temporary file shows.
+inline QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// Reads the file with Qt's image reader, which finds the format from the contents, and compares
+// every pixel with the surface.
+inline ::testing::AssertionResult hasPixelsOf(const QString& path,
+                                              const platform::Surface& surface) {
+    QImageReader reader(path);
+    if (reader.format() != "bmp") {
+        return ::testing::AssertionFailure()
+               << "recognised as \"" << reader.format().toStdString() << "\"";
+    }
+    const QImage read = reader.read();
+    if (read.isNull()) {
+        return ::testing::AssertionFailure()
+               << "unreadable: " << reader.errorString().toStdString();
+    }
+    if (read.width() != surface.width() || read.height() != surface.height()) {
+        return ::testing::AssertionFailure() << "size " << read.width() << " x " << read.height();
+    }
+    for (int y = 0; y < read.height(); ++y) {
+        for (int x = 0; x < read.width(); ++x) {
+            if (read.pixel(x, y) != surface.pixel(x, y)) {
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is " << std::hex << read.pixel(x, y)
+                       << ", expected " << surface.pixel(x, y);
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class SaveImageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        // As start-up leaves it.
+        panorama.ImgWidth = 1024;
+        ASSERT_TRUE(panorama.ClearImages());
+    }
+
+    QString at(const QString& name) const { return dir.filePath(name); }
+
+    // A path of a few discs, one of them across the left edge, so that the image is not the same
+    // upside down or mirrored.
+    void drawSomething() {
+        for (const double azimuth : {0.02, 1.0, 2.5, 4.0}) {
+            panorama.PlotSun({azimuth, 0.3 * azimuth - 0.4});
+        }
+    }
+
+    // The command with the dialog answering chosen and the boxes answering answers in turn.
+    void saveAs(const QString& chosen, std::initializer_list<int> answers = {}) {
+        runtime.saveAnswers.push_back(chosen);
+        runtime.boxAnswers.assign(answers);
+        SaveImage(runtime, panorama.Picture1);
+    }
+
+    QTemporaryDir dir;
+    drawing::Panorama panorama;
+    testing::FakeRuntime runtime;
+};
+
+}  // namespace tavrino::window::test

@@ -1,0 +1,137 @@
+// What the saved file holds, read back by readers that share nothing with our writer: Qt's image
+// reader, pixel by pixel, and ImageMagick's identify where it is installed.
+
+#include <vector>
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "save_fixture.h"
+#include "sky/sun.h"
+#include "window/new_image.h"
+
+namespace tavrino::window::test {
+namespace {
+
+TEST_F(SaveImageTest, BeforeAnyDrawingSavesBlackWithTheGreyHorizon) {
+    saveAs(at(QStringLiteral("sky")));
+
+    const QString saved = at(QStringLiteral("sky.BMP"));
+    EXPECT_TRUE(isFourBitBmp(bytesOf(saved), 1024, 512));
+    const QImage read(saved);
+    ASSERT_EQ(read.size(), QSize(1024, 512));
+    for (int y = 0; y < read.height(); ++y) {
+        const QRgb expected = y == 256 ? qRgb(127, 127, 127) : qRgb(0, 0, 0);
+        for (int x = 0; x < read.width(); ++x) {
+            ASSERT_EQ(read.pixel(x, y), expected) << "pixel (" << x << ", " << y << ")";
+        }
+    }
+}
+
+// An odd width also checks the last half byte of each row and the padding after it.
+TEST_F(SaveImageTest, AfterNewSavesTheNewWidthAndHalfOfItAsHeight) {
+    drawSomething();
+    runtime.inputAnswers.push_back(QStringLiteral("601"));
+    NewImage(runtime, panorama);
+    ASSERT_EQ(panorama.ImgWidth, 601);
+    drawSomething();
+    runtime.events.clear();
+
+    saveAs(at(QStringLiteral("sky")));
+
+    EXPECT_EQ(runtime.events, std::vector<QString>{"save"});
+    const QString saved = at(QStringLiteral("sky.BMP"));
+    EXPECT_TRUE(isFourBitBmp(bytesOf(saved), 601, 300));
+    EXPECT_TRUE(hasPixelsOf(saved, panorama.Picture1));
+}
+
+TEST_F(SaveImageTest, SavesTheImageAsItIsNow) {
+    drawSomething();
+    saveAs(at(QStringLiteral("first")));
+    panorama.PlotSun({sky::Pi, 0});
+    saveAs(at(QStringLiteral("second")));
+
+    EXPECT_NE(bytesOf(at(QStringLiteral("first.BMP"))), bytesOf(at(QStringLiteral("second.BMP"))));
+    EXPECT_TRUE(hasPixelsOf(at(QStringLiteral("second.BMP")), panorama.Picture1));
+}
+
+class LargestImageTest : public SaveImageTest {
+protected:
+    // The largest image with a summer day's path on it, saved as sky.BMP.
+    void SetUp() override {
+        SaveImageTest::SetUp();
+        panorama.ImgWidth = 6000;
+        ASSERT_TRUE(panorama.ClearImages());
+        const double start = sky::DayNumber(2024, 6, 21);
+        for (double d = start; d <= start + 1; d += 1.0 / 24) {
+            panorama.PlotSun(sky::SunAzAlt(d, 48.25 * sky::Rads, 16.33 * sky::Rads));
+        }
+        saveAs(at(QStringLiteral("sky")));
+        ASSERT_EQ(runtime.events, std::vector<QString>{"save"});
+        saved = at(QStringLiteral("sky.BMP"));
+    }
+
+    QString saved;
+};
+
+TEST_F(LargestImageTest, IsAFourBitFileWithEveryPixelOfThePicture) {
+    const QByteArray bytes = bytesOf(saved);
+    EXPECT_TRUE(isFourBitBmp(bytes, 6000, 3000));
+    // 4 bits a pixel: a sixth of a 24-bit file (54 MB).
+    EXPECT_LT(bytes.size(), 9'001'000);
+    EXPECT_TRUE(hasPixelsOf(saved, panorama.Picture1));
+}
+
+struct Probe {
+    int x;
+    int y;
+};
+
+TEST_F(LargestImageTest, ImageMagickReadsTheSamePixels) {
+    const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
+    if (identify.isEmpty()) {
+        GTEST_SKIP() << "ImageMagick's identify is not installed";
+    }
+    // The corners, the horizon, and the top-most and bottom-most white pixel with a pixel just
+    // outside each: rows written in the wrong order or halves of a byte swapped move them.
+    const platform::Surface& picture = panorama.Picture1;
+    std::vector<Probe> probes{{0, 0}, {5999, 0}, {0, 2999}, {5999, 2999}, {0, 1500}, {4321, 1500}};
+    std::vector<Probe> white;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == qRgb(255, 255, 255)) {
+                white.push_back({x, y});
+            }
+        }
+    }
+    ASSERT_FALSE(white.empty());
+    for (const Probe& p : {white.front(), white.back()}) {
+        probes.insert(probes.end(), {p, {p.x - 1, p.y}, {p.x, p.y - 1}, {p.x + 1, p.y + 1}});
+    }
+    QString format = QStringLiteral("%m %w %h");
+    for (const Probe& p : probes) {
+        for (const char channel : {'r', 'g', 'b'}) {
+            format += QStringLiteral(" %[fx:int(255*p{%1,%2}.%3+0.5)]")
+                          .arg(p.x)
+                          .arg(p.y)
+                          .arg(QChar::fromLatin1(channel));
+        }
+    }
+
+    QProcess process;
+    process.start(identify, {QStringLiteral("-format"), format, saved});
+    ASSERT_TRUE(process.waitForFinished(120'000)) << process.errorString().toStdString();
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+
+    QString expected = QStringLiteral("BMP3 6000 3000");
+    for (const Probe& p : probes) {
+        const QRgb color = picture.pixel(p.x, p.y);
+        for (const int value : {qRed(color), qGreen(color), qBlue(color)}) {
+            expected += u' ' + QString::number(value);
+        }
+    }
+    EXPECT_EQ(process.readAllStandardOutput().toStdString(), expected.toStdString());
+}
+
+}  // namespace
+}  // namespace tavrino::window::test
