@@ -7,6 +7,7 @@
 #include "settings/ini_file.h"
 #include "settings_fixture.h"
 #include "support/file_size_limit.h"
+#include "support/read_only_file.h"
 
 namespace tavrino::settings {
 namespace {
@@ -110,6 +111,37 @@ TEST_F(SettingsTest, WriteIniOverAFolderTellsOnceAndLeavesTheFolder) {
 
     expectOneErrorBox(runtime, QStringLiteral("Cannot write "), iniPath());
     EXPECT_TRUE(QFileInfo(iniPath()).isDir());
+    EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
+}
+
+TEST_F(SettingsTest, WriteIniIntoAMissingFolderTellsOnceAndCreatesNothing) {
+    const QString missing = ProgPath + QStringLiteral("gone/");
+
+    EXPECT_FALSE(WriteIni(runtime, missing, 800, QStringLiteral("9.5"), QStringLiteral("1")));
+
+    expectOneErrorBox(runtime, QStringLiteral("Cannot write "), IniPath(missing),
+                      QStringLiteral("No such file or directory"));
+    EXPECT_TRUE(folderEntries().isEmpty());
+}
+
+TEST_F(SettingsTest, WriteIniOverAReadOnlyFileTellsOnceAndKeepsIt) {
+    const QByteArray old = "ImgWidth = 2000\r\nLocationL = 1\r\nLocationB = 2\r\n";
+    putIni(old);
+    bool written = true;
+    {
+        testing::ReadOnlyFile readOnly(iniPath());
+        if (!readOnly.ok()) {
+            GTEST_SKIP() << readOnly.why().toStdString();
+        }
+        written = WriteIni(runtime, ProgPath, 800, QStringLiteral("9.5"), QStringLiteral("1"));
+    }
+
+    EXPECT_FALSE(written);
+    const QString shown = QDir::toNativeSeparators(iniPath());
+    expectOneErrorBox(
+        runtime, QStringLiteral("Cannot write "), iniPath(),
+        QStringLiteral("Existing file ") + shown + QStringLiteral(" is not writable"));
+    EXPECT_EQ(iniBytes(), old);
     EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
 }
 

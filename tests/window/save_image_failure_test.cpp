@@ -2,16 +2,18 @@
 // reason, the old file kept byte for byte, no temporary file left behind, and the image still
 // there for another try. Each fault is real: the system refuses the write.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "save_fixture.h"
 #include "support/file_size_limit.h"
+#include "support/read_only_file.h"
 
 namespace tavrino::window::test {
 namespace {
 
-enum class Fault { SizeLimit, FolderAtPath, MissingFolder, NameTooLong };
+enum class Fault { SizeLimit, FolderAtPath, MissingFolder, NameTooLong, ReadOnlyFile };
 
 struct FaultCase {
     const char* name;
@@ -26,6 +28,7 @@ TEST_P(SaveFaultTest, TellsOnceAndKeepsTheOldFileAndTheImage) {
     const QByteArray old = "an older picture";
     QString chosen = at(QStringLiteral("sky"));
     bool asked = false;
+    std::optional<testing::ReadOnlyFile> readOnly;
     switch (c.fault) {
         case Fault::SizeLimit:
             // The old file is there and the user agrees to replace it; then the disk fills up.
@@ -42,6 +45,15 @@ TEST_P(SaveFaultTest, TellsOnceAndKeepsTheOldFileAndTheImage) {
         case Fault::NameTooLong:
             chosen = at(QString(300, u'x'));
             break;
+        case Fault::ReadOnlyFile:
+            // The user agrees to replace a file that the system will not let anyone change.
+            put(at(QStringLiteral("sky.BMP")), old);
+            readOnly.emplace(at(QStringLiteral("sky.BMP")));
+            if (!readOnly->ok()) {
+                GTEST_SKIP() << readOnly->why().toStdString();
+            }
+            asked = true;
+            break;
     }
     drawSomething();
     const QImage before = panorama.Picture1.image().copy();
@@ -50,6 +62,8 @@ TEST_P(SaveFaultTest, TellsOnceAndKeepsTheOldFileAndTheImage) {
     if (c.fault == Fault::SizeLimit) {
         testing::FileSizeLimit limit(1000);
         ASSERT_TRUE(limit.ok());
+        saveAs(chosen, {platform::kAnswerYes});
+    } else if (asked) {
         saveAs(chosen, {platform::kAnswerYes});
     } else {
         saveAs(chosen);
@@ -73,7 +87,7 @@ TEST_P(SaveFaultTest, TellsOnceAndKeepsTheOldFileAndTheImage) {
     EXPECT_EQ(box.title, u"Error");
 
     EXPECT_EQ(entriesOf(dir.path()), entriesBefore);
-    if (c.fault == Fault::SizeLimit) {
+    if (c.fault == Fault::SizeLimit || c.fault == Fault::ReadOnlyFile) {
         EXPECT_EQ(bytesOf(at(QStringLiteral("sky.BMP"))), old);
     } else if (c.fault == Fault::FolderAtPath) {
         EXPECT_EQ(entriesOf(at(QStringLiteral("sky.BMP"))), QStringList{"inside"});
@@ -93,6 +107,9 @@ TEST_P(SaveFaultTest, TellsOnceAndKeepsTheOldFileAndTheImage) {
         case Fault::NameTooLong:
             chosen = at(QStringLiteral("sky"));
             break;
+        case Fault::ReadOnlyFile:
+            readOnly.reset();
+            break;
     }
     runtime.events.clear();
     saveAs(chosen, {platform::kAnswerYes});
@@ -105,6 +122,7 @@ const FaultCase kFaults[] = {
     {"FolderAtPath", Fault::FolderAtPath, ""},
     {"MissingFolder", Fault::MissingFolder, "No such file or directory"},
     {"NameTooLong", Fault::NameTooLong, ""},
+    {"ReadOnlyFile", Fault::ReadOnlyFile, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Table, SaveFaultTest, ::testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.name); });
