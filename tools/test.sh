@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the test suite, then the same
-# suite built with AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets for a bounded
-# time, and the program itself in a virtual X server, driven as a user would.
+# Installs what is missing, builds everything and runs every test: the test suite, the program
+# itself in a virtual X server driven as a user would drive it, the same suite built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh clang-14 libclang-rt-14-dev xvfb xauth xdotool imagemagick
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2
+tests/e2e/run.sh build
 tools/sanitize.sh
 tools/fuzz.sh

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The end-to-end session, run by run.sh inside its virtual X server. Usage: session.sh <build> <work>
+set -euo pipefail
+BUILD=$1
+WORK=$2
+PROBE=$BUILD/tests/e2e/e2e_probe
+source "$(dirname "$0")/lib.sh"
+
+# The settings file lives next to the program, so the program runs from a folder of its own.
+APP=$WORK/program
+OUT=$WORK/saved
+mkdir -p "$APP" "$OUT"
+cp "$BUILD/src/app/tavrino" "$APP/"
+INI=$APP/Tavrino.INI
+# Qt wants a private runtime folder; without one it warns at every start.
+export XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+
+# Santiago de Chile, typed with decimal commas as a user from there might.
+LONG=-70,65
+LAT=-33,45
+DATE=20240621
+
+say "first start in an empty program folder"
+start_program
+box=$(window Error)
+wait_until "the settings file" test -e "$INI"
+[ "$(stat -c %s "$INI")" = 55 ] || fail "the new settings file holds $(stat -c %s "$INI") bytes"
+holds "$INI" 'ImgWidth = 1024\r\nLocationL = 16.33\r\nLocationB = 48.25\r\n' ||
+    fail "the new settings file does not hold the defaults"
+# Qt copies a message box's text only on Windows; its wording is checked by the widget tests.
+focus "$box"
+xdotool key Return
+wait_until "the box to close" no_window Error
+MAIN=$(window Tavrino)
+field_shows "$MAIN" TextLocationL 16.33
+field_shows "$MAIN" TextDuration 24
+
+say "a place and a date typed, Ctrl+D, Ctrl+S through the save dialog"
+type_into "$MAIN" TextLocationL "$LONG"
+type_into "$MAIN" TextLocationB "$LAT"
+type_into "$MAIN" TextDate "$DATE"
+focus "$MAIN"
+xdotool key ctrl+d
+field_shows "$MAIN" TextLocationL -70.65  # cleaned and written back by the drawing
+import -window "$MAIN" "$WORK/window-after-drawing.png"
+save_image "$MAIN" "$OUT/first"
+"$PROBE" image "$OUT/first.BMP" 1024 -70.65 -33.45 "$DATE" 0000 1 24 ||
+    fail "first.BMP does not hold the expected discs"
+
+say "New with another width, drawn and saved again"
+focus "$MAIN"
+xdotool key ctrl+n
+dialog=$(window New)
+focus "$dialog"
+xdotool key ctrl+a
+xdotool type --delay 15 800
+xdotool key Return
+wait_until "the New box to close" no_window New
+focus "$MAIN"
+xdotool key ctrl+d
+save_image "$MAIN" "$OUT/second"
+[ "$(identify -format %wx%h "$OUT/second.BMP")" = 800x400 ] || fail "second.BMP is not 800 x 400"
+"$PROBE" image "$OUT/second.BMP" 800 -70.65 -33.45 "$DATE" 0000 1 24 ||
+    fail "second.BMP does not hold the expected discs"
+
+say "Save Options from the File menu, answered Yes"
+menu "$MAIN" f s
+question=$(window "Save options")
+focus "$question"
+xdotool key Return  # Yes is the default button
+wait_until "the settings file to change" \
+    holds "$INI" 'ImgWidth = 800\r\nLocationL = -70.65\r\nLocationB = -33.45\r\n'
+
+say "Exit from the File menu"
+menu "$MAIN" f x
+ends_within 30
+[ "$STATUS" = 0 ] || fail "Exit ended the program with status $STATUS"
+
+say "restart: the fields and the image width are the saved ones"
+start_program
+MAIN=$(window Tavrino)
+field_shows "$MAIN" TextLocationL -70.65
+field_shows "$MAIN" TextLocationB -33.45
+no_window Error || fail "an error box at the second start"
+# The image drawn with the restarted defaults proves which place and width were used.
+type_into "$MAIN" TextDate "$DATE"
+focus "$MAIN"
+xdotool key ctrl+d
+save_image "$MAIN" "$OUT/third"
+"$PROBE" image "$OUT/third.BMP" 800 -70.65 -33.45 "$DATE" 0000 1 24 ||
+    fail "third.BMP does not hold the saved place at the saved width"
+
+say "Exit during an animated drawing"
+# 49 discs half a second apart: without an exit at once the program would run for 24 s more.
+type_into "$MAIN" TextDuration 48
+focus "$MAIN"
+xdotool key ctrl+n
+dialog=$(window New)
+focus "$dialog"
+xdotool key Return  # the same width: a clean image
+wait_until "the New box to close" no_window New
+focus "$MAIN"
+# Ticked with the keyboard: the box follows Duration in the focus order.
+click_in "$MAIN" TextDuration
+xdotool key Tab space
+xdotool key ctrl+d
+# Under way: the first discs show, far fewer than the path's 49 (about 30 pixels each).
+wait_until "the first disc of the animation" discs_shown "$MAIN" 1
+white=$(shown_white "$MAIN")
+((white < 20 * 30)) || fail "$white white pixels already: the drawing is not animated"
+import -window "$MAIN" "$WORK/window-animated.png"
+started=$SECONDS
+menu "$MAIN" f x
+ends_within 10
+[ "$STATUS" = 0 ] || fail "Exit during the animation ended the program with status $STATUS"
+say "ended $((SECONDS - started)) s after Exit, status 0"
+
+say "all steps passed"
