@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the whole test suite a second time with AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs it; any finding ends the test that made it. Usage: tools/sanitize.sh [build dir]
+# and runs it, then the end-to-end session on the instrumented program; any finding ends the test
+# that made it. Usage: tools/sanitize.sh [build dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-sanitize}
@@ -15,3 +16,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detec
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 ctest --test-dir "$dir" --output-on-failure -j2
+# The instrumented program itself, in a real X server, through its real dialogs.
+tests/e2e/run.sh "$dir"
