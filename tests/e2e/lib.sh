@@ -26,12 +26,20 @@ wait_until() {
     done
 }
 
-# window <title>: the id of the visible window with exactly that title, waiting for it.
+# window <title>: the id of the visible window with exactly that title, waiting for it; gives up
+# at once when the program has ended instead.
 window() {
-    local id
-    id=$(timeout "$LIMIT" xdotool search --sync --onlyvisible --name "^$1\$" | head -1) ||
-        fail "no window \"$1\" appeared"
-    echo "$id"
+    local deadline=$((SECONDS + LIMIT)) id
+    while :; do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        kill -0 "$PID" 2>/dev/null || fail "the program ended before a window \"$1\" appeared"
+        ((SECONDS < deadline)) || fail "no window \"$1\" appeared"
+        sleep 0.1
+    done
 }
 
 # holds <file> <printf format>: the file holds exactly those bytes.
