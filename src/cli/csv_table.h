@@ -21,6 +21,11 @@ inline constexpr char kCsvHeader[] =
 inline constexpr std::size_t kMaxCsvLine = 256;
 char* WriteCsvLine(char* out, int path, int step, double dayNumber, const sky::SkyPoint& point);
 
+// Writes value with 6 decimals exactly as std::to_chars(fixed, 6) does ("-0.000000" for a
+// negative value that rounds to zero), in a fraction of its time; returns the end. For
+// magnitudes below 1e20, which take at most 28 characters; out must have room for 32.
+char* WriteFixed6(char* out, double value);
+
 // The header and the lines, gathered in a buffer that goes out with one fwrite whenever it is
 // nearly full, and at finish.
 class CsvTable {

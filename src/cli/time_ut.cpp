@@ -18,16 +18,13 @@ long long floorDiv(long long a, long long b) {
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-// Writes value with at least `digits` digits, zeros in front.
-char* writePadded(char* out, long long value, int digits) {
-    char text[24];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    (void)ec;  // 24 characters hold any long long
-    const auto length = static_cast<int>(end - text);
-    if (value >= 0) {
-        out = std::fill_n(out, std::max(digits - length, 0), '0');
+// Writes the last `digits` decimal digits of a value that is not negative, zeros in front.
+char* writeDigits(char* out, int value, int digits) {
+    for (int i = digits - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
     }
-    return std::copy(text, end, out);
+    return out + digits;
 }
 
 }  // namespace
@@ -59,17 +56,22 @@ UtMoment UtMomentOf(double dayNumber) {
 
 char* WriteTimeUt(double dayNumber, char* out) {
     const UtMoment m = UtMomentOf(dayNumber);
-    out = writePadded(out, m.year, 4);
+    if (m.year < 1000 || m.year > 9999) {
+        // Outside what the checks let through, written out in full all the same.
+        out = std::to_chars(out, out + 12, m.year).ptr;
+    } else {
+        out = writeDigits(out, m.year, 4);
+    }
     *out++ = '-';
-    out = writePadded(out, m.month, 2);
+    out = writeDigits(out, m.month, 2);
     *out++ = '-';
-    out = writePadded(out, m.day, 2);
+    out = writeDigits(out, m.day, 2);
     *out++ = 'T';
-    out = writePadded(out, m.hour, 2);
+    out = writeDigits(out, m.hour, 2);
     *out++ = ':';
-    out = writePadded(out, m.minute, 2);
+    out = writeDigits(out, m.minute, 2);
     *out++ = ':';
-    out = writePadded(out, m.second, 2);
+    out = writeDigits(out, m.second, 2);
     *out++ = 'Z';
     return out;
 }

@@ -1,7 +1,10 @@
 #include "cli/csv_table.h"
 
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,50 @@ TEST(WriteCsvLine, RadiansAndDayNumbersReadBackExactly) {
     }
     EXPECT_EQ(lineOf(1, 0, 0, {1e-9, -3.0e-7}),
               "1,0,2000-01-01T12:00:00Z,0,0.000000,-0.000017,1e-09,-3e-07\n");
+}
+
+std::string fixed6(double value) {
+    char text[32];
+    return std::string(text, WriteFixed6(text, value));
+}
+
+std::string toCharsFixed6(double value) {
+    char text[64];
+    return std::string(
+        text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6).ptr);
+}
+
+// The fast path must agree with to_chars everywhere, at the halves above all: a million random
+// angles, the doubles on and next to every half of a millionth over a spread of magnitudes,
+// exact halves (odd multiples of 1/128 are halves of a millionth), signed zeros, and values out
+// of the degrees' range.
+TEST(WriteFixed6, WritesWhatToCharsWrites) {
+    std::vector<double> values = {
+        0.0,    -0.0,        -1e-9,           1e-9,       -4.999999e-7, 4.9999999e-7, 5e-7,
+        -5e-7,  359.9999995, 359.99999949999, -90,        90,           1e9,          -3e12,
+        9.9e19, 0.0078125,   -0.0234375,      123.4609375};
+    std::mt19937_64 random(20240621);
+    std::uniform_real_distribution<double> angle(-400, 400);
+    for (int i = 0; i < 1000000; ++i) {
+        values.push_back(angle(random));
+    }
+    for (long long micro = 1; micro < 400000000; micro = micro * 3 + 7) {
+        const double half = (static_cast<double>(micro) + 0.5) / 1e6;
+        double v = half;
+        for (int i = 0; i < 3; ++i) {
+            v = std::nextafter(v, 0.0);
+        }
+        for (int i = 0; i < 7; ++i, v = std::nextafter(v, 1e9)) {
+            values.push_back(v);
+            values.push_back(-v);
+        }
+    }
+    for (int k = -46080; k <= 46080; k += 2) {  // every odd 128th from -360 to 360
+        values.push_back((k + 1) / 128.0);
+    }
+    for (const double v : values) {
+        ASSERT_EQ(fixed6(v), toCharsFixed6(v)) << std::hexfloat << v;
+    }
 }
 
 std::string contentsOf(std::FILE* file) {
