@@ -97,7 +97,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
                                   ? QStringLiteral("unknown option '%1'").arg(option)
                                   : QStringLiteral("unexpected argument '%1'").arg(option));
         }
-        // No text a window field takes begins with "--": a forgotten value, not a value.
+        // A value beginning with "--" is a forgotten one: no number is written so, and the
+        // window's reading would quietly take it for 0.
         if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(u"--")) {
             return usageError(QStringLiteral("option '%1' needs a value").arg(option));
         }

@@ -19,8 +19,8 @@ struct UtMoment {
 // date and time that were typed, and 1900-02-29 exists. From 1900-03-01 to 2100-02-28 the count
 // is the Gregorian calendar's; outside, the date that reads back is the one typed, while the sun
 // drawn is that of the Gregorian instant a day or two away (see docs/accuracy.md, the calendar).
-// A half second goes to the later second. Whole seconds make up for the running sum of the
-// steps, which is off by well under a millisecond even after 99,991 steps.
+// A half second goes to the later second. Whole seconds hide the drift of the running sum of the
+// steps, which stays below 10 ms even after 99,991 steps far from 2000.
 UtMoment UtMomentOf(double dayNumber);
 
 // Writes UtMomentOf(dayNumber) as ISO 8601 in UT, "2005-07-20T10:00:00Z": 20 characters for the
