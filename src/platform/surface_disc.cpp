@@ -188,8 +188,8 @@ void Surface::Circle(float cx, float cy, float r, QRgb color) {
         const double nj = nearestHalfDown(y0);
         if (ni >= 0 && ni <= maxX && nj >= 0 && nj <= maxY &&
             !within(ni, x0, (nj - y0) * (nj - y0), outer2)) {
-            m_bits[static_cast<std::size_t>(static_cast<int>(nj) * m_stride +
-                                            static_cast<int>(ni))] = outline;
+            m_bits.get()[static_cast<std::size_t>(static_cast<int>(nj) * m_stride +
+                                                  static_cast<int>(ni))] = outline;
         }
     }
 }

@@ -76,7 +76,7 @@ void Surface::Line(float x1, float y1, float x2, float y2, QRgb color) {
         const std::int64_t x = alongX ? major : minor;
         const std::int64_t y = alongX ? minor : major;
         if (x >= 0 && x < m_width && y >= 0 && y < m_height) {
-            m_bits[static_cast<std::size_t>(y * m_stride + x)] = index;
+            m_bits.get()[static_cast<std::size_t>(y * m_stride + x)] = index;
         }
     }
 }
