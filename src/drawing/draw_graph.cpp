@@ -5,8 +5,7 @@
 #include <cmath>
 
 #include "drawing/draw_checks.h"
-#include "sky/angles.h"
-#include "sky/sun.h"
+#include "drawing/sun_path.h"
 
 namespace tavrino::drawing {
 namespace {
@@ -50,22 +49,15 @@ DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Run
     const int savedPointer = runtime.mousePointer();
     runtime.setMousePointer(platform::kPointerBusy);
 
-    const double R = sky::Rads;  // widened from single precision, as every position needs
-    const double latitude = v.latitude * R;
-    const double longitude = v.longitude * R;
-    const double start = sky::DayNumber(v.year, v.month, v.day);
-    const double end = start + v.duration / 24;
-    const double step = v.interval / 24;
-
     DrawResult result{DrawOutcome::Drawn, 0};
-    for (double counter = start; counter <= end; counter += step) {
-        panorama.PlotSun(sky::SunAzAlt(counter, latitude, longitude));
-        ++result.points;
+    result.points = WalkSunPath(SunPathOf(v), [&](double, const sky::SkyPoint& point) {
+        panorama.PlotSun(point);
         if (checkAnim && checkAnim() && !animationWait(runtime)) {
             result.outcome = DrawOutcome::Stopped;
-            break;
+            return false;
         }
-    }
+        return true;
+    });
 
     runtime.setMousePointer(savedPointer);
     return result;

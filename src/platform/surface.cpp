@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>  // std::nothrow: an image too large to hold is an answer, not a crash
 
 namespace tavrino::platform {
 namespace {
@@ -44,7 +43,7 @@ bool Surface::resize(int width, int height) {
     // Rows start on 4-byte boundaries, as QImage and the BMP format both want them.
     const std::ptrdiff_t stride = (static_cast<std::ptrdiff_t>(width) + 3) & ~std::ptrdiff_t{3};
     const auto bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
-    m_bits.reset(new (std::nothrow) std::uint8_t[bytes]);
+    m_bits = allocateImageMemory(bytes);
     if (!m_bits) {
         return false;
     }
@@ -105,7 +104,7 @@ QRgb Surface::pixel(int x, int y) const {
     if (!m_bits || x < 0 || y < 0 || x >= m_width || y >= m_height) {
         return 0;
     }
-    return m_colors.value(m_bits[static_cast<std::size_t>(y * m_stride + x)]);
+    return m_colors.value(m_bits.get()[static_cast<std::size_t>(y * m_stride + x)]);
 }
 
 }  // namespace tavrino::platform

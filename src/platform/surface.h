@@ -16,6 +16,8 @@
 #include <QList>
 #include <QRgb>
 
+#include "platform/image_memory.h"
+
 namespace tavrino::platform {
 
 // Fill styles of closed figures.
@@ -84,7 +86,7 @@ public:
 private:
     std::uint8_t indexOf(QRgb color);
 
-    std::unique_ptr<std::uint8_t[]> m_bits;
+    ImageMemory m_bits;
     int m_width = 0;
     int m_height = 0;
     std::ptrdiff_t m_stride = 0;

@@ -1,7 +1,6 @@
 #include "window/new_image.h"
 
-#include <cmath>
-
+#include "drawing/image_width.h"
 #include "platform/numbers.h"
 
 namespace tavrino::window {
@@ -18,15 +17,15 @@ void NewImage(platform::Runtime& runtime, drawing::Panorama& panorama) {
     if (answer.isEmpty()) {
         return;
     }
-    const double v = platform::TextToNumber(answer);
-    if (v < 600 || v > 6000 || v != std::floor(v)) {
+    const std::optional<std::int16_t> width = drawing::ImgWidthFromText(answer);
+    if (!width) {
         runtime.beep();
         runtime.messageBox(QStringLiteral("Wrong format or size for image width."),
                            platform::kStyleCritical, QStringLiteral("Error"));
         return;
     }
     const std::int16_t previous = panorama.ImgWidth;
-    panorama.ImgWidth = static_cast<std::int16_t>(v);
+    panorama.ImgWidth = *width;
     if (!panorama.ClearImages()) {
         // Only a machine short of memory gets here: keep a usable image at the old width.
         runtime.beep();

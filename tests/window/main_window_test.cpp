@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "main_window_fixture.h"
 
 #include <sys/resource.h>
@@ -219,6 +221,8 @@ TEST_F(MainWindowTest, WaitingASecondCostsLittleProcessorTime) {
     const double used = cpuSeconds() - before;
     EXPECT_GE(waited, 0.99);
     EXPECT_LT(used, 0.1) << "the wait spins instead of sleeping";
+    RecordProperty("processor_ms_per_second_waited", static_cast<int>(used * 1000 / waited));
+    std::printf("processor time of a one-second wait: %.2f ms\n", used * 1000);
 }
 
 }  // namespace

@@ -1,0 +1,196 @@
+// tavrino-path as a whole process on the largest path the checks admit (interval 0.1 h over
+// 9999 h: 99,991 points), against the arithmetic alone, the same points computed in this process,
+// measured in the same run: with a 6000-wide image saved and no table, and with the table (about
+// 10 MB) written to a file. The ratios to the arithmetic are printed at the end.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "drawing/sun_path.h"
+
+extern char** environ;
+
+namespace {
+
+using tavrino::drawing::DrawValues;
+using tavrino::drawing::SunPath;
+
+std::string g_program;
+std::string g_folder;
+
+const std::vector<std::string> kLargestPath = {"--interval", "0.1",    "--duration",
+                                               "9999",       "--date", "20240101"};
+
+// Runs tavrino-path with one more environment variable when extraEnv is not empty; standard
+// output goes to outPath. The exit status, or -1; the child's processor time (user and system) is
+// added to cpuSeconds.
+int run(std::vector<std::string> args, const std::string& outPath, const std::string& extraEnv,
+        double& cpuSeconds) {
+    std::vector<char*> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        env.push_back(*e);
+    }
+    std::string extra = extraEnv;
+    if (!extra.empty()) {
+        env.push_back(extra.data());
+    }
+    env.push_back(nullptr);
+    args.insert(args.begin(), g_program);
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        return -1;
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    cpuSeconds += usage.ru_utime.tv_sec + usage.ru_utime.tv_usec * 1e-6 + usage.ru_stime.tv_sec +
+                  usage.ru_stime.tv_usec * 1e-6;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void runProcess(benchmark::State& state, const std::vector<std::string>& args,
+                const std::string& outPath, const std::string& extraEnv = {}) {
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        if (run(args, outPath, extraEnv, cpuSeconds) != 0) {
+            state.SkipWithError("tavrino-path failed");
+            return;
+        }
+    }
+    state.counters["cpu_ms_per_run"] = cpuSeconds * 1000 / static_cast<double>(state.iterations());
+}
+
+// The floor: the 99,991 SunAzAlt calls of the same path, walked as the program walks it.
+void BM_Arithmetic(benchmark::State& state) {
+    DrawValues v;
+    v.longitude = 16.33;
+    v.latitude = 48.25;
+    v.year = 2024;
+    v.month = 1;
+    v.day = 1;
+    v.interval = 0.1;
+    v.duration = 9999;
+    const SunPath path = tavrino::drawing::SunPathOf(v);
+    for (auto _ : state) {
+        const int points =
+            tavrino::drawing::WalkSunPath(path, [](double, const tavrino::sky::SkyPoint& point) {
+                benchmark::DoNotOptimize(point);
+                return true;
+            });
+        benchmark::DoNotOptimize(points);
+    }
+}
+BENCHMARK(BM_Arithmetic)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+// A process that starts, prints its version and ends: what any run pays before its work.
+void BM_ProcessStartOnly(benchmark::State& state) {
+    runProcess(state, {"--version"}, "/dev/null");
+}
+BENCHMARK(BM_ProcessStartOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+std::vector<std::string> imageArgs() {
+    std::vector<std::string> args = kLargestPath;
+    args.insert(args.end(), {"--quiet", "--width", "6000", "--image", g_folder + "path.bmp"});
+    return args;
+}
+
+void BM_ProcessImage6000NoTable(benchmark::State& state) {
+    runProcess(state, imageArgs(), "/dev/null");
+}
+BENCHMARK(BM_ProcessImage6000NoTable)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+// The same run with glibc's malloc asked to back large blocks with huge pages: what is left when
+// the first touch of the image's 18 MB and the encoded file's 9 MB costs next to nothing. Where
+// page faults are dear (a virtual machine), most of the difference is theirs.
+void BM_ProcessImage6000NoTableHugePages(benchmark::State& state) {
+    runProcess(state, imageArgs(), "/dev/null", "GLIBC_TUNABLES=glibc.malloc.hugetlb=1");
+}
+BENCHMARK(BM_ProcessImage6000NoTableHugePages)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
+
+void BM_ProcessTableToFile(benchmark::State& state) {
+    runProcess(state, kLargestPath, g_folder + "path.csv");
+}
+BENCHMARK(BM_ProcessTableToFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+// The console report, and at its end each run's wall and processor time as a multiple of the
+// arithmetic's. On a shared machine the processor times are the steadier figures.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
+                const auto child = r.counters.find("cpu_ms_per_run");
+                m_times[r.run_name.function_name] = {
+                    r.GetAdjustedRealTime(),
+                    child != r.counters.end() ? child->second.value : r.GetAdjustedCPUTime()};
+            }
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto floor = m_times.find("BM_Arithmetic");
+        if (floor == m_times.end()) {
+            return;
+        }
+        const Times base = floor->second;
+        std::printf("\nAs multiples of the arithmetic alone (wall %.1f ms, processor %.1f ms):\n",
+                    base.wallMs, base.cpuMs);
+        std::printf("  %-46s %9s %6s %9s %6s\n", "", "wall ms", "x", "cpu ms", "x");
+        for (const auto& [name, t] : m_times) {
+            std::printf("  %-46s %9.1f %6.2f %9.1f %6.2f\n", name.c_str(), t.wallMs,
+                        t.wallMs / base.wallMs, t.cpuMs, t.cpuMs / base.cpuMs);
+        }
+    }
+
+private:
+    struct Times {
+        double wallMs;
+        double cpuMs;  // the child's user and system time for a process
+    };
+    std::map<std::string, Times> m_times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string self = argv[0];
+    g_program = TAVRINO_PATH_PROGRAM;
+    char folderTemplate[] = "/tmp/tavrino-path-bench-XXXXXX";
+    if (mkdtemp(folderTemplate) == nullptr) {
+        return 1;
+    }
+    g_folder = std::string(folderTemplate) + "/";
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::remove((g_folder + "path.bmp").c_str());
+    std::remove((g_folder + "path.csv").c_str());
+    std::remove(folderTemplate);
+    return 0;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// The table tavrino-path prints: one CSV line per point, formatted without locale or streams and
+// written in large blocks.
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+
+#include "sky/sun.h"
+
+namespace tavrino::cli {
+
+inline constexpr char kCsvHeader[] =
+    "path,step,time_ut,day_number,azimuth_deg,altitude_deg,azimuth_rad,altitude_rad\n";
+
+// Writes one line for a point into out, which must have room for kMaxCsvLine characters, and
+// returns its end. path counts the paths from 1, step the points of a path from 0. Degrees have
+// 6 decimals (180 / pi per radian); the day number and the radians are in their shortest form
+// that reads back to the same double ("." always, an exponent where that is shorter).
+inline constexpr std::size_t kMaxCsvLine = 256;
+char* WriteCsvLine(char* out, int path, int step, double dayNumber, const sky::SkyPoint& point);
+
+// Writes value with 6 decimals exactly as std::to_chars(fixed, 6) does ("-0.000000" for a
+// negative value that rounds to zero), in a fraction of its time; returns the end. For
+// magnitudes below 1e20, which take at most 28 characters; out must have room for 32.
+char* WriteFixed6(char* out, double value);
+
+// The header and the lines, gathered in a buffer that goes out with one fwrite whenever it is
+// nearly full, and at finish.
+class CsvTable {
+public:
+    explicit CsvTable(std::FILE* out);
+    ~CsvTable();
+    CsvTable(const CsvTable&) = delete;
+    CsvTable& operator=(const CsvTable&) = delete;
+
+    void header();
+    void line(int path, int step, double dayNumber, const sky::SkyPoint& point) {
+        if (m_capacity - m_used < kMaxCsvLine) {
+            flush();
+        }
+        m_used = static_cast<std::size_t>(
+            WriteCsvLine(m_buffer.get() + m_used, path, step, dayNumber, point) - m_buffer.get());
+    }
+    // Writes out what is left and flushes the file. False when any write failed (a full disk, a
+    // closed pipe): the table is then incomplete, and errorNumber() tells why.
+    bool finish();
+    int errorNumber() const { return m_errorNumber; }
+
+private:
+    void flush();
+    void failed();
+
+    std::FILE* m_out;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_capacity;
+    std::size_t m_used = 0;
+    int m_errorNumber = 0;  // errno of the first failed write; 0 while none failed
+};
+
+}  // namespace tavrino::cli

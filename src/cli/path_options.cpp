@@ -1,0 +1,156 @@
+#include "cli/path_options.h"
+
+#include <optional>
+
+namespace tavrino::cli {
+namespace {
+
+// The values in force while the arguments are read.
+struct InForce {
+    QString longitude = QStringLiteral("16.33");
+    QString latitude = QStringLiteral("48.25");
+    QString time = QStringLiteral("0000");
+    QString interval = QStringLiteral("1");
+    QString duration = QStringLiteral("24");
+};
+
+drawing::DrawInputs pathOf(const InForce& v, const QString& date) {
+    drawing::DrawInputs in;
+    in.TextLocationL = v.longitude;
+    in.TextLocationB = v.latitude;
+    in.TextDate = date;
+    in.TextTime = v.time;
+    in.TextInterval = v.interval;
+    in.TextDuration = v.duration;
+    return in;
+}
+
+// The value each option with one sets; nullptr for --date, which takes one but sets none, and
+// for anything else.
+QString* valueOf(const QString& option, InForce& v, PathOptions& o) {
+    if (option == u"--lon") {
+        return &v.longitude;
+    }
+    if (option == u"--lat") {
+        return &v.latitude;
+    }
+    if (option == u"--time") {
+        return &v.time;
+    }
+    if (option == u"--interval") {
+        return &v.interval;
+    }
+    if (option == u"--duration") {
+        return &v.duration;
+    }
+    if (option == u"--width") {
+        return &o.width;
+    }
+    if (option == u"--image") {
+        return &o.image.emplace();
+    }
+    return nullptr;
+}
+
+bool isPathValue(const QString& option) {
+    return option == u"--lon" || option == u"--lat" || option == u"--time" ||
+           option == u"--interval" || option == u"--duration";
+}
+
+CommandLine usageError(const QString& line) {
+    CommandLine c;
+    c.action = CommandAction::UsageError;
+    c.error = line;
+    return c;
+}
+
+CommandLine ending(CommandAction action) {
+    CommandLine c;
+    c.action = action;
+    return c;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt) {
+    CommandLine result;
+    PathOptions& o = result.options;
+    InForce v;
+    // The first option that set a path's value since the last --date.
+    std::optional<QString> unusedPathValue;
+
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& option = arguments[i];
+        if (option == u"--help") {
+            return ending(CommandAction::Help);
+        }
+        if (option == u"--version") {
+            return ending(CommandAction::Version);
+        }
+        if (option == u"--quiet") {
+            o.quiet = true;
+            continue;
+        }
+        QString* target = valueOf(option, v, o);
+        if (target == nullptr && option != u"--date") {
+            return usageError(option.startsWith(u'-')
+                                  ? QStringLiteral("unknown option '%1'").arg(option)
+                                  : QStringLiteral("unexpected argument '%1'").arg(option));
+        }
+        // A value beginning with "--" is a forgotten one: no number is written so, and the
+        // window's reading would quietly take it for 0.
+        if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(u"--")) {
+            return usageError(QStringLiteral("option '%1' needs a value").arg(option));
+        }
+        const QString& value = arguments[++i];
+        if (target == nullptr) {
+            o.paths.push_back(pathOf(v, value));
+            unusedPathValue.reset();
+        } else {
+            *target = value;
+            if (isPathValue(option) && !unusedPathValue) {
+                unusedPathValue = option;
+            }
+        }
+    }
+
+    if (o.paths.empty()) {
+        o.paths.push_back(pathOf(v, todayUt.toString(u"yyyyMMdd")));
+    } else if (unusedPathValue) {
+        return usageError(QStringLiteral("'%1' after the last --date changes no path; give it "
+                                         "before the --date it is for")
+                              .arg(*unusedPathValue));
+    }
+    return result;
+}
+
+QString UsageText() {
+    return QStringLiteral(
+        "Usage: tavrino-path [OPTION]...\n"
+        "Computes the apparent path of the sun and prints it as a CSV table; draws it on a\n"
+        "360-degree panorama saved as a BMP image with --image.\n"
+        "\n"
+        "Options are read left to right: each --date draws one path with the place, start time,\n"
+        "interval and duration given before it (or their defaults). Without --date, one path\n"
+        "for today (UT). Values are typed as in the window's fields; \",\" reads as \".\".\n"
+        "\n"
+        "  --lon DEGREES       longitude, east positive (16.33)\n"
+        "  --lat DEGREES       latitude, north positive (48.25)\n"
+        "  --date YYYYMMDD     date of a path (today, UT)\n"
+        "  --time HHMM         start time, UT (0000)\n"
+        "  --interval HOURS    time from one point to the next, 0.1 to 9999 (1)\n"
+        "  --duration HOURS    whole hours the path covers, 1 to 9999 (24)\n"
+        "  --width PIXELS      image width, 600 to 6000 (1024); the height is half of it\n"
+        "  --image FILE.bmp    draw every path into one image and save it as FILE.bmp\n"
+        "  --quiet             print no table\n"
+        "  --help              print this text\n"
+        "  --version           print the version\n"
+        "\n"
+        "Table columns: path,step,time_ut,day_number,azimuth_deg,altitude_deg,azimuth_rad,\n"
+        "altitude_rad. Azimuth from north through east; altitude above the horizon.\n"
+        "\n"
+        "Exit status: 0 done; 1 the image or the table could not be written;\n"
+        "2 a usage error or a value the window would refuse (nothing is written then).\n");
+}
+
+}  // namespace tavrino::cli

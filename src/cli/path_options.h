@@ -1,0 +1,52 @@
+#pragma once
+
+// tavrino-path's command line, read into what to draw and print. A pure function of the
+// arguments and today's date, so that it can be tested by table and fuzzed.
+
+#include <optional>
+#include <vector>
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include "drawing/draw_inputs.h"
+
+namespace tavrino::cli {
+
+// What a run is asked to do.
+struct PathOptions {
+    // One per path, in order: the six texts exactly as typed, as the window's fields would hold
+    // them; the cleaning, reading and checks are the Draw command's. CheckAnim and WriteBack
+    // stay empty.
+    std::vector<drawing::DrawInputs> paths;
+    QString width = QStringLiteral("1024");  // --width as typed, read as New reads it
+    std::optional<QString> image;            // --image, when an image is asked for
+    bool quiet = false;                      // --quiet: no table
+};
+
+enum class CommandAction { Run, Help, Version, UsageError };
+
+struct CommandLine {
+    CommandAction action = CommandAction::Run;
+    PathOptions options;  // for Run
+    QString error;        // for UsageError: one line, without the program's name
+};
+
+// Reads the arguments (without the program's name) left to right. --lon, --lat, --time,
+// --interval and --duration set the value in force (defaults 16.33, 48.25, 0000, 1, 24), and
+// each --date adds a path with the values in force at that point. Without any --date there is
+// one path, for todayUt, with the values in force at the end. --width, --image and --quiet hold
+// for the whole run wherever they stand; the last one given counts. --help and --version end the
+// reading where they stand.
+//
+// Usage errors, the first one met: an argument that is not an option; an option without its
+// value (the end of the arguments, or another argument beginning with "--", comes where the
+// value should be); and a place, time, interval or duration after the last --date, which no path
+// would use. Values themselves are not judged here.
+CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt);
+
+// The text --help prints.
+QString UsageText();
+
+}  // namespace tavrino::cli

@@ -1,0 +1,29 @@
+#pragma once
+
+// Running tavrino-path once its command line is read.
+
+#include <cstdio>
+
+#include "cli/path_options.h"
+
+namespace tavrino::cli {
+
+// Exit statuses.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitNotWritten = 1;  // the image or the table could not be written
+inline constexpr int kExitRefused = 2;     // a usage error or a value the window would refuse
+
+// Does what the command line asks, writing the table (or the help or version text) to out and
+// every message to err; returns the exit status.
+//
+// First every path is read and checked by the Draw command's own rules, and the width by New's:
+// each failed check gives its line on err, "path 2: Error in Loc. Lat.", paths counted from 1
+// in the order of their --date, and "width: Wrong format or size for image width.". Any of them
+// and nothing else happens: nothing on out, no image, kExitRefused.
+// Then, with --image, every path is drawn on a panorama of that width, exactly as the window
+// draws it, and the full-size image is saved as a BMP file at that very path, replacing any file
+// there atomically; a failure names the path and the reason, and nothing is printed on out.
+// Then, without --quiet, the table: a header and one line per point (see WriteCsvLine).
+int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* err);
+
+}  // namespace tavrino::cli

@@ -1,0 +1,43 @@
+#pragma once
+
+// The points of one sun path: the moments the Draw command steps through and the sun at each.
+// The window draws them and tavrino-path prints and draws them; both walk them here, so that the
+// two agree on every point and on how many there are.
+
+#include "drawing/draw_checks.h"
+#include "sky/sun.h"
+
+namespace tavrino::drawing {
+
+// One checked path, ready to walk. Day numbers as DayNumber counts them.
+struct SunPath {
+    double latitudeRad = 0;   // north positive
+    double longitudeRad = 0;  // east positive
+    double start = 0;         // the first point's moment
+    double end = 0;           // the counter may reach it but not pass it
+    double step = 0;          // days from one point to the next
+};
+
+// The path of checked values: the location times the single-precision Rads widened to double
+// (not a fresh pi / 180), start = DayNumber(year, month, day), end = start + duration / 24 and
+// step = interval / 24, each computed once.
+SunPath SunPathOf(const DrawValues& values);
+
+// Hands visit(counter, point) every point of the path in order, the counter being the day number
+// of the point; stops early as soon as visit returns false. Returns how many points were handed
+// over, the one that stopped the walk included. The counter starts at start and grows by step
+// while it is not greater than end: a running sum of doubles, never start + n * step, so a 24 h
+// span at 1 h gives 25 points for some starts and 24 for others.
+template <typename Visit>
+int WalkSunPath(const SunPath& path, Visit&& visit) {
+    int points = 0;
+    for (double counter = path.start; counter <= path.end; counter += path.step) {
+        ++points;
+        if (!visit(counter, sky::SunAzAlt(counter, path.latitudeRad, path.longitudeRad))) {
+            break;
+        }
+    }
+    return points;
+}
+
+}  // namespace tavrino::drawing

@@ -1,0 +1,35 @@
+#include "platform/image_memory.h"
+
+#include <cstdlib>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace tavrino::platform {
+
+void ImageMemoryDeleter::operator()(std::uint8_t* bits) const {
+    std::free(bits);
+}
+
+ImageMemory allocateImageMemory(std::size_t bytes) {
+    if (bytes == 0) {
+        return nullptr;
+    }
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    if (bytes >= kHugePage) {
+        const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        void* block = nullptr;
+        if (posix_memalign(&block, kHugePage, rounded) != 0) {
+            return nullptr;
+        }
+        // Only advice: where huge pages are off, the block works as any other.
+        madvise(block, rounded, MADV_HUGEPAGE);
+        return ImageMemory(static_cast<std::uint8_t*>(block));
+    }
+#endif
+    return ImageMemory(static_cast<std::uint8_t*>(std::malloc(bytes)));
+}
+
+}  // namespace tavrino::platform

@@ -1,0 +1,134 @@
+#include "cli/path_options.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace tavrino::cli {
+namespace {
+
+const QDate kToday(2024, 3, 5);
+
+// A path as the six texts it carries, joined by "|": lon|lat|date|time|interval|duration.
+QString textsOf(const drawing::DrawInputs& in) {
+    return QStringList{in.TextLocationL, in.TextLocationB, in.TextDate,
+                       in.TextTime,      in.TextInterval,  in.TextDuration}
+        .join(u'|');
+}
+
+QStringList argumentsOf(const char* line) {
+    return QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
+}
+
+struct PathsCase {
+    const char* name;
+    const char* arguments;  // split at blanks
+    std::vector<const char*> paths;
+};
+
+class ParsePathsTest : public ::testing::TestWithParam<PathsCase> {};
+
+TEST_P(ParsePathsTest, EachDateTakesTheValuesInForce) {
+    const PathsCase& c = GetParam();
+    const CommandLine parsed = ParseCommandLine(argumentsOf(c.arguments), kToday);
+    ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
+    QStringList actual;
+    for (const drawing::DrawInputs& in : parsed.options.paths) {
+        actual.append(textsOf(in));
+    }
+    QStringList expected;
+    for (const char* p : c.paths) {
+        expected.append(QString::fromUtf8(p));
+    }
+    EXPECT_EQ(actual, expected);
+}
+
+const PathsCase kPaths[] = {
+    {"NothingIsTodayWithTheDefaults", "", {"16.33|48.25|20240305|0000|1|24"}},
+    {"ValuesWithoutADateMakeTodaysPath",
+     "--lat -33.9 --time 1230",
+     {"16.33|-33.9|20240305|1230|1|24"}},
+    {"OneDate", "--date 20050720", {"16.33|48.25|20050720|0000|1|24"}},
+    {"ThreeDatesShareTheDefaults",
+     "--date 20240320 --date 20240621 --date 20241221",
+     {"16.33|48.25|20240320|0000|1|24", "16.33|48.25|20240621|0000|1|24",
+      "16.33|48.25|20241221|0000|1|24"}},
+    {"TwoPlacesOneDate",
+     "--lat 48.25 --date 20240621 --lat -33.9 --date 20240621",
+     {"16.33|48.25|20240621|0000|1|24", "16.33|-33.9|20240621|0000|1|24"}},
+    {"AValueHoldsUntilItIsGivenAgain",
+     "--lon 10 --interval 0.5 --date 1 --duration 12 --date 2 --lon 20 --date 3",
+     {"10|48.25|1|0000|0.5|24", "10|48.25|2|0000|0.5|12", "20|48.25|3|0000|0.5|12"}},
+    // Texts go through as typed: cleaning and reading are the Draw command's.
+    {"TextsAreKeptAsTyped",
+     "--lat 48,25 --lon -016.330 --time 2400 --interval 0,1 --date 2005072",
+     {"-016.330|48,25|2005072|2400|0,1|24"}},
+    {"GlobalOptionsMayStandAnywhere",
+     "--date 20240621 --quiet --width 2000 --image a.bmp",
+     {"16.33|48.25|20240621|0000|1|24"}},
+};
+INSTANTIATE_TEST_SUITE_P(Table, ParsePathsTest, ::testing::ValuesIn(kPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseCommandLine, GlobalOptionsTakeTheirLastValue) {
+    const CommandLine parsed = ParseCommandLine(
+        argumentsOf("--width 600 --image a.bmp --date 20240621 --width 6000,5 --image b.bmp"),
+        kToday);
+    ASSERT_EQ(parsed.action, CommandAction::Run);
+    EXPECT_EQ(parsed.options.width, QStringLiteral("6000,5"));
+    EXPECT_EQ(parsed.options.image, QStringLiteral("b.bmp"));
+    EXPECT_FALSE(parsed.options.quiet);
+
+    const CommandLine plain = ParseCommandLine({}, kToday);
+    EXPECT_EQ(plain.options.width, QStringLiteral("1024"));
+    EXPECT_FALSE(plain.options.image.has_value());
+}
+
+TEST(ParseCommandLine, EmptyAndNegativeValuesAreValues) {
+    const CommandLine parsed = ParseCommandLine(
+        {"--lon", "", "--lat", "-90", "--image", "", "--date", "20240621"}, kToday);
+    ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
+    EXPECT_EQ(textsOf(parsed.options.paths.at(0)), QStringLiteral("|-90|20240621|0000|1|24"));
+    // Saving to an empty name fails later, with the writer's reason, rather than being dropped.
+    EXPECT_EQ(parsed.options.image, QString());
+}
+
+struct ErrorCase {
+    const char* name;
+    const char* arguments;
+    CommandAction action;
+    const char* error;  // empty for help and version
+};
+
+class ParseErrorsTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ParseErrorsTest, TheFirstProblemOrRequestEndsTheReading) {
+    const ErrorCase& c = GetParam();
+    const CommandLine parsed = ParseCommandLine(argumentsOf(c.arguments), kToday);
+    EXPECT_EQ(parsed.action, c.action);
+    EXPECT_EQ(parsed.error.toStdString(), c.error);
+}
+
+const ErrorCase kErrors[] = {
+    {"UnknownOption", "--date 20240621 --latitude 3", CommandAction::UsageError,
+     "unknown option '--latitude'"},
+    {"SingleDash", "-q", CommandAction::UsageError, "unknown option '-q'"},
+    {"NotAnOption", "20240621", CommandAction::UsageError, "unexpected argument '20240621'"},
+    {"ValueMissingAtTheEnd", "--date", CommandAction::UsageError, "option '--date' needs a value"},
+    {"ValueMissingBeforeAnOption", "--lon --lat 3", CommandAction::UsageError,
+     "option '--lon' needs a value"},
+    {"ImageWithoutName", "--image --quiet", CommandAction::UsageError,
+     "option '--image' needs a value"},
+    {"ValueAfterTheLastDate", "--date 20050720 --time 1000 --duration 1", CommandAction::UsageError,
+     "'--time' after the last --date changes no path; give it before the --date it is for"},
+    {"Help", "--help", CommandAction::Help, ""},
+    {"HelpAfterOtherOptions", "--lat 3 --date 1 --help --bogus", CommandAction::Help, ""},
+    {"ErrorBeforeHelp", "--bogus --help", CommandAction::UsageError, "unknown option '--bogus'"},
+    {"Version", "--quiet --version", CommandAction::Version, ""},
+};
+INSTANTIATE_TEST_SUITE_P(Table, ParseErrorsTest, ::testing::ValuesIn(kErrors),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavrino::cli

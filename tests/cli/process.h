@@ -1,0 +1,64 @@
+#pragma once
+
+// Runs the built tavrino-path as a process of its own, its output caught in files.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace tavrino::cli::test {
+
+struct ProcessOutcome {
+    int status = -1;  // the exit status; -1 when it did not start or did not exit normally
+    std::string out;
+    std::string err;
+};
+
+inline std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs program with the arguments; standard output and error go to files next to outBase.
+inline ProcessOutcome runProcess(const std::string& program, const std::vector<std::string>& args,
+                                 const std::string& outBase) {
+    const std::string outPath = outBase + ".out";
+    const std::string errPath = outBase + ".err";
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    ProcessOutcome o;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        return o;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    o.out = fileText(outPath);
+    o.err = fileText(errPath);
+    std::remove(outPath.c_str());
+    std::remove(errPath.c_str());
+    return o;
+}
+
+}  // namespace tavrino::cli::test

@@ -1,0 +1,50 @@
+#pragma once
+
+// What the window's own code makes of the same inputs: the Draw command run on a panorama with
+// a scripted runtime, path after path, as a user would press Draw after each date.
+
+#include <vector>
+
+#include <QByteArray>
+
+#include "drawing/draw_graph.h"
+#include "drawing/panorama.h"
+#include "platform/bmp.h"
+#include "support/fake_runtime.h"
+
+namespace tavrino::cli::test {
+
+struct WindowDrawing {
+    std::vector<int> points;  // discs per path
+    QByteArray bmp;           // Picture1 as Save image writes it
+};
+
+inline WindowDrawing drawnByTheWindow(const std::vector<drawing::DrawInputs>& paths,
+                                      std::int16_t imgWidth) {
+    drawing::Panorama panorama;
+    panorama.ImgWidth = imgWidth;
+    panorama.ClearImages();
+    tavrino::testing::FakeRuntime runtime;
+    WindowDrawing drawn;
+    for (const drawing::DrawInputs& in : paths) {
+        const drawing::DrawResult result = drawing::DrawGraph(in, panorama, runtime);
+        drawn.points.push_back(result.outcome == drawing::DrawOutcome::Drawn ? result.points : -1);
+    }
+    drawn.bmp = platform::encodeBmp(panorama.Picture1.image());
+    return drawn;
+}
+
+inline drawing::DrawInputs pathInputs(const char16_t* lon, const char16_t* lat,
+                                      const char16_t* date, const char16_t* time,
+                                      const char16_t* interval, const char16_t* duration) {
+    drawing::DrawInputs in;
+    in.TextLocationL = QString::fromUtf16(lon);
+    in.TextLocationB = QString::fromUtf16(lat);
+    in.TextDate = QString::fromUtf16(date);
+    in.TextTime = QString::fromUtf16(time);
+    in.TextInterval = QString::fromUtf16(interval);
+    in.TextDuration = QString::fromUtf16(duration);
+    return in;
+}
+
+}  // namespace tavrino::cli::test
