@@ -47,6 +47,12 @@ import -window "$MAIN" "$WORK/window-after-drawing.png"
 save_image "$MAIN" "$OUT/first"
 "$PROBE" image "$OUT/first.BMP" 1024 -70.65 -33.45 "$DATE" 0000 1 24 ||
     fail "first.BMP does not hold the expected discs"
+# tavrino-path draws and saves the same path without a window: the same pixels. (Not the same
+# bytes: the header's resolution follows the screen's, 96 dpi here and Qt's 100 dpi without one.)
+"$BUILD/src/cli/tavrino-path" --lon -70,65 --lat -33,45 --date "$DATE" --quiet \
+    --image "$WORK/first-by-tavrino-path.bmp"
+[ "$(compare -metric AE "$OUT/first.BMP" "$WORK/first-by-tavrino-path.bmp" null: 2>&1)" = 0 ] ||
+    fail "first.BMP differs from what tavrino-path saves for the same path"
 
 say "New with another width, drawn and saved again"
 focus "$MAIN"
