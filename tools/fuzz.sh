@@ -19,8 +19,8 @@ CC=$c CXX=$cxx cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$dir" -j2 --target fuzzers
 
 # target and the longest input worth trying: a few kilobytes reach every state of a number or a
-# settings line; six texts of a drawing need less.
-targets=(text_to_number:4096 settings_file:4096 draw_graph:512)
+# settings line; six texts of a drawing, or a command line, need less.
+targets=(text_to_number:4096 settings_file:4096 draw_graph:512 cli_args:1024)
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

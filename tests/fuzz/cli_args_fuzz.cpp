@@ -1,0 +1,91 @@
+// tavrino-path's command line, whatever arguments it is given: read into a run, a usage error,
+// the help or the version, and then run without touching any file.
+//
+// The input holds the arguments separated by NUL bytes, as the system hands them over: no
+// argument can contain one.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include <QByteArray>
+#include <QDate>
+#include <QSet>
+#include <QStringList>
+
+#include "cli/path_options.h"
+#include "cli/path_run.h"
+#include "fuzz/fuzz_check.h"
+
+namespace {
+
+using namespace tavrino;
+
+const QDate kToday(2024, 3, 5);
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    QStringList arguments;
+    if (size > 0) {
+        const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+        for (const QByteArray& argument : bytes.split('\0')) {
+            arguments.append(QString::fromLocal8Bit(argument));
+        }
+    }
+    const cli::CommandLine line = cli::ParseCommandLine(arguments, kToday);
+
+    // Reading is a pure function of the arguments.
+    const cli::CommandLine again = cli::ParseCommandLine(arguments, kToday);
+    FUZZ_CHECK(again.action == line.action && again.error == line.error);
+    FUZZ_CHECK(again.options.paths.size() == line.options.paths.size());
+
+    if (line.action == cli::CommandAction::UsageError) {
+        FUZZ_CHECK(!line.error.isEmpty());
+    } else {
+        FUZZ_CHECK(line.error.isEmpty());
+    }
+    if (line.action == cli::CommandAction::Run) {
+        // Every text of a run was typed, or is a default, or today.
+        QSet<QString> given(arguments.begin(), arguments.end());
+        given << QStringLiteral("16.33") << QStringLiteral("48.25") << QStringLiteral("0000")
+              << QStringLiteral("1") << QStringLiteral("24") << QStringLiteral("1024")
+              << QStringLiteral("20240305");
+        FUZZ_CHECK(!line.options.paths.empty());
+        for (const drawing::DrawInputs& path : line.options.paths) {
+            for (const QString* text : {&path.TextLocationL, &path.TextLocationB, &path.TextDate,
+                                        &path.TextTime, &path.TextInterval, &path.TextDuration}) {
+                FUZZ_CHECK(given.contains(*text));
+            }
+            FUZZ_CHECK(!path.CheckAnim && !path.WriteBack);
+        }
+        FUZZ_CHECK(given.contains(line.options.width));
+        if (line.options.image) {
+            FUZZ_CHECK(given.contains(*line.options.image));
+        }
+    }
+
+    // The run itself, with its output thrown away. Never an image: the arguments could name any
+    // file on this machine. A few paths at most, so that one input stays well under a second.
+    if (line.options.paths.size() > 3) {
+        return 0;
+    }
+    static std::FILE* const nowhere = std::fopen("/dev/null", "w");
+    FUZZ_CHECK(nowhere != nullptr);
+    cli::CommandLine run = line;
+    run.options.image.reset();
+    const int status = cli::RunCommandLine(run, nowhere, nowhere);
+    switch (line.action) {
+        case cli::CommandAction::Help:
+        case cli::CommandAction::Version:
+            FUZZ_CHECK(status == cli::kExitDone);
+            break;
+        case cli::CommandAction::UsageError:
+            FUZZ_CHECK(status == cli::kExitRefused);
+            break;
+        case cli::CommandAction::Run:
+            FUZZ_CHECK(status == cli::kExitDone || status == cli::kExitRefused);
+            break;
+    }
+    return 0;
+}
