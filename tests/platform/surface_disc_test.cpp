@@ -103,6 +103,12 @@ std::vector<float> awkwardFractions() {
     return out;
 }
 
+// An index into the 12 whole parts below for any number, negative ones included (the radius -1
+// makes some): C++'s % keeps the sign.
+std::size_t wrapped(int n) {
+    return static_cast<std::size_t>((n % 12 + 12) % 12);
+}
+
 TEST(SurfaceDiscRule, AwkwardCentresAndRadiiOnEveryPath) {
     // 40 x 30 holds every disc up to radius 8 wholly inside when centred; the integer parts
     // walk the centre from well off the left and top edges to beyond the right and bottom ones.
@@ -117,10 +123,10 @@ TEST(SurfaceDiscRule, AwkwardCentresAndRadiiOnEveryPath) {
         for (const float r : radii) {
             for (const float fx : fractions) {
                 for (const float fy : fractions) {
-                    const int xi = wholes[static_cast<std::size_t>(
-                        (static_cast<int>(fx * 97) + static_cast<int>(r * 7)) % 12)];
-                    const int yi = wholes[static_cast<std::size_t>(
-                        (static_cast<int>(fy * 89) + static_cast<int>(r * 3) + 5) % 12)];
+                    const int xi =
+                        wholes[wrapped(static_cast<int>(fx * 97) + static_cast<int>(r * 7))];
+                    const int yi =
+                        wholes[wrapped(static_cast<int>(fy * 89) + static_cast<int>(r * 3) + 5)];
                     for (const auto& [x, y] :
                          {std::pair{19 + fx, 14 + fy}, std::pair{xi + fx, yi + fy},
                           std::pair{-(xi + fx), 14 - fy}}) {
