@@ -97,6 +97,10 @@ QImage Surface::image() const {
     // table cannot make it detach into a copy.
     QImage image(m_bits.get(), m_width, m_height, m_stride, QImage::Format_Indexed8);
     image.setColorTable(m_colors);
+    // A fixed 96 dpi rather than the screen's: a saved file must not depend on where the
+    // program runs (the window and tavrino-path write the same bytes).
+    image.setDotsPerMeterX(kDotsPerMeter);
+    image.setDotsPerMeterY(kDotsPerMeter);
     return image;
 }
 

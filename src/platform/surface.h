@@ -24,6 +24,9 @@ namespace tavrino::platform {
 inline constexpr int kFillSolid = 0;
 inline constexpr int kFillTransparent = 1;
 
+// The resolution written into saved images: 96 dots per inch.
+inline constexpr int kDotsPerMeter = 3780;
+
 class Surface {
 public:
     // A surface of that size, every pixel of it in backColor. A size of 0 (or below) gives an

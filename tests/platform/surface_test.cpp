@@ -182,3 +182,17 @@ TEST(Surface, AFullColourTableFallsBackToTheNearestColour) {
 
 }  // namespace
 }  // namespace tavrino::platform
+
+namespace tavrino::platform {
+namespace {
+
+// Without a screen Qt assumes 100 dpi, under X the screen's 96: a saved file must not care.
+TEST(Surface, ImageHasAFixedResolutionWhateverTheScreen) {
+    Surface surface(8, 4, qRgb(0, 0, 0));
+    const QImage image = surface.image();
+    EXPECT_EQ(image.dotsPerMeterX(), kDotsPerMeter);
+    EXPECT_EQ(image.dotsPerMeterY(), kDotsPerMeter);
+}
+
+}  // namespace
+}  // namespace tavrino::platform
