@@ -140,8 +140,8 @@ QString NumberToText(double value, const QString& pattern, QChar decimalSeparato
         // A digit pattern such as "00": whole number, half away from zero, padded with zeros.
         const double whole = std::round(value);
         char buf[400];
-        const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(whole),
-                                       std::chars_format::fixed, 0);
+        const auto res =
+            std::to_chars(buf, buf + sizeof buf, std::fabs(whole), std::chars_format::fixed, 0);
         QString digits = QString::fromLatin1(buf, res.ptr - buf);
         const qsizetype width = pattern.count(u'0');
         if (digits.size() < width) {

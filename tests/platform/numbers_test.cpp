@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include <QLocale>
 #include <gtest/gtest.h>
+#include <QLocale>
 
 namespace tavrino::platform {
 namespace {
@@ -71,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TextToNumberTest, ::testing::ValuesIn(kReads),
 
 TEST(TextToNumber, AMegabyteOfDigitsIsAnInfinityNotACrash) {
     EXPECT_EQ(TextToNumber(QString(1 << 20, u'9')), kInf);
-    EXPECT_EQ(TextToNumber(QStringLiteral("0.") + QString(1 << 20, u'0') + QStringLiteral("1")),
-              0);
+    EXPECT_EQ(TextToNumber(QStringLiteral("0.") + QString(1 << 20, u'0') + QStringLiteral("1")), 0);
 }
 
 struct WriteCase {
@@ -121,8 +120,9 @@ protected:
 };
 
 TEST_P(RoundTripTest, ReadsBackWhatItWrites) {
-    const double values[] = {16.33, 48.25, -33.9, 0.1, 1024, -180, 1e-5,     123456789012345.0,
-                             1e20,  1e300, -1e-300, kInf, -kInf, 9.87654321, 600.5};
+    const double values[] = {
+        16.33, 48.25, -33.9,   0.1,  1024,  -180,       1e-5, 123456789012345.0,
+        1e20,  1e300, -1e-300, kInf, -kInf, 9.87654321, 600.5};
     for (double v : values) {
         QString text = NumberToText(v);
         for (QChar c : text) {

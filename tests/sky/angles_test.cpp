@@ -19,7 +19,7 @@ TEST(AngleConstants, AreTheRoundedValuesTheProgramHasAlwaysUsed) {
 
 struct Case {
     const char* name;
-    double a, b;    // arguments (b unused by one-argument functions)
+    double a, b;  // arguments (b unused by one-argument functions)
     double expected;
 };
 

@@ -86,10 +86,10 @@ TEST(SunAzAlt, WorkedCaseInRadiansAndItsIntermediateValues) {
         double radians;
         double degrees;
     } steps[] = {
-        {"L", s.L, 118.286125},     {"g", s.g, 195.257656},     {"lambda", s.lambda, 117.792329},
-        {"epsilon", s.epsilon, 23.438189}, {"alpha", s.alpha, 119.876018},
-        {"delta", s.delta, 20.602062},     {"theta", s.theta, 104.610022},
-        {"H", s.H, 344.734005},
+        {"L", s.L, 118.286125},           {"g", s.g, 195.257656},
+        {"lambda", s.lambda, 117.792329}, {"epsilon", s.epsilon, 23.438189},
+        {"alpha", s.alpha, 119.876018},   {"delta", s.delta, 20.602062},
+        {"theta", s.theta, 104.610022},   {"H", s.H, 344.734005},
     };
     for (const auto& step : steps) {
         EXPECT_NEAR(step.radians * kDegPerRad, step.degrees, 5e-7) << step.name;
