@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh clang-14 libclang-rt-14-dev xvfb xauth xdotool imagemagick
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRINO_TESTS=ON -DTAVRINO_BENCH=ON \
+    >/dev/null
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2
 tests/e2e/run.sh build
