@@ -8,6 +8,7 @@
 
 #include "process.h"
 #include "window_drawing.h"
+#include "worked_table.h"
 
 namespace tavrino::cli {
 namespace {
@@ -28,12 +29,7 @@ TEST_F(ProcessTest, PrintsTheWorkedPosition) {
                         "--duration", "1", "--date", "20050720"});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err, "");
-    EXPECT_EQ(o.out,
-              "path,step,time_ut,day_number,azimuth_deg,altitude_deg,azimuth_rad,altitude_rad\n"
-              "1,0,2005-07-20T10:00:00Z,2026.9166666666279,150.711462,59.748454,"
-              "2.630411239035457,1.0428072445436833\n"
-              "1,1,2005-07-20T11:00:00Z,2026.9583333332946,179.462405,62.343345,"
-              "3.132209854435945,1.0880966296486685\n");
+    EXPECT_EQ(o.out, kWorkedTable);
 }
 
 struct StatusCase {
