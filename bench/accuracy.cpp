@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "sun_accuracy.h"
+#include "support/sun_accuracy.h"
 
 int main() {
     using namespace tavrino::accuracy;

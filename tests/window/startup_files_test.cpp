@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 
 #include "fake_view.h"
-#include "startup_files.h"
 #include "support/fake_runtime.h"
+#include "support/startup_files.h"
 #include "window/form1.h"
 
 namespace tavrino::window {

@@ -9,9 +9,9 @@
 #include <QTimer>
 
 #include "main_window_fixture.h"
-#include "startup_files.h"
+#include "support/startup_files.h"
 
-namespace tavrino::platform::qt {
+namespace tavrino::gui {
 namespace {
 
 using window::test::StartupFileCase;
@@ -58,4 +58,4 @@ INSTANTIATE_TEST_SUITE_P(Table, StartupFilesWindowTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace tavrino::platform::qt
+}  // namespace tavrino::gui

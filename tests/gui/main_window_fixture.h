@@ -11,11 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/qt/main_window.h"
+#include "gui/main_window.h"
 #include "support/modal.h"
 #include "window/form1.h"
 
-namespace tavrino::platform::qt {
+namespace tavrino::gui {
 
 using testing::answerNextModal;
 
@@ -72,4 +72,4 @@ protected:
     QTemporaryDir dir;
 };
 
-}  // namespace tavrino::platform::qt
+}  // namespace tavrino::gui

@@ -1,0 +1,47 @@
+#pragma once
+
+// The host services the commands need, on Qt: boxes and dialogs over the window, its mouse
+// pointer, event pumping, the clock, the program folder and the end of the program.
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/runtime.h"
+
+namespace tavrino::gui {
+
+class QtRuntime : public platform::Runtime {
+public:
+    // programFolder overrides where the settings file is looked for (tests); empty means the
+    // folder of the program's executable.
+    explicit QtRuntime(const QString& programFolder = QString());
+
+    // The window the boxes and dialogs belong to and whose pointer changes, and the picture a
+    // wait shows afresh before it lets events run. Either may be null (no owner, no repaint).
+    void attach(QWidget* window, QWidget* shownPicture);
+
+    int messageBox(const QString& prompt, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title,
+                     const QString& defaultText) override;
+    QString showSave(const platform::SaveDialogRequest& request) override;
+    void beep() override;
+    int mousePointer() const override { return pointer_; }
+    void setMousePointer(int pointer) override;
+    void pumpEvents(std::chrono::milliseconds atMost) override;
+    double monotonicSeconds() const override;
+    QString programFolder() const override;
+    QDate today() const override;
+    void end() override;
+    bool isEnding() const override { return ending_; }
+
+private:
+    QString programFolder_;
+    QPointer<QWidget> window_;
+    QPointer<QWidget> shownPicture_;
+    QElapsedTimer clock_;
+    int pointer_ = platform::kPointerDefault;
+    bool ending_ = false;
+};
+
+}  // namespace tavrino::gui
