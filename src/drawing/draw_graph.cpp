@@ -40,14 +40,15 @@ DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Run
     if (!errors.isEmpty()) {
         runtime.beep();
         runtime.messageBox(errors + platform::kCrLf + QStringLiteral("Try again!"),
-                           platform::kStyleCritical, QStringLiteral("Error"));
+                           platform::Icon::Critical, platform::Buttons::Ok,
+                           QStringLiteral("Error"));
         return {DrawOutcome::Rejected, 0};
     }
 
     // Kept apart from the record, which the window may rebuild while a wait lets it run.
     const std::function<bool()> checkAnim = inputs.CheckAnim;
-    const int savedPointer = runtime.mousePointer();
-    runtime.setMousePointer(platform::kPointerBusy);
+    const platform::Pointer savedPointer = runtime.mousePointer();
+    runtime.setMousePointer(platform::Pointer::Busy);
 
     DrawResult result{DrawOutcome::Drawn, 0};
     result.points = WalkSunPath(SunPathOf(v), [&](double, const sky::SkyPoint& point) {

@@ -31,32 +31,21 @@ void QtRuntime::attach(QWidget* window, QWidget* shownPicture) {
     shownPicture_ = shownPicture;
 }
 
-int QtRuntime::messageBox(const QString& prompt, int style, const QString& title) {
-    using namespace platform;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (style & (kStyleCritical | kStyleQuestion | kStyleInformation)) {
-        case kStyleCritical:
-            icon = QMessageBox::Critical;
-            break;
-        case kStyleQuestion:
-            icon = QMessageBox::Question;
-            break;
-        case kStyleInformation:
-            icon = QMessageBox::Information;
-            break;
-        default:
-            break;
-    }
-    const bool yesNo = (style & 7) == kStyleYesNo;
-    QMessageBox box(icon, title, forDisplay(prompt),
+platform::Answer QtRuntime::messageBox(const QString& prompt, platform::Icon icon,
+                                       platform::Buttons buttons, const QString& title) {
+    using platform::Answer;
+    static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Critical,
+                                                   QMessageBox::Question, QMessageBox::Information};
+    const bool yesNo = buttons == platform::Buttons::YesNo;
+    QMessageBox box(kIcons[static_cast<int>(icon)], title, forDisplay(prompt),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
     const int answer = box.exec();
     if (yesNo) {
-        return answer == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+        return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
     }
-    return kAnswerOk;
+    return Answer::Ok;
 }
 
 QString QtRuntime::inputBox(const QString& prompt, const QString& title,
@@ -80,12 +69,12 @@ void QtRuntime::beep() {
     QApplication::beep();
 }
 
-void QtRuntime::setMousePointer(int pointer) {
+void QtRuntime::setMousePointer(platform::Pointer pointer) {
     pointer_ = pointer;
     if (!window_) {
         return;
     }
-    if (pointer == platform::kPointerBusy) {
+    if (pointer == platform::Pointer::Busy) {
         window_->setCursor(Qt::WaitCursor);
     } else {
         window_->unsetCursor();

@@ -21,13 +21,14 @@ public:
     // wait shows afresh before it lets events run. Either may be null (no owner, no repaint).
     void attach(QWidget* window, QWidget* shownPicture);
 
-    int messageBox(const QString& prompt, int style, const QString& title) override;
+    platform::Answer messageBox(const QString& prompt, platform::Icon icon,
+                                platform::Buttons buttons, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     QString showSave(const platform::SaveDialogRequest& request) override;
     void beep() override;
-    int mousePointer() const override { return pointer_; }
-    void setMousePointer(int pointer) override;
+    platform::Pointer mousePointer() const override { return pointer_; }
+    void setMousePointer(platform::Pointer pointer) override;
     void pumpEvents(std::chrono::milliseconds atMost) override;
     double monotonicSeconds() const override;
     QString programFolder() const override;
@@ -40,7 +41,7 @@ private:
     QPointer<QWidget> window_;
     QPointer<QWidget> shownPicture_;
     QElapsedTimer clock_;
-    int pointer_ = platform::kPointerDefault;
+    platform::Pointer pointer_ = platform::Pointer::Default;
     bool ending_ = false;
 };
 

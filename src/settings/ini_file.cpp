@@ -12,7 +12,8 @@ const QString kLocationB = QStringLiteral("LocationB");
 
 void showError(platform::Runtime& runtime, const QString& prompt) {
     runtime.beep();
-    runtime.messageBox(prompt, platform::kStyleCritical, QStringLiteral("Error"));
+    runtime.messageBox(prompt, platform::Icon::Critical, platform::Buttons::Ok,
+                       QStringLiteral("Error"));
 }
 
 QByteArray iniBytes(const QString& width, const QString& longitudeText,

@@ -20,8 +20,8 @@ void SaveOptions(platform::Runtime& runtime, const QString& ProgPath, std::int16
     const QString prompt = QStringLiteral("Are you sure you want to save the option") +
                            platform::kCrLf +
                            QStringLiteral("parameters (image width and geogr. location)?");
-    if (runtime.messageBox(prompt, platform::kStyleQuestion + platform::kStyleYesNo,
-                           QStringLiteral("Save options")) != platform::kAnswerYes) {
+    if (runtime.messageBox(prompt, platform::Icon::Question, platform::Buttons::YesNo,
+                           QStringLiteral("Save options")) != platform::Answer::Yes) {
         return;
     }
 
@@ -43,7 +43,8 @@ void SaveOptions(platform::Runtime& runtime, const QString& ProgPath, std::int16
     if (!errors.isEmpty()) {
         runtime.beep();
         runtime.messageBox(errors + platform::kCrLf + QStringLiteral("Try again!"),
-                           platform::kStyleCritical, QStringLiteral("Error"));
+                           platform::Icon::Critical, platform::Buttons::Ok,
+                           QStringLiteral("Error"));
         return;
     }
 

@@ -91,7 +91,8 @@ void Form1::startUp() {
                                     .arg(shownWidth(ini.ImgWidth), settings::IniPath(ProgPath_)) +
                                 platform::kCrLf +
                                 QStringLiteral("The width %1 is used instead.").arg(kFallbackWidth),
-                            platform::kStyleCritical, QStringLiteral("Error"));
+                            platform::Icon::Critical, platform::Buttons::Ok,
+                            QStringLiteral("Error"));
         panorama_.ImgWidth = kFallbackWidth;
         panorama_.ClearImages();
     }

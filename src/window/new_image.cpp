@@ -21,7 +21,8 @@ void NewImage(platform::Runtime& runtime, drawing::Panorama& panorama) {
     if (!width) {
         runtime.beep();
         runtime.messageBox(QStringLiteral("Wrong format or size for image width."),
-                           platform::kStyleCritical, QStringLiteral("Error"));
+                           platform::Icon::Critical, platform::Buttons::Ok,
+                           QStringLiteral("Error"));
         return;
     }
     const std::int16_t previous = panorama.ImgWidth;
@@ -33,7 +34,8 @@ void NewImage(platform::Runtime& runtime, drawing::Panorama& panorama) {
                                           "enough memory. The width stays %2.")
                                .arg(panorama.ImgWidth)
                                .arg(previous),
-                           platform::kStyleCritical, QStringLiteral("Error"));
+                           platform::Icon::Critical, platform::Buttons::Ok,
+                           QStringLiteral("Error"));
         panorama.ImgWidth = previous;
         panorama.ClearImages();
     }

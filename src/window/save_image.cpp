@@ -25,16 +25,17 @@ void SaveImage(platform::Runtime& runtime, const platform::Surface& Picture1) {
     const QString name = WithBmpExtension(chosen);
     if (platform::fileExists(name)) {
         runtime.beep();
-        const int answer = runtime.messageBox(QStringLiteral("File exists! Should I Overwrite it?"),
-                                              platform::kStyleCritical + platform::kStyleYesNo,
-                                              QStringLiteral("Error"));
-        if (answer != platform::kAnswerYes) {
+        const platform::Answer answer = runtime.messageBox(
+            QStringLiteral("File exists! Should I Overwrite it?"), platform::Icon::Critical,
+            platform::Buttons::YesNo, QStringLiteral("Error"));
+        if (answer != platform::Answer::Yes) {
             return;
         }
     }
     if (const auto error = platform::saveBmp(name, Picture1.image())) {
         runtime.beep();
-        runtime.messageBox(*error, platform::kStyleCritical, QStringLiteral("Error"));
+        runtime.messageBox(*error, platform::Icon::Critical, platform::Buttons::Ok,
+                           QStringLiteral("Error"));
     }
 }
 

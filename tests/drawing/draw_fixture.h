@@ -65,7 +65,8 @@ protected:
         return out;
     }
 
-    static constexpr int kStartPointer = 99;  // neither the default nor the busy pointer
+    // Neither the default nor the busy pointer.
+    static constexpr auto kStartPointer = static_cast<platform::Pointer>(99);
 
     tavrino::testing::FakeRuntime runtime;
     Panorama panorama;

@@ -28,7 +28,8 @@ TEST_F(DrawTest, RejectedInputsGiveOneBoxAfterTheBeepAndDrawNothing) {
               QStringLiteral("Error in Loc. Long.\r\nError in Loc. Lat.\r\nError in date (year)\r\n"
                              "Error in date (month)\r\nError in interval\r\nError in duration\r\n"
                              "\r\nTry again!"));
-    EXPECT_EQ(runtime.boxes[0].style, 16);
+    EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::Ok);
     EXPECT_EQ(runtime.boxes[0].title, QStringLiteral("Error"));
     // Written back first, then the beep, then the box; the pointer is never touched.
     const std::vector<QString> expected = {"writeback", "writeback", "writeback",
@@ -160,7 +161,7 @@ TEST_F(DrawTest, PathsAccumulateUntilTheImagesAreCleared) {
 
 TEST_F(DrawTest, TheBusyPointerShowsOnlyWhileDrawing) {
     DrawGraph(inputs(), panorama, runtime);
-    const std::vector<QString> expected = {"pointer:11", "pointer:99"};
+    const std::vector<QString> expected = {"pointer:busy", "pointer:99"};
     EXPECT_EQ(eventsStartingWith(QStringLiteral("pointer:")), expected);
     EXPECT_EQ(runtime.pointer, kStartPointer);
     EXPECT_TRUE(runtime.boxes.empty());

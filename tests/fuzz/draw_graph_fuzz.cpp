@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(panorama.ClearImages());
 
     testing::FakeRuntime runtime;
-    const int startPointer = 99;
+    const auto startPointer = static_cast<platform::Pointer>(99);  // neither default nor busy
     runtime.pointer = startPointer;
     const drawing::DrawResult result = drawing::DrawGraph(inputs, panorama, runtime);
 

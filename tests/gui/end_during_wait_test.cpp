@@ -36,7 +36,7 @@ TEST_P(EndDuringWaitTest, StopsTheDrawingAtOnce) {
     EXPECT_TRUE(window->runtime().isEnding());
     EXPECT_GT(whiteAtEnd, 0);
     EXPECT_EQ(shownWhite(*window), whiteAtEnd);  // nothing drawn after the end
-    EXPECT_EQ(window->runtime().mousePointer(), platform::kPointerDefault);
+    EXPECT_EQ(window->runtime().mousePointer(), platform::Pointer::Default);
 }
 INSTANTIATE_TEST_SUITE_P(ExitOrClose, EndDuringWaitTest, ::testing::Values(false, true));
 

@@ -157,7 +157,7 @@ TEST_P(DrawWaysTest, DrawsThePath) {
     }
     EXPECT_GT(shownWhite(*window), 0);
     EXPECT_EQ(child<QLineEdit>(window.get(), "TextLocationB")->text(), QStringLiteral("48.25"));
-    EXPECT_EQ(window->runtime().mousePointer(), platform::kPointerDefault);
+    EXPECT_EQ(window->runtime().mousePointer(), platform::Pointer::Default);
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 }
 INSTANTIATE_TEST_SUITE_P(ButtonMenuShortcut, DrawWaysTest, ::testing::Values(0, 1, 2));

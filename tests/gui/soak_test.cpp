@@ -65,9 +65,10 @@ public:
 
     QString inputBox(const QString&, const QString&, const QString&) override { return width; }
     QString showSave(const platform::SaveDialogRequest&) override { return saveAs; }
-    int messageBox(const QString&, int, const QString&) override {
+    platform::Answer messageBox(const QString&, platform::Icon, platform::Buttons,
+                                const QString&) override {
         ++boxes;
-        return platform::kAnswerYes;
+        return platform::Answer::Yes;
     }
 };
 

@@ -23,7 +23,8 @@ void expectOneErrorBox(const testing::FakeRuntime& runtime, const QString& prefi
     if (!reason.isNull()) {
         EXPECT_EQ(prompt.mid(head.size()), reason);
     }
-    EXPECT_EQ(runtime.boxes[0].style, 16);
+    EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::Ok);
 }
 
 void expectDefaults(const IniValues& values) {
@@ -58,9 +59,10 @@ TEST_F(SettingsTest, StartupInAMissingFolderUsesTheDefaults) {
 class VanishingRuntime : public testing::FakeRuntime {
 public:
     QString victim;
-    int messageBox(const QString& prompt, int style, const QString& title) override {
+    platform::Answer messageBox(const QString& prompt, platform::Icon icon,
+                                platform::Buttons buttons, const QString& title) override {
         QFile::remove(victim);
-        return FakeRuntime::messageBox(prompt, style, title);
+        return FakeRuntime::messageBox(prompt, icon, buttons, title);
     }
 };
 

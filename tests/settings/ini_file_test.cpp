@@ -36,7 +36,8 @@ TEST_F(SettingsTest, FirstStartWritesTheDefaultFileBeforeTellingTheUser) {
     EXPECT_EQ(watching.events, (std::vector<QString>{"beep", "box:Error"}));
     ASSERT_EQ(watching.boxes.size(), 1u);
     EXPECT_EQ(watching.boxes[0].prompt, kCreated);
-    EXPECT_EQ(watching.boxes[0].style, 16);
+    EXPECT_EQ(watching.boxes[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(watching.boxes[0].buttons, platform::Buttons::Ok);
     EXPECT_EQ(values.ImgWidth, u"1024");
     EXPECT_EQ(values.LocationL, u"16.33");
     EXPECT_EQ(values.LocationB, u"48.25");
@@ -81,7 +82,8 @@ TEST_F(SettingsTest, NotFoundMessageNamesTheKeyAsPassed) {
     EXPECT_EQ(runtime.events, (std::vector<QString>{"beep", "box:Error", "beep", "box:Error"}));
     ASSERT_EQ(runtime.boxes.size(), 2u);
     EXPECT_EQ(runtime.boxes[0].prompt, u"Error in INI:\r\nVariable LocationB not found.");
-    EXPECT_EQ(runtime.boxes[0].style, 16);
+    EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::Ok);
     EXPECT_EQ(runtime.boxes[0].title, u"Error");
     EXPECT_EQ(runtime.boxes[1].prompt, u"Error in INI:\r\nVariable locationB not found.");
 }

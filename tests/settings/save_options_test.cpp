@@ -42,8 +42,8 @@ protected:
 };
 
 TEST_F(SaveOptionsTest, AnyAnswerButYesChangesNothing) {
-    for (int answer : {platform::kAnswerNo, platform::kAnswerOk, 2 /* cancel */}) {
-        SCOPED_TRACE(answer);
+    for (platform::Answer answer : {platform::Answer::No, platform::Answer::Ok}) {
+        SCOPED_TRACE(static_cast<int>(answer));
         forgetCalls();
         fields = FakeFields();
         fields.longitude = QStringLiteral("16,5");
@@ -54,7 +54,8 @@ TEST_F(SaveOptionsTest, AnyAnswerButYesChangesNothing) {
 
         ASSERT_EQ(runtime.events, std::vector<QString>{"box:Save options"});
         EXPECT_EQ(runtime.boxes[0].prompt, kQuestion);
-        EXPECT_EQ(runtime.boxes[0].style, 32 + 4);
+        EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Question);
+        EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::YesNo);
         EXPECT_TRUE(fields.writes.empty());
         EXPECT_EQ(fields.longitude, u"16,5");
         EXPECT_EQ(iniBytes(), kOld);
@@ -77,7 +78,7 @@ TEST_P(SaveOptionsTableTest, CleansChecksAndSaves) {
     const SaveCase& c = GetParam();
     fields.longitude = QString::fromUtf16(c.longitude);
     fields.latitude = QString::fromUtf16(c.latitude);
-    runtime.boxAnswers = {platform::kAnswerYes};
+    runtime.boxAnswers = {platform::Answer::Yes};
 
     SaveOptions(runtime, ProgPath, 2000, fields);
 
@@ -93,7 +94,8 @@ TEST_P(SaveOptionsTableTest, CleansChecksAndSaves) {
     } else {
         ASSERT_EQ(runtime.events, (std::vector<QString>{"box:Save options", "beep", "box:Error"}));
         EXPECT_EQ(runtime.boxes[1].prompt, errors + u"\r\nTry again!"_s);
-        EXPECT_EQ(runtime.boxes[1].style, 16);
+        EXPECT_EQ(runtime.boxes[1].icon, platform::Icon::Critical);
+        EXPECT_EQ(runtime.boxes[1].buttons, platform::Buttons::Ok);
         EXPECT_EQ(iniBytes(), kOld);
     }
     EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
@@ -123,7 +125,7 @@ TEST_F(SaveOptionsTest, AFileThatCannotBeWrittenIsToldOnce) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Tavrino.INI")));
     fields.longitude = QStringLiteral("16,5");
     fields.latitude = QStringLiteral("48.25");
-    runtime.boxAnswers = {platform::kAnswerYes};
+    runtime.boxAnswers = {platform::Answer::Yes};
 
     SaveOptions(runtime, ProgPath, 1024, fields);
 

@@ -145,7 +145,8 @@ TEST_P(StartUpWidthTest, TakesTheWidthRoundedHalfToEvenOrFallsBackWithAMessage) 
         ASSERT_FALSE(runtime.boxes.empty());
         const auto& box = runtime.boxes.back();
         EXPECT_EQ(box.title, QStringLiteral("Error"));
-        EXPECT_EQ(box.style, platform::kStyleCritical);
+        EXPECT_EQ(box.icon, platform::Icon::Critical);
+        EXPECT_EQ(box.buttons, platform::Buttons::Ok);
         EXPECT_TRUE(box.prompt.contains(QString::fromLatin1(c.value))) << box.prompt.toStdString();
         EXPECT_TRUE(box.prompt.contains(QStringLiteral("1024")));
         EXPECT_EQ(runtime.events[runtime.events.size() - 2], QStringLiteral("beep"));
@@ -220,7 +221,8 @@ TEST_P(NewImageTest, AcceptsWholeWidthsFrom600To6000) {
     if (c.refused) {
         ASSERT_EQ(runtime.boxes.size(), 1u);
         EXPECT_EQ(runtime.boxes[0].prompt, QStringLiteral("Wrong format or size for image width."));
-        EXPECT_EQ(runtime.boxes[0].style, platform::kStyleCritical);
+        EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Critical);
+        EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::Ok);
         EXPECT_EQ(runtime.boxes[0].title, QStringLiteral("Error"));
         EXPECT_EQ(runtime.events, (std::vector<QString>{"input:New", "beep", "box:Error"}));
     } else {
@@ -261,7 +263,8 @@ TEST_F(Form1Test, AboutShowsAnInformationBoxWithoutSound) {
     form.about();
     ASSERT_EQ(runtime.boxes.size(), 1u);
     EXPECT_EQ(runtime.boxes[0].prompt, AboutText());
-    EXPECT_EQ(runtime.boxes[0].style, platform::kStyleInformation);
+    EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Information);
+    EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::Ok);
     EXPECT_EQ(runtime.boxes[0].title, QStringLiteral("About"));
     EXPECT_EQ(runtime.beeps, 0);
 }

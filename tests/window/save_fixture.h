@@ -87,7 +87,7 @@ protected:
     }
 
     // The command with the dialog answering chosen and the boxes answering answers in turn.
-    void saveAs(const QString& chosen, std::initializer_list<int> answers = {}) {
+    void saveAs(const QString& chosen, std::initializer_list<platform::Answer> answers = {}) {
         runtime.saveAnswers.push_back(chosen);
         runtime.boxAnswers.assign(answers);
         SaveImage(runtime, panorama.Picture1);

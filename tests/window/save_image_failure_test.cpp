@@ -62,9 +62,9 @@ TEST_P(SaveFaultTest, TellsOnceAndKeepsTheOldFileAndTheImage) {
     if (c.fault == Fault::SizeLimit) {
         testing::FileSizeLimit limit(1000);
         ASSERT_TRUE(limit.ok());
-        saveAs(chosen, {platform::kAnswerYes});
+        saveAs(chosen, {platform::Answer::Yes});
     } else if (asked) {
-        saveAs(chosen, {platform::kAnswerYes});
+        saveAs(chosen, {platform::Answer::Yes});
     } else {
         saveAs(chosen);
     }
@@ -83,7 +83,8 @@ TEST_P(SaveFaultTest, TellsOnceAndKeepsTheOldFileAndTheImage) {
     if (*c.reason != '\0') {
         EXPECT_EQ(reason.toStdString(), c.reason);
     }
-    EXPECT_EQ(box.style, 16);
+    EXPECT_EQ(box.icon, platform::Icon::Critical);
+    EXPECT_EQ(box.buttons, platform::Buttons::Ok);
     EXPECT_EQ(box.title, u"Error");
 
     EXPECT_EQ(entriesOf(dir.path()), entriesBefore);
@@ -112,7 +113,7 @@ TEST_P(SaveFaultTest, TellsOnceAndKeepsTheOldFileAndTheImage) {
             break;
     }
     runtime.events.clear();
-    saveAs(chosen, {platform::kAnswerYes});
+    saveAs(chosen, {platform::Answer::Yes});
     EXPECT_EQ(runtime.events.back(), asked ? u"box:Error" : u"save") << "an error after mending";
     EXPECT_TRUE(hasPixelsOf(WithBmpExtension(chosen), panorama.Picture1));
 }

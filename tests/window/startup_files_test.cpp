@@ -53,7 +53,8 @@ TEST_P(StartupFilesTest, EndsInAUsableWindowWithTheRightBoxes) {
     QStringList prompts;
     for (const auto& box : runtime.boxes) {
         EXPECT_EQ(box.title, QStringLiteral("Error"));
-        EXPECT_EQ(box.style, platform::kStyleCritical);
+        EXPECT_EQ(box.icon, platform::Icon::Critical);
+        EXPECT_EQ(box.buttons, platform::Buttons::Ok);
         prompts << QString(box.prompt)
                        .replace(QDir::toNativeSeparators(iniPath()), QStringLiteral("<ini>"));
     }
