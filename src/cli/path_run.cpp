@@ -12,7 +12,6 @@
 #include "drawing/panorama.h"
 #include "drawing/sun_path.h"
 #include "platform/bmp.h"
-#include "platform/runtime.h"  // kCrLf
 
 namespace tavrino::cli {
 namespace {
@@ -33,9 +32,8 @@ std::optional<Checked> check(const PathOptions& options, std::FILE* err) {
     bool refused = false;
     for (std::size_t i = 0; i < options.paths.size(); ++i) {
         const drawing::DrawValues values = drawing::ReadDrawInputs(options.paths[i]);
-        const QString errors = drawing::CheckDrawValues(values);
         const QString prefix = QStringLiteral("path %1: ").arg(i + 1);
-        for (const QString& line : errors.split(platform::kCrLf, Qt::SkipEmptyParts)) {
+        for (const QString& line : drawing::CheckDrawValues(values)) {
             print(err, prefix + line + u'\n');
             refused = true;
         }
@@ -44,7 +42,7 @@ std::optional<Checked> check(const PathOptions& options, std::FILE* err) {
     if (const auto width = drawing::ImgWidthFromText(options.width)) {
         checked.width = *width;
     } else {
-        print(err, QStringLiteral("width: Wrong format or size for image width.\n"));
+        print(err, QStringLiteral("width: ") + drawing::ImgWidthRefusedText() + u'\n');
         refused = true;
     }
     if (refused) {
@@ -59,8 +57,7 @@ std::optional<QString> drawAndSave(const Checked& checked, const QString& path) 
     drawing::Panorama panorama;
     panorama.ImgWidth = checked.width;
     if (!panorama.ClearImages()) {
-        return QStringLiteral("Cannot make an image %1 pixels wide: there is not enough memory.")
-            .arg(checked.width);
+        return drawing::NoMemoryForImageText(checked.width);
     }
     for (const drawing::SunPath& sunPath : checked.paths) {
         drawing::WalkSunPath(sunPath, [&panorama](double, const sky::SkyPoint& point) {

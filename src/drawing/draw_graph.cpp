@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "drawing/draw_checks.h"
 #include "drawing/sun_path.h"
@@ -36,13 +37,9 @@ bool animationWait(platform::Runtime& runtime) {
 
 DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Runtime& runtime) {
     const DrawValues v = ReadDrawInputs(inputs);
-    const QString errors = CheckDrawValues(v);
+    QStringList errors = CheckDrawValues(v);
     if (!errors.isEmpty()) {
-        runtime.beep();
-        runtime.messageBox(errors + platform::kCrLf + QStringLiteral("Try again!"),
-                           platform::Icon::Critical, platform::Buttons::Ok,
-                           QStringLiteral("Error"));
-        return {DrawOutcome::Rejected, 0};
+        return {DrawOutcome::Rejected, 0, std::move(errors)};
     }
 
     // Kept apart from the record, which the window may rebuild while a wait lets it run.
@@ -50,7 +47,8 @@ DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Run
     const platform::Pointer savedPointer = runtime.mousePointer();
     runtime.setMousePointer(platform::Pointer::Busy);
 
-    DrawResult result{DrawOutcome::Drawn, 0};
+    DrawResult result;
+    result.outcome = DrawOutcome::Drawn;
     result.points = WalkSunPath(SunPathOf(v), [&](double, const sky::SkyPoint& point) {
         panorama.PlotSun(point);
         if (checkAnim && checkAnim() && !animationWait(runtime)) {

@@ -2,6 +2,7 @@
 
 #include "platform/bmp.h"
 #include "platform/files.h"
+#include "window/messages.h"
 
 namespace tavrino::window {
 
@@ -24,18 +25,13 @@ void SaveImage(platform::Runtime& runtime, const platform::Surface& Picture1) {
     }
     const QString name = WithBmpExtension(chosen);
     if (platform::fileExists(name)) {
-        runtime.beep();
-        const platform::Answer answer = runtime.messageBox(
-            QStringLiteral("File exists! Should I Overwrite it?"), platform::Icon::Critical,
-            platform::Buttons::YesNo, QStringLiteral("Error"));
-        if (answer != platform::Answer::Yes) {
+        if (ShowError(runtime, QStringLiteral("File exists! Should I Overwrite it?"),
+                      platform::Buttons::YesNo) != platform::Answer::Yes) {
             return;
         }
     }
     if (const auto error = platform::saveBmp(name, Picture1.image())) {
-        runtime.beep();
-        runtime.messageBox(*error, platform::Icon::Critical, platform::Buttons::Ok,
-                           QStringLiteral("Error"));
+        ShowError(runtime, *error);
     }
 }
 

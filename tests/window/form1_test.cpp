@@ -259,6 +259,33 @@ TEST(About, HasFourteenLinesWithTheEmptyLinesWhereTheyBelong) {
     }
 }
 
+TEST_F(Form1Test, DrawWithFailedChecksBeepsThenListsEveryLineAndTryAgain) {
+    form.startUp();
+    runtime.events.clear();
+    runtime.boxes.clear();
+    view.texts[Field::TextLocationL] = QStringLiteral("200");
+    view.texts[Field::TextLocationB] = QStringLiteral("-100,5");
+    view.texts[Field::TextDate] = QStringLiteral("00001315");
+    view.texts[Field::TextInterval] = QStringLiteral("0");
+    view.texts[Field::TextDuration] = QStringLiteral("0");
+    const int repaintsBefore = view.repaints;
+
+    form.drawGraph();
+
+    EXPECT_EQ(runtime.events, (std::vector<QString>{"beep", "box:Error"}));
+    ASSERT_EQ(runtime.boxes.size(), 1u);
+    EXPECT_EQ(runtime.boxes[0].prompt,
+              QStringLiteral("Error in Loc. Long.\r\nError in Loc. Lat.\r\nError in date (year)\r\n"
+                             "Error in date (month)\r\nError in interval\r\nError in duration\r\n"
+                             "\r\nTry again!"));
+    EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::Ok);
+    EXPECT_EQ(runtime.boxes[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(view.texts[Field::TextLocationB], QStringLiteral("-100.5"));  // written back
+    EXPECT_EQ(whitePixels(form.panorama().Picture1), 0);
+    EXPECT_EQ(view.repaints, repaintsBefore + 1);
+}
+
 TEST_F(Form1Test, AboutShowsAnInformationBoxWithoutSound) {
     form.about();
     ASSERT_EQ(runtime.boxes.size(), 1u);

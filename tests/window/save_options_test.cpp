@@ -1,11 +1,12 @@
-#include "settings/save_options.h"
+#include "window/save_options.h"
 
 #include <string>
 
-#include "settings/ini_file.h"
-#include "settings_fixture.h"
+#include <QDir>
 
-namespace tavrino::settings {
+#include "support/program_folder.h"
+
+namespace tavrino::window {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -14,30 +15,34 @@ const QString kQuestion = QStringLiteral(
     "Are you sure you want to save the option\r\n"
     "parameters (image width and geogr. location)?");
 
-// The two fields as plain texts; every write is noted in order.
-class FakeFields : public LocationFields {
+// The two location fields as plain texts; every write is noted in order.
+class FakeFields : public FormView {
 public:
     QString longitude;
     QString latitude;
     std::vector<QString> writes;  // "L:<text>" or "B:<text>"
 
-    QString text(LocationField field) const override {
-        return field == LocationField::TextLocationL ? longitude : latitude;
+    QString text(Field field) const override {
+        return field == Field::TextLocationL   ? longitude
+               : field == Field::TextLocationB ? latitude
+                                               : QString();
     }
-    void setText(LocationField field, const QString& text) override {
-        const bool isL = field == LocationField::TextLocationL;
+    void setText(Field field, const QString& text) override {
+        const bool isL = field == Field::TextLocationL;
         (isL ? longitude : latitude) = text;
         writes.push_back((isL ? QStringLiteral("L:") : QStringLiteral("B:")) + text);
     }
+    bool isAnimChecked() const override { return false; }
+    void picturesChanged() override {}
 };
 
-class SaveOptionsTest : public SettingsTest {
+class SaveOptionsTest : public testing::ProgramFolderTest {
 protected:
     void SetUp() override {
-        SettingsTest::SetUp();
+        ProgramFolderTest::SetUp();
         putIni(kOld);
     }
-    const QByteArray kOld = "ImgWidth = 1024\r\nLocationL = 16.33\r\nLocationB = 48.25\r\n";
+    const QByteArray kOld = testing::kDefaultIni;
     FakeFields fields;
 };
 
@@ -136,4 +141,4 @@ TEST_F(SaveOptionsTest, AFileThatCannotBeWrittenIsToldOnce) {
 }
 
 }  // namespace
-}  // namespace tavrino::settings
+}  // namespace tavrino::window
