@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include "main_window_fixture.h"
+#include "support/files.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TAVRINO_ADDRESS_SANITIZER 1
@@ -72,10 +73,7 @@ public:
     }
 };
 
-QStringList entriesOf(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
+using testing::entriesOf;
 
 struct Sample {
     int after;

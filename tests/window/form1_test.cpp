@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 
 #include "fake_view.h"
-#include "support/fake_runtime.h"
+#include "support/pixels.h"
+#include "support/program_folder.h"
 #include "window/about.h"
 #include "window/startup.h"
 
@@ -16,22 +17,15 @@ namespace {
 
 using testing::FakeRuntime;
 using testing::FakeView;
+using testing::whitePixels;
 
-class Form1Test : public ::testing::Test {
+class Form1Test : public testing::ProgramFolderTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        runtime.folder = dir.path();
+        ProgramFolderTest::SetUp();
         runtime.date = QDate(2024, 3, 5);
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
-
-    QString iniPath() const { return dir.path() + QStringLiteral("/Tavrino.INI"); }
-    void putIni(const QByteArray& bytes) const {
-        QFile file(iniPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
     QStringList boxPrompts() const {
         QStringList prompts;
         for (const auto& box : runtime.boxes) {
@@ -39,23 +33,11 @@ protected:
         }
         return prompts;
     }
-    static int whitePixels(const platform::Surface& surface) {
-        const QImage image = surface.image();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                count += (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
-            }
-        }
-        return count;
-    }
     // The colour of a pixel of an image, as red/green/blue.
     static QRgb pixel(const platform::Surface& surface, int x, int y) {
         return surface.image().pixel(x, y) & 0xFFFFFF;
     }
 
-    QTemporaryDir dir;
-    FakeRuntime runtime;
     FakeView view;
     Form1 form{runtime, view};
 };
@@ -86,7 +68,7 @@ TEST_F(Form1Test, FirstStartCreatesTheSettingsAndFillsEveryField) {
 }
 
 TEST_F(Form1Test, SecondStartShowsNoMessageAndACommaLocaleShowsCommas) {
-    putIni("ImgWidth = 1024\r\nLocationL = 16.33\r\nLocationB = 48.25\r\n");
+    putIni(testing::kDefaultIni);
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     form.startUp();
     EXPECT_TRUE(runtime.boxes.empty());
@@ -298,17 +280,12 @@ TEST_F(Form1Test, AboutShowsAnInformationBoxWithoutSound) {
 
 TEST_F(Form1Test, ExitEndsTheProgramAndWritesNothing) {
     form.startUp();
-    const QByteArray before = [&] {
-        QFile f(iniPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray before = iniBytes();
     form.drawGraph();
     form.exitProgram();
     EXPECT_TRUE(runtime.isEnding());
-    QFile f(iniPath());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(iniBytes(), before);
+    EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
 }
 
 TEST(ProgPath, EndsInASingleSeparator) {

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "support/program_folder.h"
+#include "support/write_faults.h"
 #include "window/startup.h"
 
 namespace tavrino::window {
@@ -14,16 +15,10 @@ using testing::kDefaultIni;
 using StartupSettingsTest = testing::ProgramFolderTest;
 
 // Checks the one error box: a beep, then "<prefix><path>: <reason>", critical, titled "Error".
-void expectOneErrorBox(const testing::FakeRuntime& runtime, const QString& prefix,
-                       const QString& path, const QString& reason = QString()) {
+void expectOneErrorBox(const testing::FakeRuntime& runtime, const char* prefix, const QString& path,
+                       const char* reason = "") {
     ASSERT_EQ(runtime.events, (std::vector<QString>{"beep", "box:Error"}));
-    const QString head = prefix + QDir::toNativeSeparators(path) + QStringLiteral(": ");
-    const QString& prompt = runtime.boxes[0].prompt;
-    EXPECT_TRUE(prompt.startsWith(head)) << prompt.toStdString();
-    EXPECT_GT(prompt.size(), head.size()) << "no reason given";
-    if (!reason.isNull()) {
-        EXPECT_EQ(prompt.mid(head.size()), reason);
-    }
+    testing::expectCannot(runtime.boxes[0].prompt, prefix, path, reason);
     EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Critical);
     EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::Ok);
 }
@@ -103,7 +98,7 @@ TEST_F(StartupSettingsTest, AFolderWhereTheFileShouldBeIsToldOnceAndGivesTheDefa
 
     const settings::IniValues values = ReadSettingsAtStartup(runtime, ProgPath);
 
-    expectOneErrorBox(runtime, QStringLiteral("Cannot write "), iniPath());
+    expectOneErrorBox(runtime, "Cannot write ", iniPath());
     expectDefaults(values);
     EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
 }
@@ -113,8 +108,8 @@ TEST_F(StartupSettingsTest, AMissingFolderIsToldOnceAndGivesTheDefaults) {
 
     const settings::IniValues values = ReadSettingsAtStartup(runtime, missing);
 
-    expectOneErrorBox(runtime, QStringLiteral("Cannot write "), settings::IniPath(missing),
-                      QStringLiteral("No such file or directory"));
+    expectOneErrorBox(runtime, "Cannot write ", settings::IniPath(missing),
+                      "No such file or directory");
     expectDefaults(values);
 }
 
