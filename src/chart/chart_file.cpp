@@ -21,6 +21,7 @@ QByteArray renderSvg(const QSize& size, const std::vector<ChartPath>& paths,
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
+    svg.setResolution(96);  // the printed size a browser gives the same pixels
     // The picture scales with its viewer: one unit of the view box is one pixel of the layout.
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QStringLiteral("The sun's path"));

@@ -104,7 +104,8 @@ ChartLayout LayoutChart(const QRectF& area, const std::vector<ChartPath>& paths,
     l.legendRowHeight = labels.height() * 1.35;
     l.legend = QRectF(l.plot.left(), y, plotWidth, rows * l.legendRowHeight);
     y = l.legend.bottom() + label;
-    l.area = QRectF(area.left(), area.top(), width, y - area.top());
+    // Whole pixels, so that a picture of this size has no row the paper does not cover.
+    l.area = QRectF(area.left(), area.top(), width, std::ceil(y - area.top()));
     return l;
 }
 
