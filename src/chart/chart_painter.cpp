@@ -115,7 +115,14 @@ void paintPaths(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>&
     const double radius = DotRadius(l);
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const int index = static_cast<int>(i);
-        p.setPen(PathPen(index, l));
+        QPen pen = PathPen(index, l);
+        if (paths[i].steps.size() > kMaxDottedSteps) {
+            // Months of days drawn over each other: a hairline shows the band they fill, and the
+            // raster engine draws it many times faster than a wide line with round joins.
+            pen.setWidth(1);
+            pen.setCosmetic(true);
+        }
+        p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         for (const QPolygon& line : PathLines(paths[i], l)) {
             p.drawPolyline(line);

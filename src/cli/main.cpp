@@ -27,6 +27,18 @@ void quietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& mess
     }
 }
 
+// Setting up the platform leaves the upper halves of the processor's 256-bit vector registers in
+// use on this thread (in a library it loads), and from then on every SSE instruction of ours and
+// of the maths library pays for the mixed state: the sun's positions were measured five times
+// slower afterwards. One vzeroupper ends that state.
+void leaveWideVectorState() {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx")) {
+        asm volatile("vzeroupper");
+    }
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,6 +59,7 @@ int main(int argc, char** argv) {
     if (commandLine.action == tavrino::cli::CommandAction::Run && commandLine.options.chart) {
         qInstallMessageHandler(quietQtNotes);
         app.emplace(appArgc, appArgv);
+        leaveWideVectorState();
     }
     return tavrino::cli::RunCommandLine(commandLine, stdout, stderr);
 }
