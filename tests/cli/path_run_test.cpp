@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "cli/csv_table.h"
+#include "support/command_line.h"
 #include "window_drawing.h"
 #include "worked_table.h"
 
@@ -27,16 +28,8 @@ struct Outcome {
     std::string err;
 };
 
-std::string contentsOf(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char block[65536];
-    for (std::size_t n; (n = std::fread(block, 1, sizeof block, file)) > 0;) {
-        text.append(block, n);
-    }
-    std::fclose(file);
-    return text;
-}
+using testing::argumentsOf;
+using testing::contentsOf;
 
 Outcome run(const QStringList& arguments) {
     std::FILE* out = std::tmpfile();
@@ -45,11 +38,9 @@ Outcome run(const QStringList& arguments) {
     o.status = RunCommandLine(ParseCommandLine(arguments, kToday), out, err);
     o.out = contentsOf(out);
     o.err = contentsOf(err);
+    std::fclose(out);
+    std::fclose(err);
     return o;
-}
-
-QStringList argumentsOf(const char* line) {
-    return QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
 }
 
 // Lines of the table per path, the header left out.
@@ -203,6 +194,7 @@ TEST_F(RunTest, ATableThatCannotBeWrittenIsAFailure) {
     std::fclose(full);
     EXPECT_EQ(status, kExitNotWritten);
     EXPECT_EQ(contentsOf(err), "tavrino-path: Cannot write the table: No space left on device\n");
+    std::fclose(err);
 }
 
 struct ImageCase {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "sky/sun.h"
+#include "support/drawing_inputs.h"
 
 namespace tavrino::drawing {
 namespace {
@@ -18,14 +19,7 @@ const QString kInterval = QStringLiteral("Error in interval");
 const QString kDuration = QStringLiteral("Error in duration");
 
 DrawInputs valid() {
-    DrawInputs in;
-    in.TextLocationL = QStringLiteral("16.33");
-    in.TextLocationB = QStringLiteral("48.25");
-    in.TextDate = QStringLiteral("20050720");
-    in.TextTime = QStringLiteral("1000");
-    in.TextInterval = QStringLiteral("1");
-    in.TextDuration = QStringLiteral("24");
-    return in;
+    return testing::viennaInputs();
 }
 
 QStringList errorsOf(const DrawInputs& in) {

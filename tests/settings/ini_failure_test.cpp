@@ -16,11 +16,7 @@ using testing::kDefaultIni;
 
 using testing::expectCannot;
 
-void expectDefaults(const IniValues& values) {
-    EXPECT_EQ(values.ImgWidth, u"1024");
-    EXPECT_EQ(values.LocationL, u"16.33");
-    EXPECT_EQ(values.LocationB, u"48.25");
-}
+using testing::expectDefaults;
 
 TEST_F(SettingsTest, EnsureWithAFolderWhereTheFileShouldBeCreatesNothing) {
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Tavrino.INI/inside")));

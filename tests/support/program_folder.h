@@ -6,10 +6,18 @@
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
+#include "settings/ini_file.h"
 #include "support/fake_runtime.h"
 #include "support/files.h"
 
 namespace tavrino::testing {
+
+// The values of the default settings file, as start-up goes on with them.
+inline void expectDefaults(const settings::IniValues& values) {
+    EXPECT_EQ(values.ImgWidth, u"1024");
+    EXPECT_EQ(values.LocationL, u"16.33");
+    EXPECT_EQ(values.LocationB, u"48.25");
+}
 
 class ProgramFolderTest : public ::testing::Test {
 protected:

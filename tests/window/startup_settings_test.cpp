@@ -23,11 +23,7 @@ void expectOneErrorBox(const testing::FakeRuntime& runtime, const char* prefix, 
     EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::Ok);
 }
 
-void expectDefaults(const settings::IniValues& values) {
-    EXPECT_EQ(values.ImgWidth, u"1024");
-    EXPECT_EQ(values.LocationL, u"16.33");
-    EXPECT_EQ(values.LocationB, u"48.25");
-}
+using testing::expectDefaults;
 
 // Notes what the settings file holds at the moment of each beep, so that a test sees whether
 // the file was complete before the user was told about it.
