@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libnova-dev "$@")
+          libbenchmark-dev libnova-dev liberfa-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do
