@@ -91,6 +91,18 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
             o.quiet = true;
             continue;
         }
+        if (option == u"--events") {
+            o.events = true;
+            continue;
+        }
+        if (option == u"--precise") {
+            o.precise = true;
+            continue;
+        }
+        if (option == u"--refraction") {
+            o.refraction = true;
+            continue;
+        }
         QString* target = valueOf(option, v, o);
         if (target == nullptr && option != u"--date") {
             return usageError(option.startsWith(u'-')
@@ -143,11 +155,25 @@ QString UsageText() {
         "  --width PIXELS      image width, 600 to 6000 (1024); the height is half of it\n"
         "  --image FILE.bmp    draw every path into one image and save it as FILE.bmp\n"
         "  --quiet             print no table\n"
+        "  --events            print each path's day of events instead of the positions:\n"
+        "                      twilights, sunrise, noon, sunset, from 00:00 to 24:00 UT of\n"
+        "                      its date; --time, --interval and --duration are not used\n"
+        "  --precise           compute the sun with the IAU's standard routines (ERFA):\n"
+        "                      apparent, topocentric, to about 0.0001 degrees\n"
+        "  --refraction        add standard refraction (10 C, 1010 hPa) to the altitudes of\n"
+        "                      the table and the image; events ignore it, since their\n"
+        "                      thresholds include refraction already\n"
         "  --help              print this text\n"
         "  --version           print the version\n"
         "\n"
         "Table columns: path,step,time_ut,day_number,azimuth_deg,altitude_deg,azimuth_rad,\n"
-        "altitude_rad. Azimuth from north through east; altitude above the horizon.\n"
+        "altitude_rad. Azimuth from north through east; altitude above the horizon. All times\n"
+        "are UT, --time included.\n"
+        "Events columns: path,date,event,time_ut,azimuth_deg,altitude_deg; the events are\n"
+        "astronomical_dawn (-18 degrees), nautical_dawn (-12), civil_dawn (-6), sunrise\n"
+        "(-0.833: the upper limb on the horizon, refraction included), noon, sunset,\n"
+        "civil_dusk, nautical_dusk, astronomical_dusk in time order; a day without sunrise\n"
+        "or sunset begins with up_all_day or down_all_day, its time left empty.\n"
         "\n"
         "Exit status: 0 done; 1 the image or the table could not be written;\n"
         "2 a usage error or a value the window would refuse (nothing is written then).\n");

@@ -23,6 +23,9 @@ struct PathOptions {
     QString width = QStringLiteral("1024");  // --width as typed, read as New reads it
     std::optional<QString> image;            // --image, when an image is asked for
     bool quiet = false;                      // --quiet: no table
+    bool events = false;      // --events: the day's events instead of the position table
+    bool precise = false;     // --precise: the sun from ERFA instead of the program's own
+    bool refraction = false;  // --refraction: standard refraction added to the altitudes
 };
 
 enum class CommandAction { Run, Help, Version, UsageError };
@@ -36,8 +39,9 @@ struct CommandLine {
 // Reads the arguments (without the program's name) left to right. --lon, --lat, --time,
 // --interval and --duration set the value in force (defaults 16.33, 48.25, 0000, 1, 24), and
 // each --date adds a path with the values in force at that point. Without any --date there is
-// one path, for todayUt, with the values in force at the end. --width, --image and --quiet hold
-// for the whole run wherever they stand; the last one given counts. --help and --version end the
+// one path, for todayUt, with the values in force at the end. --width, --image, --quiet,
+// --events, --precise and --refraction hold for the whole run wherever they stand; the last one
+// given counts. --help and --version end the
 // reading where they stand.
 //
 // Usage errors, the first one met: an argument that is not an option; an option without its

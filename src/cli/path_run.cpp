@@ -1,18 +1,26 @@
 #include "cli/path_run.h"
 
+#include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QByteArray>
 
 #include "cli/csv_table.h"
+#include "cli/events_table.h"
 #include "drawing/draw_checks.h"
 #include "drawing/image_width.h"
 #include "drawing/panorama.h"
 #include "drawing/sun_path.h"
 #include "platform/bmp.h"
 #include "platform/runtime.h"  // kCrLf
+#include "precise/precise_sun.h"
+#include "sky/calendar.h"
+#include "sky/events.h"
+#include "sky/refraction.h"
 
 namespace tavrino::cli {
 namespace {
@@ -25,6 +33,7 @@ void print(std::FILE* file, const QString& text) {
 // The checked paths, or nothing when a path or the width failed its checks (said on err).
 struct Checked {
     std::vector<drawing::SunPath> paths;
+    std::vector<drawing::DrawValues> values;  // one per path, as read
     std::int16_t width = 0;
 };
 
@@ -40,6 +49,7 @@ std::optional<Checked> check(const PathOptions& options, std::FILE* err) {
             refused = true;
         }
         checked.paths.push_back(drawing::SunPathOf(values));
+        checked.values.push_back(values);
     }
     if (const auto width = drawing::ImgWidthFromText(options.width)) {
         checked.width = *width;
@@ -53,41 +63,96 @@ std::optional<Checked> check(const PathOptions& options, std::FILE* err) {
     return checked;
 }
 
+// The geometric sun of a path for moments in the program's day numbers: the program's own, or
+// with --precise ERFA's at the Gregorian instant those day numbers stand for, at the place as
+// typed (an exact pi / 180, not the program's single-precision factor).
+sky::SunAtMoment geometricSun(const PathOptions& options, const drawing::SunPath& path,
+                              const drawing::DrawValues& values) {
+    if (options.precise) {
+        auto sun = std::make_shared<precise::PreciseSun>(values.latitude, values.longitude);
+        return [sun](double d) { return sun->At(sky::GregorianDayNumber(d)); };
+    }
+    return [path](double d) { return sky::SunAzAlt(d, path.latitudeRad, path.longitudeRad); };
+}
+
+// Walks path i on the sun the options ask for. Without --precise and --refraction it is the
+// window's own walk, untouched.
+template <typename Visit>
+void walk(const PathOptions& options, const Checked& checked, std::size_t i, Visit&& visit) {
+    const drawing::SunPath& path = checked.paths[i];
+    if (!options.precise && !options.refraction) {
+        drawing::WalkSunPath(path, visit);
+        return;
+    }
+    const sky::SunAtMoment sun = geometricSun(options, path, checked.values[i]);
+    drawing::WalkSunPathWith(
+        path,
+        [&](double d) {
+            sky::SkyPoint point = sun(d);
+            if (options.refraction) {
+                point.Altitude = sky::RefractedAltitude(point.Altitude);
+            }
+            return point;
+        },
+        visit);
+}
+
 // Draws every path as the window's Draw command would, one after the other on one panorama, and
 // saves the full-size image. Empty on success, else the message.
-std::optional<QString> drawAndSave(const Checked& checked, const QString& path) {
+std::optional<QString> drawAndSave(const PathOptions& options, const Checked& checked) {
     drawing::Panorama panorama;
     panorama.ImgWidth = checked.width;
     if (!panorama.ClearImages()) {
         return QStringLiteral("Cannot make an image %1 pixels wide: there is not enough memory.")
             .arg(checked.width);
     }
-    for (const drawing::SunPath& sunPath : checked.paths) {
-        drawing::WalkSunPath(sunPath, [&panorama](double, const sky::SkyPoint& point) {
+    for (std::size_t i = 0; i < checked.paths.size(); ++i) {
+        walk(options, checked, i, [&panorama](double, const sky::SkyPoint& point) {
             panorama.PlotSun(point);
             return true;
         });
     }
-    return platform::saveBmp(path, panorama.Picture1.image());
+    return platform::saveBmp(*options.image, panorama.Picture1.image());
 }
 
 // The table is made afresh rather than kept from the drawing, so that memory stays small for
 // any number of paths; the points are the same to the last bit.
 // Zero when the whole table was written, else the errno of the failure.
-int printTable(const Checked& checked, std::FILE* out) {
+int printTable(const PathOptions& options, const Checked& checked, std::FILE* out) {
     CsvTable table(out);
     table.header();
-    int pathNumber = 0;
-    for (const drawing::SunPath& sunPath : checked.paths) {
-        ++pathNumber;
+    for (std::size_t i = 0; i < checked.paths.size(); ++i) {
+        const int pathNumber = static_cast<int>(i) + 1;
         int step = 0;
-        drawing::WalkSunPath(sunPath, [&](double counter, const sky::SkyPoint& point) {
+        walk(options, checked, i, [&](double counter, const sky::SkyPoint& point) {
             table.line(pathNumber, step++, counter, point);
             return true;
         });
     }
     table.finish();
     return table.errorNumber();
+}
+
+// The events of every path's date, 00:00 to 24:00 UT, on the geometric sun (refraction is in the
+// thresholds). Zero when the whole table was written, else the errno of the failure.
+int printEvents(const PathOptions& options, const Checked& checked, std::FILE* out) {
+    std::string text = kEventsHeader;
+    for (std::size_t i = 0; i < checked.paths.size(); ++i) {
+        const drawing::DrawValues& v = checked.values[i];
+        const double dayStart = sky::DayNumber(v.year, v.month, v.dayOfMonth);
+        const std::vector<sky::SunEvent> events =
+            sky::FindSunEvents(geometricSun(options, checked.paths[i], v), dayStart, dayStart + 1);
+        for (const sky::SunEvent& event : events) {
+            char line[kMaxEventLine];
+            const char* end = WriteEventLine(line, static_cast<int>(i) + 1, dayStart, event);
+            text.append(line, static_cast<std::size_t>(end - line));
+        }
+    }
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0) {
+        return errno != 0 ? errno : EIO;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -113,13 +178,15 @@ int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* er
         return kExitRefused;
     }
     if (options.image) {
-        if (const auto error = drawAndSave(*checked, *options.image)) {
+        if (const auto error = drawAndSave(options, *checked)) {
             print(err, QStringLiteral("tavrino-path: ") + *error + u'\n');
             return kExitNotWritten;
         }
     }
     if (!options.quiet) {
-        if (const int error = printTable(*checked, out)) {
+        const int error = options.events ? printEvents(options, *checked, out)
+                                         : printTable(options, *checked, out);
+        if (error != 0) {
             print(err, QStringLiteral("tavrino-path: Cannot write the table: %1\n")
                            .arg(QString::fromLocal8Bit(std::strerror(error))));
             return kExitNotWritten;

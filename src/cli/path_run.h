@@ -23,7 +23,10 @@ inline constexpr int kExitRefused = 2;     // a usage error or a value the windo
 // Then, with --image, every path is drawn on a panorama of that width, exactly as the window
 // draws it, and the full-size image is saved as a BMP file at that very path, replacing any file
 // there atomically; a failure names the path and the reason, and nothing is printed on out.
-// Then, without --quiet, the table: a header and one line per point (see WriteCsvLine).
+// Then, without --quiet, the table: a header and one line per point (see WriteCsvLine); with
+// --events the day's events of each path's date instead (see WriteEventLine). --precise puts
+// ERFA's sun in place of the program's own everywhere, --refraction adds standard refraction to
+// the table's and the image's altitudes (not to the events, whose thresholds contain it).
 int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* err);
 
 }  // namespace tavrino::cli

@@ -1,0 +1,50 @@
+#include "cli/events_table.h"
+
+#include <charconv>
+
+#include "cli/csv_table.h"
+#include "cli/time_ut.h"
+#include "sky/angles.h"
+
+namespace tavrino::cli {
+namespace {
+
+constexpr double kDegreesPerRadian = 180 / sky::Pi;
+
+char* append(char* out, const char* text) {
+    while (*text != '\0') {
+        *out++ = *text++;
+    }
+    return out;
+}
+
+}  // namespace
+
+char* WriteEventLine(char* out, int path, double dayStart, const sky::SunEvent& event) {
+    out = std::to_chars(out, out + 16, path).ptr;
+    *out++ = ',';
+    // The date part of the day's first moment: "yyyy-mm-dd".
+    char day[32];
+    const char* dayEnd = WriteTimeUt(dayStart, day);
+    for (const char* c = day; c != dayEnd && *c != 'T'; ++c) {
+        *out++ = *c;
+    }
+    *out++ = ',';
+    out = append(out, sky::SunEventName(event.kind));
+    *out++ = ',';
+    if (event.timed()) {
+        out = WriteTimeUt(event.time, out);
+        *out++ = ',';
+        // An azimuth a hair below 360 degrees would print as 360.000000: north is 0.
+        const double azimuthDeg = event.point.Azimuth * kDegreesPerRadian;
+        out = WriteFixed6(out, azimuthDeg >= 360 - 5e-7 ? 0 : azimuthDeg);
+        *out++ = ',';
+        out = WriteFixed6(out, event.point.Altitude * kDegreesPerRadian);
+    } else {
+        out = append(out, ",,");
+    }
+    *out++ = '\n';
+    return out;
+}
+
+}  // namespace tavrino::cli
