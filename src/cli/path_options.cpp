@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "chart/chart_file.h"
+
 namespace tavrino::cli {
 namespace {
 
@@ -49,7 +51,21 @@ QString* valueOf(const QString& option, InForce& v, PathOptions& o) {
     if (option == u"--image") {
         return &o.image.emplace();
     }
+    if (option == u"--chart") {
+        return &o.chart.emplace();
+    }
+    if (option == u"--chart-width") {
+        return &o.chartWidth;
+    }
+    if (option == u"--tz") {
+        return &o.zone.emplace();
+    }
     return nullptr;
+}
+
+// Options that take a value and add paths rather than set one.
+bool addsPaths(const QString& option) {
+    return option == u"--date" || option == u"--monthly";
 }
 
 bool isPathValue(const QString& option) {
@@ -103,8 +119,12 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
             o.refraction = true;
             continue;
         }
+        if (option == u"--above-horizon") {
+            o.aboveHorizon = true;
+            continue;
+        }
         QString* target = valueOf(option, v, o);
-        if (target == nullptr && option != u"--date") {
+        if (target == nullptr && !addsPaths(option)) {
             return usageError(option.startsWith(u'-')
                                   ? QStringLiteral("unknown option '%1'").arg(option)
                                   : QStringLiteral("unexpected argument '%1'").arg(option));
@@ -115,7 +135,14 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
             return usageError(QStringLiteral("option '%1' needs a value").arg(option));
         }
         const QString& value = arguments[++i];
-        if (target == nullptr) {
+        if (option == u"--monthly") {
+            for (int month = 1; month <= 12; ++month) {
+                o.paths.push_back(
+                    pathOf(v, value + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')) +
+                                  QStringLiteral("21")));
+            }
+            unusedPathValue.reset();
+        } else if (target == nullptr) {
             o.paths.push_back(pathOf(v, value));
             unusedPathValue.reset();
         } else {
@@ -126,6 +153,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
         }
     }
 
+    if (o.chart && !chart::ChartFormatOf(*o.chart)) {
+        return usageError(
+            QStringLiteral("a chart is written as .svg or .png, not '%1'").arg(*o.chart));
+    }
     if (o.paths.empty()) {
         o.paths.push_back(pathOf(v, todayUt.toString(u"yyyyMMdd")));
     } else if (unusedPathValue) {
@@ -154,6 +185,14 @@ QString UsageText() {
         "  --duration HOURS    whole hours the path covers, 1 to 9999 (24)\n"
         "  --width PIXELS      image width, 600 to 6000 (1024); the height is half of it\n"
         "  --image FILE.bmp    draw every path into one image and save it as FILE.bmp\n"
+        "  --chart FILE        draw a labelled chart of every path, FILE.svg or FILE.png\n"
+        "  --chart-width PIXELS  chart width, 800 to 8000 (1600); the height follows\n"
+        "  --above-horizon     chart the sky above the horizon only (0 to 90 degrees)\n"
+        "  --tz ZONE           add local time: an IANA name (Europe/Vienna) or 'local';\n"
+        "                      adds the time_local column and puts the chart's hours in it.\n"
+        "                      --time and time_ut stay Universal Time\n"
+        "  --monthly YEAR      twelve paths, the 21st of every month of YEAR, as twelve\n"
+        "                      --date options there\n"
         "  --quiet             print no table\n"
         "  --events            print each path's day of events instead of the positions:\n"
         "                      twilights, sunrise, noon, sunset, from 00:00 to 24:00 UT of\n"
@@ -167,15 +206,16 @@ QString UsageText() {
         "  --version           print the version\n"
         "\n"
         "Table columns: path,step,time_ut,day_number,azimuth_deg,altitude_deg,azimuth_rad,\n"
-        "altitude_rad. Azimuth from north through east; altitude above the horizon. All times\n"
-        "are UT, --time included.\n"
-        "Events columns: path,date,event,time_ut,azimuth_deg,altitude_deg; the events are\n"
-        "astronomical_dawn (-18 degrees), nautical_dawn (-12), civil_dawn (-6), sunrise\n"
-        "(-0.833: the upper limb on the horizon, refraction included), noon, sunset,\n"
-        "civil_dusk, nautical_dusk, astronomical_dusk in time order; a day without sunrise\n"
-        "or sunset begins with up_all_day or down_all_day, its time left empty.\n"
+        "altitude_rad (with --tz, time_local after time_ut). Azimuth from north through\n"
+        "east; altitude above the horizon. All times are UT, --time included.\n"
+        "Events columns: path,date,event,time_ut,azimuth_deg,altitude_deg (with --tz,\n"
+        "time_local after time_ut); the events are astronomical_dawn (-18 degrees),\n"
+        "nautical_dawn (-12), civil_dawn (-6), sunrise (-0.833: the upper limb on the\n"
+        "horizon, refraction included), noon, sunset, civil_dusk, nautical_dusk,\n"
+        "astronomical_dusk in time order; a day without sunrise or sunset begins with\n"
+        "up_all_day or down_all_day, its time left empty.\n"
         "\n"
-        "Exit status: 0 done; 1 the image or the table could not be written;\n"
+        "Exit status: 0 done; 1 the image, the chart or the table could not be written;\n"
         "2 a usage error or a value the window would refuse (nothing is written then).\n");
 }
 

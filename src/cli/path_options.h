@@ -23,9 +23,15 @@ struct PathOptions {
     QString width = QStringLiteral("1024");  // --width as typed, read as New reads it
     std::optional<QString> image;            // --image, when an image is asked for
     bool quiet = false;                      // --quiet: no table
-    bool events = false;      // --events: the day's events instead of the position table
-    bool precise = false;     // --precise: the sun from ERFA instead of the program's own
-    bool refraction = false;  // --refraction: standard refraction added to the altitudes
+    // The chart: --chart FILE (.svg or .png, checked when read), --chart-width as typed, read
+    // and checked with the paths, and --above-horizon.
+    std::optional<QString> chart;
+    QString chartWidth = QStringLiteral("1600");
+    bool aboveHorizon = false;
+    std::optional<QString> zone;  // --tz as typed: an IANA name or "local"; none for UT only
+    bool events = false;          // --events: the day's events instead of the position table
+    bool precise = false;         // --precise: the sun from ERFA instead of the program's own
+    bool refraction = false;      // --refraction: standard refraction added to the altitudes
 };
 
 enum class CommandAction { Run, Help, Version, UsageError };
@@ -39,15 +45,16 @@ struct CommandLine {
 // Reads the arguments (without the program's name) left to right. --lon, --lat, --time,
 // --interval and --duration set the value in force (defaults 16.33, 48.25, 0000, 1, 24), and
 // each --date adds a path with the values in force at that point. Without any --date there is
-// one path, for todayUt, with the values in force at the end. --width, --image, --quiet,
-// --events, --precise and --refraction hold for the whole run wherever they stand; the last one
-// given counts. --help and --version end the
-// reading where they stand.
+// one path, for todayUt, with the values in force at the end. --width, --image and --quiet hold
+// for the whole run wherever they stand; the last one given counts. --help and --version end the
+// reading where they stand. --monthly YEAR adds twelve paths at once, as twelve --date options
+// for the 21st of every month of YEAR would. --chart, --chart-width, --above-horizon, --tz,
+// --events, --precise and --refraction hold for the whole run like --width.
 //
 // Usage errors, the first one met: an argument that is not an option; an option without its
 // value (the end of the arguments, or another argument beginning with "--", comes where the
 // value should be); and a place, time, interval or duration after the last --date, which no path
-// would use. Values themselves are not judged here.
+// would use; a --chart file not ending in .svg or .png. Values themselves are not judged here.
 CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt);
 
 // The text --help prints.

@@ -8,16 +8,22 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QGuiApplication>
 
+#include "chart/chart_file.h"
 #include "cli/csv_table.h"
 #include "cli/events_table.h"
+#include "cli/time_local.h"
+#include "cli/time_ut.h"
 #include "drawing/draw_checks.h"
 #include "drawing/image_width.h"
 #include "drawing/panorama.h"
 #include "drawing/sun_path.h"
 #include "platform/bmp.h"
 #include "platform/runtime.h"  // kCrLf
+#include "platform/time_zone.h"
 #include "precise/precise_sun.h"
+#include "sky/angles.h"
 #include "sky/calendar.h"
 #include "sky/events.h"
 #include "sky/refraction.h"
@@ -30,11 +36,17 @@ void print(std::FILE* file, const QString& text) {
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file);
 }
 
-// The checked paths, or nothing when a path or the width failed its checks (said on err).
+constexpr int kMinChartWidth = 800;
+constexpr int kMaxChartWidth = 8000;
+
+// The checked paths, or nothing when a path, a width or the zone failed its checks (said on
+// err).
 struct Checked {
     std::vector<drawing::SunPath> paths;
     std::vector<drawing::DrawValues> values;  // one per path, as read
     std::int16_t width = 0;
+    int chartWidth = 0;
+    std::optional<QTimeZone> zone;  // with --tz
 };
 
 std::optional<Checked> check(const PathOptions& options, std::FILE* err) {
@@ -56,6 +68,24 @@ std::optional<Checked> check(const PathOptions& options, std::FILE* err) {
     } else {
         print(err, QStringLiteral("width: Wrong format or size for image width.\n"));
         refused = true;
+    }
+    bool wholeNumber = false;
+    checked.chartWidth = options.chartWidth.toInt(&wholeNumber);
+    if (!wholeNumber || checked.chartWidth < kMinChartWidth ||
+        checked.chartWidth > kMaxChartWidth) {
+        print(err, QStringLiteral("chart width: Wrong format or size for chart width "
+                                  "(800 to 8000 pixels).\n"));
+        refused = true;
+    }
+    if (options.zone) {
+        checked.zone = platform::timeZoneNamed(*options.zone);
+        if (!checked.zone) {
+            print(err, QStringLiteral("tz: Unknown time zone '%1': give an IANA name such as "
+                                      "Europe/Vienna ('timedatectl list-timezones' lists them) "
+                                      "or 'local'.\n")
+                           .arg(*options.zone));
+            refused = true;
+        }
     }
     if (refused) {
         return std::nullopt;
@@ -115,11 +145,60 @@ std::optional<QString> drawAndSave(const PathOptions& options, const Checked& ch
     return platform::saveBmp(*options.image, panorama.Picture1.image());
 }
 
+// The paths as the chart takes them: every point's instant and position in degrees.
+std::vector<chart::ChartPath> chartPaths(const PathOptions& options, const Checked& checked) {
+    constexpr double kDegreesPerRadian = 180 / sky::Pi;
+    std::vector<chart::ChartPath> paths;
+    for (std::size_t i = 0; i < checked.paths.size(); ++i) {
+        const drawing::SunPath& sunPath = checked.paths[i];
+        const drawing::DrawValues& values = checked.values[i];
+        chart::ChartPath& path = paths.emplace_back();
+        path.longitudeDeg = values.longitude;
+        path.latitudeDeg = values.latitude;
+        const UtMoment start = UtMomentOf(sunPath.start);
+        path.start = QStringLiteral("%1-%2-%3 %4:%5")
+                         .arg(start.year, 4, 10, QLatin1Char('0'))
+                         .arg(start.month, 2, 10, QLatin1Char('0'))
+                         .arg(start.day, 2, 10, QLatin1Char('0'))
+                         .arg(start.hour, 2, 10, QLatin1Char('0'))
+                         .arg(start.minute, 2, 10, QLatin1Char('0'));
+        path.intervalHours = values.interval;
+        path.durationHours = values.duration;
+        walk(options, checked, i, [&path](double counter, const sky::SkyPoint& point) {
+            path.steps.push_back({SecondsOf(counter) + kUnixSecondsAt2000,
+                                  point.Azimuth * kDegreesPerRadian,
+                                  point.Altitude * kDegreesPerRadian});
+            return true;
+        });
+    }
+    return paths;
+}
+
+std::optional<QString> drawChart(const Checked& checked, const PathOptions& options) {
+    // Texts need fonts, and fonts need Qt's application object (main makes one for --chart).
+    if (QGuiApplication::instance() == nullptr) {
+        return QStringLiteral("Cannot write %1: no fonts without an application object")
+            .arg(*options.chart);
+    }
+    chart::ChartOptions chartOptions;
+    chartOptions.range =
+        options.aboveHorizon ? chart::ChartRange::AboveHorizon : chart::ChartRange::WholeSky;
+    if (checked.zone) {
+        chartOptions.zone = *checked.zone;
+    }
+    return chart::SaveChart(*options.chart, checked.chartWidth, chartPaths(options, checked),
+                            chartOptions);
+}
+
 // The table is made afresh rather than kept from the drawing, so that memory stays small for
 // any number of paths; the points are the same to the last bit.
 // Zero when the whole table was written, else the errno of the failure.
 int printTable(const PathOptions& options, const Checked& checked, std::FILE* out) {
-    CsvTable table(out);
+    std::optional<LocalTimeWriter> local;
+    if (checked.zone) {
+        local.emplace(*checked.zone);
+    }
+    CsvTable table(out, local ? &*local : nullptr);
     table.header();
     for (std::size_t i = 0; i < checked.paths.size(); ++i) {
         const int pathNumber = static_cast<int>(i) + 1;
@@ -133,18 +212,30 @@ int printTable(const PathOptions& options, const Checked& checked, std::FILE* ou
     return table.errorNumber();
 }
 
-// The events of every path's date, 00:00 to 24:00 UT, on the geometric sun (refraction is in the
-// thresholds). Zero when the whole table was written, else the errno of the failure.
+// The events of every path's date, 00:00 to 24:00 UT (with --tz, local time), on the geometric sun
+// (refraction is in the thresholds). Zero when the whole table was written, else the errno of the
+// failure.
 int printEvents(const PathOptions& options, const Checked& checked, std::FILE* out) {
-    std::string text = kEventsHeader;
+    std::optional<LocalTimeWriter> local;
+    if (checked.zone) {
+        local.emplace(*checked.zone);
+    }
+    std::string text = local ? kEventsHeaderLocal : kEventsHeader;
     for (std::size_t i = 0; i < checked.paths.size(); ++i) {
         const drawing::DrawValues& v = checked.values[i];
-        const double dayStart = sky::DayNumber(v.year, v.month, v.dayOfMonth);
+        double dayStart = sky::DayNumber(v.year, v.month, v.dayOfMonth);
+        double dayEnd = sky::DayNumber(v.year, v.month, v.dayOfMonth + 1);
+        if (local) {
+            // The local calendar day: 23 or 25 hours on a change of daylight saving time.
+            dayStart = LocalDayStart(dayStart, *local);
+            dayEnd = LocalDayStart(dayEnd, *local);
+        }
         const std::vector<sky::SunEvent> events =
-            sky::FindSunEvents(geometricSun(options, checked.paths[i], v), dayStart, dayStart + 1);
+            sky::FindSunEvents(geometricSun(options, checked.paths[i], v), dayStart, dayEnd);
         for (const sky::SunEvent& event : events) {
             char line[kMaxEventLine];
-            const char* end = WriteEventLine(line, static_cast<int>(i) + 1, dayStart, event);
+            const char* end = WriteEventLine(line, static_cast<int>(i) + 1, dayStart, event,
+                                             local ? &*local : nullptr);
             text.append(line, static_cast<std::size_t>(end - line));
         }
     }
@@ -179,6 +270,12 @@ int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* er
     }
     if (options.image) {
         if (const auto error = drawAndSave(options, *checked)) {
+            print(err, QStringLiteral("tavrino-path: ") + *error + u'\n');
+            return kExitNotWritten;
+        }
+    }
+    if (options.chart) {
+        if (const auto error = drawChart(*checked, options)) {
             print(err, QStringLiteral("tavrino-path: ") + *error + u'\n');
             return kExitNotWritten;
         }

@@ -10,7 +10,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "cli/events_table.h"
 #include "cli/path_run.h"
+#include "cli/time_ut.h"
+#include "platform/time_zone.h"
+#include "sky/sun.h"
 
 namespace tavrino::cli {
 namespace {
@@ -152,6 +156,60 @@ TEST(EventsTest, IgnoreRefractionAndTheTimeOfThePath) {
         run("--events --refraction --time 1230 --interval 0.5 --duration 3 --date 20240621").out,
         plain.out);
 }
+
+TEST(EventsTest, WithAZoneTheLocalTimeFollowsAndTheDayIsTheLocalOne) {
+    // Vienna, 2024-03-31: the local day runs from 2024-03-30T23:00Z to 2024-03-31T22:00Z.
+    const Outcome o = run("--events --tz Europe/Vienna --date 20240331");
+    ASSERT_EQ(o.status, kExitDone) << o.err;
+    EXPECT_EQ(o.out.substr(0, o.out.find('\n') + 1),
+              "path,date,event,time_ut,time_local,azimuth_deg,altitude_deg\n");
+    const auto rows = rowsOf(o.out);
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 7u);
+        EXPECT_EQ(row[1], "2024-03-31");
+        EXPECT_EQ(row[4].substr(0, 10), "2024-03-31") << row[2];
+    }
+    EXPECT_EQ(rows[3][2], "sunrise");
+    EXPECT_EQ(rows[3][4].substr(10), "T06:34:21+02:00");
+
+    const auto polar = rowsOf(run("--events --tz Europe/Oslo --lat 69.65 --date 20240621").out);
+    ASSERT_FALSE(polar.empty());
+    EXPECT_EQ(polar[0],
+              (std::vector<std::string>{"1", "2024-06-21", "up_all_day", "", "", "", ""}));
+}
+
+struct LocalDayCase {
+    const char* name;
+    const char* zone;
+    int year, month, day;
+    const char* startUt;  // the local day's first moment, UT
+    double hours;         // its length
+};
+
+class LocalDayTest : public ::testing::TestWithParam<LocalDayCase> {};
+
+TEST_P(LocalDayTest, BeginsAtLocalMidnightOrWhereTheClocksJumpPastIt) {
+    const LocalDayCase& c = GetParam();
+    LocalTimeWriter local(*platform::timeZoneNamed(QString::fromUtf8(c.zone)));
+    const double start = LocalDayStart(sky::DayNumber(c.year, c.month, c.day), local);
+    const double end = LocalDayStart(sky::DayNumber(c.year, c.month, c.day + 1), local);
+    char text[32];
+    EXPECT_EQ(std::string(text, WriteTimeUt(start, text)), c.startUt) << c.name;
+    EXPECT_NEAR((end - start) * 24, c.hours, 1e-6) << c.name;
+}
+
+const LocalDayCase kLocalDays[] = {
+    {"ViennaSpringForward", "Europe/Vienna", 2024, 3, 31, "2024-03-30T23:00:00Z", 23},
+    {"ViennaFallBack", "Europe/Vienna", 2024, 10, 27, "2024-10-26T22:00:00Z", 25},
+    {"ViennaSummer", "Europe/Vienna", 2024, 6, 21, "2024-06-20T22:00:00Z", 24},
+    // Chile's clocks jump from 24:00 to 01:00: 2024-09-08 has no midnight and 23 hours.
+    {"SantiagoMidnightSkipped", "America/Santiago", 2024, 9, 8, "2024-09-08T04:00:00Z", 23},
+    {"SantiagoMidnightTwice", "America/Santiago", 2024, 4, 6, "2024-04-06T03:00:00Z", 25},
+    {"Kiritimati", "Pacific/Kiritimati", 2024, 6, 21, "2024-06-20T10:00:00Z", 24},
+};
+INSTANTIATE_TEST_SUITE_P(Table, LocalDayTest, ::testing::ValuesIn(kLocalDays),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EventsTest, QuietPrintsNothing) {
     const Outcome o = run("--events --quiet --date 20240621");
