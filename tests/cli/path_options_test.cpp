@@ -84,6 +84,23 @@ TEST(ParseCommandLine, GlobalOptionsTakeTheirLastValue) {
     EXPECT_FALSE(plain.options.image.has_value());
 }
 
+TEST(ParseCommandLine, SunOptionsAreSwitchesThatMayStandAnywhere) {
+    const CommandLine parsed =
+        ParseCommandLine(argumentsOf("--events --date 20240621 --precise --refraction"), kToday);
+    ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
+    EXPECT_TRUE(parsed.options.events);
+    EXPECT_TRUE(parsed.options.precise);
+    EXPECT_TRUE(parsed.options.refraction);
+    EXPECT_EQ(parsed.options.paths.size(), 1u);
+
+    const CommandLine plain = ParseCommandLine(argumentsOf("--date 20240621"), kToday);
+    EXPECT_FALSE(plain.options.events || plain.options.precise || plain.options.refraction);
+
+    // A switch takes no value: what follows is read as the next argument.
+    EXPECT_EQ(ParseCommandLine(argumentsOf("--events 20240621"), kToday).error.toStdString(),
+              "unexpected argument '20240621'");
+}
+
 TEST(ParseCommandLine, EmptyAndNegativeValuesAreValues) {
     const CommandLine parsed = ParseCommandLine(
         {"--lon", "", "--lat", "-90", "--image", "", "--date", "20240621"}, kToday);

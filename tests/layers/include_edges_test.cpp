@@ -2,7 +2,8 @@
 // the table below, so that the arrows run one way, from the window's widgets down to the sky.
 //
 //   app -> gui -> window -> drawing, settings -> sky, platform
-//   cli -> chart, precise, drawing -> sky, platform
+//   cli -> chart, drawing -> sky, platform
+//   cli -> precise -> sky
 //
 // A folder may use any folder further down its own line; sky uses only the standard library.
 
