@@ -5,8 +5,12 @@
 #include <cstdio>
 #include <string>
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include "cli/path_options.h"
+#include "cli/path_run.h"
 
 namespace tavrino::testing {
 
@@ -24,6 +28,32 @@ inline std::string contentsOf(std::FILE* file) {
         text.append(block, n);
     }
     return text;
+}
+
+// The day the command line's tests take as today.
+inline const QDate kToday(2024, 3, 5);
+
+// What a run of tavrino-path in the test's own process gave.
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline Outcome runInProcess(const QStringList& arguments) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    Outcome o;
+    o.status = cli::RunCommandLine(cli::ParseCommandLine(arguments, kToday), out, err);
+    o.out = contentsOf(out);
+    o.err = contentsOf(err);
+    std::fclose(out);
+    std::fclose(err);
+    return o;
+}
+
+inline Outcome runInProcess(const char* line) {
+    return runInProcess(argumentsOf(line));
 }
 
 }  // namespace tavrino::testing
