@@ -16,7 +16,7 @@
 
 #include "precise/apparent_sun.h"
 #include "precise/precise_sun.h"
-#include "sun_accuracy.h"
+#include "support/sun_accuracy.h"
 
 namespace {
 

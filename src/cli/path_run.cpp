@@ -20,7 +20,6 @@
 #include "drawing/panorama.h"
 #include "drawing/sun_path.h"
 #include "platform/bmp.h"
-#include "platform/runtime.h"  // kCrLf
 #include "platform/time_zone.h"
 #include "precise/precise_sun.h"
 #include "sky/angles.h"
@@ -54,9 +53,8 @@ std::optional<Checked> check(const PathOptions& options, std::FILE* err) {
     bool refused = false;
     for (std::size_t i = 0; i < options.paths.size(); ++i) {
         const drawing::DrawValues values = drawing::ReadDrawInputs(options.paths[i]);
-        const QString errors = drawing::CheckDrawValues(values);
         const QString prefix = QStringLiteral("path %1: ").arg(i + 1);
-        for (const QString& line : errors.split(platform::kCrLf, Qt::SkipEmptyParts)) {
+        for (const QString& line : drawing::CheckDrawValues(values)) {
             print(err, prefix + line + u'\n');
             refused = true;
         }
@@ -66,7 +64,7 @@ std::optional<Checked> check(const PathOptions& options, std::FILE* err) {
     if (const auto width = drawing::ImgWidthFromText(options.width)) {
         checked.width = *width;
     } else {
-        print(err, QStringLiteral("width: Wrong format or size for image width.\n"));
+        print(err, QStringLiteral("width: ") + drawing::ImgWidthRefusedText() + u'\n');
         refused = true;
     }
     bool wholeNumber = false;
@@ -133,8 +131,7 @@ std::optional<QString> drawAndSave(const PathOptions& options, const Checked& ch
     drawing::Panorama panorama;
     panorama.ImgWidth = checked.width;
     if (!panorama.ClearImages()) {
-        return QStringLiteral("Cannot make an image %1 pixels wide: there is not enough memory.")
-            .arg(checked.width);
+        return drawing::NoMemoryForImageText(checked.width);
     }
     for (std::size_t i = 0; i < checked.paths.size(); ++i) {
         walk(options, checked, i, [&panorama](double, const sky::SkyPoint& point) {

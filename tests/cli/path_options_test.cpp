@@ -1,4 +1,5 @@
 #include "cli/path_options.h"
+#include "support/command_line.h"
 
 #include <string>
 #include <vector>
@@ -17,9 +18,7 @@ QString textsOf(const drawing::DrawInputs& in) {
         .join(u'|');
 }
 
-QStringList argumentsOf(const char* line) {
-    return QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
-}
+using testing::argumentsOf;
 
 struct PathsCase {
     const char* name;

@@ -15,39 +15,16 @@
 #include "cli/time_ut.h"
 #include "platform/time_zone.h"
 #include "sky/sun.h"
+#include "support/command_line.h"
 
 namespace tavrino::cli {
 namespace {
 
-const QDate kToday(2024, 3, 5);
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string contentsOf(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char block[65536];
-    for (std::size_t n; (n = std::fread(block, 1, sizeof block, file)) > 0;) {
-        text.append(block, n);
-    }
-    std::fclose(file);
-    return text;
-}
-
-Outcome run(const char* line) {
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    Outcome o;
-    const QStringList arguments = QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
-    o.status = RunCommandLine(ParseCommandLine(arguments, kToday), out, err);
-    o.out = contentsOf(out);
-    o.err = contentsOf(err);
-    return o;
-}
+using testing::argumentsOf;
+using testing::contentsOf;
+using testing::kToday;
+using testing::Outcome;
+using testing::runInProcess;
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -94,7 +71,7 @@ class EventsTest : public ::testing::TestWithParam<EventsCase> {};
 
 TEST_P(EventsTest, PrintsTheDaysEventsInOrder) {
     const EventsCase& c = GetParam();
-    const Outcome o = run(c.arguments);
+    const Outcome o = runInProcess(c.arguments);
     ASSERT_EQ(o.status, kExitDone) << o.err;
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(o.out.substr(0, o.out.find('\n') + 1),
@@ -140,7 +117,7 @@ TEST(EventsTest, ViennaRisesAndSetsAtTheAlmanacsTimesOnBothSuns) {
     for (const char* arguments :
          {"--events --date 20240621", "--events --precise --date 20240621"}) {
         SCOPED_TRACE(arguments);
-        const auto rows = rowsOf(run(arguments).out);
+        const auto rows = rowsOf(runInProcess(arguments).out);
         ASSERT_EQ(rows.size(), 9u);
         EXPECT_EQ(rows[2][2], "sunrise");
         EXPECT_NEAR(minutesOf(rows[2][3]), 2 * 60 + 54, 0.5);
@@ -151,15 +128,16 @@ TEST(EventsTest, ViennaRisesAndSetsAtTheAlmanacsTimesOnBothSuns) {
 }
 
 TEST(EventsTest, IgnoreRefractionAndTheTimeOfThePath) {
-    const Outcome plain = run("--events --date 20240621");
-    EXPECT_EQ(
-        run("--events --refraction --time 1230 --interval 0.5 --duration 3 --date 20240621").out,
-        plain.out);
+    const Outcome plain = runInProcess("--events --date 20240621");
+    EXPECT_EQ(runInProcess(
+                  "--events --refraction --time 1230 --interval 0.5 --duration 3 --date 20240621")
+                  .out,
+              plain.out);
 }
 
 TEST(EventsTest, WithAZoneTheLocalTimeFollowsAndTheDayIsTheLocalOne) {
     // Vienna, 2024-03-31: the local day runs from 2024-03-30T23:00Z to 2024-03-31T22:00Z.
-    const Outcome o = run("--events --tz Europe/Vienna --date 20240331");
+    const Outcome o = runInProcess("--events --tz Europe/Vienna --date 20240331");
     ASSERT_EQ(o.status, kExitDone) << o.err;
     EXPECT_EQ(o.out.substr(0, o.out.find('\n') + 1),
               "path,date,event,time_ut,time_local,azimuth_deg,altitude_deg\n");
@@ -173,7 +151,8 @@ TEST(EventsTest, WithAZoneTheLocalTimeFollowsAndTheDayIsTheLocalOne) {
     EXPECT_EQ(rows[3][2], "sunrise");
     EXPECT_EQ(rows[3][4].substr(10), "T06:34:21+02:00");
 
-    const auto polar = rowsOf(run("--events --tz Europe/Oslo --lat 69.65 --date 20240621").out);
+    const auto polar =
+        rowsOf(runInProcess("--events --tz Europe/Oslo --lat 69.65 --date 20240621").out);
     ASSERT_FALSE(polar.empty());
     EXPECT_EQ(polar[0],
               (std::vector<std::string>{"1", "2024-06-21", "up_all_day", "", "", "", ""}));
@@ -212,15 +191,15 @@ INSTANTIATE_TEST_SUITE_P(Table, LocalDayTest, ::testing::ValuesIn(kLocalDays),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EventsTest, QuietPrintsNothing) {
-    const Outcome o = run("--events --quiet --date 20240621");
+    const Outcome o = runInProcess("--events --quiet --date 20240621");
     EXPECT_EQ(o.status, kExitDone);
     EXPECT_EQ(o.out, "");
 }
 
 // Positions: column 5 is the altitude in degrees, 4 the azimuth.
 TEST(SunOptionsTest, RefractionLiftsOnlyTheAltitude) {
-    const auto plain = rowsOf(run("--interval 0.5 --date 20240621").out);
-    const auto refracted = rowsOf(run("--refraction --interval 0.5 --date 20240621").out);
+    const auto plain = rowsOf(runInProcess("--interval 0.5 --date 20240621").out);
+    const auto refracted = rowsOf(runInProcess("--refraction --interval 0.5 --date 20240621").out);
     ASSERT_EQ(plain.size(), refracted.size());
     for (std::size_t i = 0; i < plain.size(); ++i) {
         EXPECT_EQ(refracted[i][2], plain[i][2]);
@@ -232,8 +211,8 @@ TEST(SunOptionsTest, RefractionLiftsOnlyTheAltitude) {
 }
 
 TEST(SunOptionsTest, PreciseStaysWithinTheProgramsOwnErrorOfItsSun) {
-    const auto plain = rowsOf(run("--interval 0.5 --date 20240621").out);
-    const auto precise = rowsOf(run("--precise --interval 0.5 --date 20240621").out);
+    const auto plain = rowsOf(runInProcess("--interval 0.5 --date 20240621").out);
+    const auto precise = rowsOf(runInProcess("--precise --interval 0.5 --date 20240621").out);
     ASSERT_EQ(plain.size(), precise.size());
     double largest = 0;
     for (std::size_t i = 0; i < plain.size(); ++i) {
@@ -250,7 +229,7 @@ TEST(SunOptionsTest, PreciseUsesTheGregorianInstantOfTheDateTyped) {
     // gives the sun of the day before; --precise that of the day typed, 0.4 degrees higher at
     // noon. From 1900 to 2100 both are the same day.
     auto noonAltitude = [](const char* arguments) {
-        for (const auto& row : rowsOf(run(arguments).out)) {
+        for (const auto& row : rowsOf(runInProcess(arguments).out)) {
             if (row.at(2) == "noon") {
                 return std::stod(row.at(5));
             }
@@ -272,7 +251,7 @@ TEST(SunOptionsTest, ImagesDifferWithEitherOption) {
         const QString path = dir.filePath(QString::fromUtf8(options).remove(u' ') + ".bmp");
         const std::string line =
             std::string(options) + " --quiet --date 20241221 --image " + path.toStdString();
-        EXPECT_EQ(run(line.c_str()).status, kExitDone);
+        EXPECT_EQ(runInProcess(line.c_str()).status, kExitDone);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();

@@ -11,6 +11,7 @@
 #include <erfam.h>
 #include "full_reduction.h"
 #include "precise/delta_t.h"
+#include "support/separation.h"
 
 namespace tavrino::precise {
 namespace {
@@ -18,13 +19,7 @@ namespace {
 constexpr double kRadPerDeg = ERFA_DD2R;
 
 double separationDeg(const sky::SkyPoint& a, const sky::SkyPoint& b) {
-    const double dAz = b.Azimuth - a.Azimuth;
-    const double x = std::cos(b.Altitude) * std::sin(dAz);
-    const double y = std::cos(a.Altitude) * std::sin(b.Altitude) -
-                     std::sin(a.Altitude) * std::cos(b.Altitude) * std::cos(dAz);
-    const double z = std::sin(a.Altitude) * std::sin(b.Altitude) +
-                     std::cos(a.Altitude) * std::cos(b.Altitude) * std::cos(dAz);
-    return std::atan2(std::hypot(x, y), z) / kRadPerDeg;
+    return testing::Separation(a, b) / kRadPerDeg;
 }
 
 struct Place {

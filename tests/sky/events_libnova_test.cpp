@@ -22,10 +22,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "reference_sun.h"
 #include "sky/angles.h"
 #include "sky/events.h"
 #include "sky/sun.h"
+#include "support/reference_sun.h"
 
 namespace tavrino::sky {
 namespace {

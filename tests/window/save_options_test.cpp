@@ -1,11 +1,12 @@
-#include "settings/save_options.h"
+#include "window/save_options.h"
 
 #include <string>
 
-#include "settings/ini_file.h"
-#include "settings_fixture.h"
+#include <QDir>
 
-namespace tavrino::settings {
+#include "support/program_folder.h"
+
+namespace tavrino::window {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -14,36 +15,40 @@ const QString kQuestion = QStringLiteral(
     "Are you sure you want to save the option\r\n"
     "parameters (image width and geogr. location)?");
 
-// The two fields as plain texts; every write is noted in order.
-class FakeFields : public LocationFields {
+// The two location fields as plain texts; every write is noted in order.
+class FakeFields : public FormView {
 public:
     QString longitude;
     QString latitude;
     std::vector<QString> writes;  // "L:<text>" or "B:<text>"
 
-    QString text(LocationField field) const override {
-        return field == LocationField::TextLocationL ? longitude : latitude;
+    QString text(Field field) const override {
+        return field == Field::TextLocationL   ? longitude
+               : field == Field::TextLocationB ? latitude
+                                               : QString();
     }
-    void setText(LocationField field, const QString& text) override {
-        const bool isL = field == LocationField::TextLocationL;
+    void setText(Field field, const QString& text) override {
+        const bool isL = field == Field::TextLocationL;
         (isL ? longitude : latitude) = text;
         writes.push_back((isL ? QStringLiteral("L:") : QStringLiteral("B:")) + text);
     }
+    bool isAnimChecked() const override { return false; }
+    void picturesChanged() override {}
 };
 
-class SaveOptionsTest : public SettingsTest {
+class SaveOptionsTest : public testing::ProgramFolderTest {
 protected:
     void SetUp() override {
-        SettingsTest::SetUp();
+        ProgramFolderTest::SetUp();
         putIni(kOld);
     }
-    const QByteArray kOld = "ImgWidth = 1024\r\nLocationL = 16.33\r\nLocationB = 48.25\r\n";
+    const QByteArray kOld = testing::kDefaultIni;
     FakeFields fields;
 };
 
 TEST_F(SaveOptionsTest, AnyAnswerButYesChangesNothing) {
-    for (int answer : {platform::kAnswerNo, platform::kAnswerOk, 2 /* cancel */}) {
-        SCOPED_TRACE(answer);
+    for (platform::Answer answer : {platform::Answer::No, platform::Answer::Ok}) {
+        SCOPED_TRACE(static_cast<int>(answer));
         forgetCalls();
         fields = FakeFields();
         fields.longitude = QStringLiteral("16,5");
@@ -54,7 +59,8 @@ TEST_F(SaveOptionsTest, AnyAnswerButYesChangesNothing) {
 
         ASSERT_EQ(runtime.events, std::vector<QString>{"box:Save options"});
         EXPECT_EQ(runtime.boxes[0].prompt, kQuestion);
-        EXPECT_EQ(runtime.boxes[0].style, 32 + 4);
+        EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Question);
+        EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::YesNo);
         EXPECT_TRUE(fields.writes.empty());
         EXPECT_EQ(fields.longitude, u"16,5");
         EXPECT_EQ(iniBytes(), kOld);
@@ -77,7 +83,7 @@ TEST_P(SaveOptionsTableTest, CleansChecksAndSaves) {
     const SaveCase& c = GetParam();
     fields.longitude = QString::fromUtf16(c.longitude);
     fields.latitude = QString::fromUtf16(c.latitude);
-    runtime.boxAnswers = {platform::kAnswerYes};
+    runtime.boxAnswers = {platform::Answer::Yes};
 
     SaveOptions(runtime, ProgPath, 2000, fields);
 
@@ -93,7 +99,8 @@ TEST_P(SaveOptionsTableTest, CleansChecksAndSaves) {
     } else {
         ASSERT_EQ(runtime.events, (std::vector<QString>{"box:Save options", "beep", "box:Error"}));
         EXPECT_EQ(runtime.boxes[1].prompt, errors + u"\r\nTry again!"_s);
-        EXPECT_EQ(runtime.boxes[1].style, 16);
+        EXPECT_EQ(runtime.boxes[1].icon, platform::Icon::Critical);
+        EXPECT_EQ(runtime.boxes[1].buttons, platform::Buttons::Ok);
         EXPECT_EQ(iniBytes(), kOld);
     }
     EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
@@ -123,7 +130,7 @@ TEST_F(SaveOptionsTest, AFileThatCannotBeWrittenIsToldOnce) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Tavrino.INI")));
     fields.longitude = QStringLiteral("16,5");
     fields.latitude = QStringLiteral("48.25");
-    runtime.boxAnswers = {platform::kAnswerYes};
+    runtime.boxAnswers = {platform::Answer::Yes};
 
     SaveOptions(runtime, ProgPath, 1024, fields);
 
@@ -134,4 +141,4 @@ TEST_F(SaveOptionsTest, AFileThatCannotBeWrittenIsToldOnce) {
 }
 
 }  // namespace
-}  // namespace tavrino::settings
+}  // namespace tavrino::window

@@ -11,13 +11,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/qt/main_window.h"
+#include "gui/main_window.h"
+#include "support/files.h"
 #include "support/modal.h"
+#include "support/pixels.h"
 #include "window/form1.h"
 
-namespace tavrino::platform::qt {
+namespace tavrino::gui {
 
 using testing::answerNextModal;
+using testing::whitePixels;
 
 // Processor time of this process, user and system, in seconds.
 inline double cpuSeconds() {
@@ -27,23 +30,11 @@ inline double cpuSeconds() {
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-inline int whitePixels(const QImage& image) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            count += (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
-        }
-    }
-    return count;
-}
-
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        QFile ini(dir.path() + QStringLiteral("/Tavrino.INI"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("ImgWidth = 1024\r\nLocationL = 16.33\r\nLocationB = 48.25\r\n");
+        testing::put(dir.path() + QStringLiteral("/Tavrino.INI"), testing::kDefaultIni);
     }
 
     // A started window with the settings file of the fixture.
@@ -72,4 +63,4 @@ protected:
     QTemporaryDir dir;
 };
 
-}  // namespace tavrino::platform::qt
+}  // namespace tavrino::gui

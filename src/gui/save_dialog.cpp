@@ -1,8 +1,8 @@
-#include "platform/qt/save_dialog.h"
+#include "gui/save_dialog.h"
 
 #include <QFileDialog>
 
-namespace tavrino::platform::qt {
+namespace tavrino::gui {
 
 QStringList nameFiltersFrom(const QString& filter) {
     const QStringList parts = filter.split(u'|');
@@ -30,7 +30,7 @@ QStringList nameFiltersFrom(const QString& filter) {
     return filters;
 }
 
-QString showSaveDialog(QWidget* parent, const SaveDialogRequest& request) {
+QString showSaveDialog(QWidget* parent, const platform::SaveDialogRequest& request) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -49,4 +49,4 @@ QString showSaveDialog(QWidget* parent, const SaveDialogRequest& request) {
     return dialog.selectedFiles().value(0);
 }
 
-}  // namespace tavrino::platform::qt
+}  // namespace tavrino::gui

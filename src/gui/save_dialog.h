@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace tavrino::platform::qt {
+namespace tavrino::gui {
 
 // "Alle Dateien (*.*)|*.*|Bilder (*.bmp)|*.bmp|" as Qt's name filters. A description that
 // already names its pattern in parentheses is kept as it is; otherwise the pattern is added.
@@ -19,6 +19,6 @@ QStringList nameFiltersFrom(const QString& filter);
 
 // Shows the dialog for saving. The program asks its own overwrite question, so the dialog asks
 // none. Returns the full path, or the empty text when the user cancels.
-QString showSaveDialog(QWidget* parent, const SaveDialogRequest& request);
+QString showSaveDialog(QWidget* parent, const platform::SaveDialogRequest& request);
 
-}  // namespace tavrino::platform::qt
+}  // namespace tavrino::gui

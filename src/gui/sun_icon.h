@@ -2,10 +2,10 @@
 
 #include <QIcon>
 
-namespace tavrino::platform::qt {
+namespace tavrino::gui {
 
 // The program's icon: a small white sun with rays over a black sky and a grey horizon, drawn
 // at the sizes window managers ask for.
 QIcon sunIcon();
 
-}  // namespace tavrino::platform::qt
+}  // namespace tavrino::gui

@@ -1,11 +1,11 @@
-#include "platform/qt/sun_icon.h"
+#include "gui/sun_icon.h"
 
 #include <cmath>
 
 #include <QPainter>
 #include <QPixmap>
 
-namespace tavrino::platform::qt {
+namespace tavrino::gui {
 
 namespace {
 
@@ -43,4 +43,4 @@ QIcon sunIcon() {
     return icon;
 }
 
-}  // namespace tavrino::platform::qt
+}  // namespace tavrino::gui

@@ -1,13 +1,12 @@
 #pragma once
 
-// The program's one window: the widgets, menus and dialogs, and the host services the commands
-// need (boxes, pointer, event pumping). The commands themselves live in window::Form1.
+// The program's one window: the widgets and menus. The commands themselves live in
+// window::Form1, the host services they need (boxes, pointer, event pumping) in QtRuntime.
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <memory>
 
-#include "platform/runtime.h"
+#include "gui/qt_runtime.h"
 #include "window/form_view.h"
 
 class QCheckBox;
@@ -18,34 +17,22 @@ namespace tavrino::window {
 class Form1;
 }
 
-namespace tavrino::platform::qt {
+namespace tavrino::gui {
 
 class PictureView;
 
-class MainWindow : public QMainWindow, public Runtime, public window::FormView {
+class MainWindow : public QMainWindow, public window::FormView {
     Q_OBJECT
 public:
     // programFolder overrides where the settings file is looked for (tests); empty means the
     // folder of the program's executable.
     explicit MainWindow(const QString& programFolder = QString(), QWidget* parent = nullptr);
+    // The window on a runtime of the caller's (tests that answer the boxes themselves).
+    explicit MainWindow(std::unique_ptr<QtRuntime> runtime, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     window::Form1& form() { return *form_; }
-
-    // Runtime
-    int messageBox(const QString& prompt, int style, const QString& title) override;
-    QString inputBox(const QString& prompt, const QString& title,
-                     const QString& defaultText) override;
-    QString showSave(const SaveDialogRequest& request) override;
-    void beep() override;
-    int mousePointer() const override { return pointer_; }
-    void setMousePointer(int pointer) override;
-    void pumpEvents(std::chrono::milliseconds atMost) override;
-    double monotonicSeconds() const override;
-    QString programFolder() const override;
-    QDate today() const override;
-    void end() override;
-    bool isEnding() const override { return ending_; }
+    QtRuntime& runtime() { return *runtime_; }
 
     // FormView
     QString text(window::Field field) const override;
@@ -66,16 +53,13 @@ private:
     void createMenus();
     QLineEdit* field(window::Field field) const;
 
-    QString programFolder_;
+    std::unique_ptr<QtRuntime> runtime_;
     std::unique_ptr<window::Form1> form_;
     PictureView* Picture2_ = nullptr;
     QLineEdit* fields_[6] = {};
     QCheckBox* CheckAnim_ = nullptr;
     QPushButton* CommandDraw_ = nullptr;
-    QElapsedTimer clock_;
-    int pointer_ = kPointerDefault;
-    bool ending_ = false;
     bool shown_ = false;
 };
 
-}  // namespace tavrino::platform::qt
+}  // namespace tavrino::gui

@@ -1,25 +1,21 @@
-#include "platform/qt/main_window.h"
+#include "gui/main_window.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGroupBox>
-#include <QInputDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
-#include "platform/qt/picture_view.h"
-#include "platform/qt/save_dialog.h"
-#include "platform/qt/sun_icon.h"
+#include "gui/picture_view.h"
+#include "gui/sun_icon.h"
 #include "window/form1.h"
 
-namespace tavrino::platform::qt {
+namespace tavrino::gui {
 
 namespace {
 
@@ -28,25 +24,22 @@ using window::Field;
 constexpr int kClientWidth = 618;
 constexpr int kClientHeight = 393;
 
-QString forDisplay(const QString& text) {
-    QString shown = text;
-    shown.replace(kCrLf, QStringLiteral("\n"));
-    return shown;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
-    : QMainWindow(parent), programFolder_(programFolder) {
-    clock_.start();
+    : MainWindow(std::make_unique<QtRuntime>(programFolder), parent) {}
+
+MainWindow::MainWindow(std::unique_ptr<QtRuntime> runtime, QWidget* parent)
+    : QMainWindow(parent), runtime_(std::move(runtime)) {
     setWindowTitle(QStringLiteral("Tavrino"));
     setWindowIcon(sunIcon());
     // A fixed border with the close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    form_ = std::make_unique<window::Form1>(*this, *this);
+    form_ = std::make_unique<window::Form1>(*runtime_, *this);
     createControls();
     createMenus();
+    runtime_->attach(this, Picture2_);
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
@@ -190,102 +183,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing ends the program like Exit, also while an animated drawing waits: the drawing
     // sees the end after its wait and draws nothing more.
-    end();
+    runtime_->end();
     event->accept();
-}
-
-int MainWindow::messageBox(const QString& prompt, int style, const QString& title) {
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (style & (kStyleCritical | kStyleQuestion | kStyleInformation)) {
-        case kStyleCritical:
-            icon = QMessageBox::Critical;
-            break;
-        case kStyleQuestion:
-            icon = QMessageBox::Question;
-            break;
-        case kStyleInformation:
-            icon = QMessageBox::Information;
-            break;
-        default:
-            break;
-    }
-    const bool yesNo = (style & 7) == kStyleYesNo;
-    QMessageBox box(icon, title, forDisplay(prompt),
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("messageBox"));
-    box.setTextFormat(Qt::PlainText);
-    const int answer = box.exec();
-    if (yesNo) {
-        return answer == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
-    }
-    return kAnswerOk;
-}
-
-QString MainWindow::inputBox(const QString& prompt, const QString& title,
-                             const QString& defaultText) {
-    QInputDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("inputBox"));
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(forDisplay(prompt));
-    dialog.setTextValue(defaultText);
-    if (dialog.exec() != QDialog::Accepted) {
-        return QString();
-    }
-    return dialog.textValue();
-}
-
-QString MainWindow::showSave(const SaveDialogRequest& request) {
-    return showSaveDialog(this, request);
-}
-
-void MainWindow::beep() {
-    QApplication::beep();
-}
-
-void MainWindow::setMousePointer(int pointer) {
-    pointer_ = pointer;
-    if (pointer == kPointerBusy) {
-        setCursor(Qt::WaitCursor);
-    } else {
-        unsetCursor();
-    }
-}
-
-void MainWindow::pumpEvents(std::chrono::milliseconds atMost) {
-    if (ending_) {
-        return;
-    }
-    // Show the newest disc, then let every event run until the time is up. The loop sleeps in
-    // the system's event wait; an Exit inside it ends this loop too.
-    Picture2_->update();
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(atMost);
-    loop.exec();
-}
-
-double MainWindow::monotonicSeconds() const {
-    return static_cast<double>(clock_.nsecsElapsed()) / 1e9;
-}
-
-QString MainWindow::programFolder() const {
-    return programFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder_;
-}
-
-QDate MainWindow::today() const {
-    return QDate::currentDate();
-}
-
-void MainWindow::end() {
-    if (ending_) {
-        return;
-    }
-    ending_ = true;
-    // Leaves every running event loop, the waits of animated drawings included.
-    QCoreApplication::exit(0);
 }
 
 QString MainWindow::text(Field which) const {
@@ -304,4 +203,4 @@ void MainWindow::picturesChanged() {
     Picture2_->update();
 }
 
-}  // namespace tavrino::platform::qt
+}  // namespace tavrino::gui

@@ -1,4 +1,4 @@
-#include "platform/qt/save_dialog.h"
+#include "gui/save_dialog.h"
 
 #include <functional>
 #include <string>
@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-namespace tavrino::platform::qt {
+namespace tavrino::gui {
 namespace {
 
 struct FilterCase {
@@ -60,15 +60,8 @@ void whenTheDialogShows(const std::function<void(QFileDialog&)>& handle) {
 
 class SaveDialogTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "qt_save_dialog_test";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-    }
-
-    SaveDialogRequest request() const {
-        SaveDialogRequest r;
+    platform::SaveDialogRequest request() const {
+        platform::SaveDialogRequest r;
         r.InitDir = dir.path();
         r.Filter = QStringLiteral("Alle Dateien (*.*)|*.*|Bilder (*.bmp)|*.bmp|");
         r.FilterIndex = 2;
@@ -112,4 +105,4 @@ TEST_F(SaveDialogTest, CancelledGivesTheEmptyText) {
 }
 
 }  // namespace
-}  // namespace tavrino::platform::qt
+}  // namespace tavrino::gui

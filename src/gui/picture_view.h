@@ -9,19 +9,19 @@ namespace tavrino::platform {
 class Surface;
 }
 
-namespace tavrino::platform::qt {
+namespace tavrino::gui {
 
 class PictureView : public QWidget {
     Q_OBJECT
 public:
     explicit PictureView(QWidget* parent = nullptr);
-    void setSurface(const Surface* surface);
+    void setSurface(const platform::Surface* surface);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const Surface* surface_ = nullptr;
+    const platform::Surface* surface_ = nullptr;
 };
 
-}  // namespace tavrino::platform::qt
+}  // namespace tavrino::gui

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 
 #include "main_window_fixture.h"
+#include "support/files.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TAVRINO_ADDRESS_SANITIZER 1
@@ -25,7 +27,7 @@
 #endif
 #endif
 
-namespace tavrino::platform::qt {
+namespace tavrino::gui {
 namespace {
 
 // Resident memory of this process, in kilobytes.
@@ -55,25 +57,23 @@ int openFiles() {
 
 // The real window with the user's answers given at once: the width for New, the file for Save
 // image, and Yes for the questions.
-class SoakWindow : public MainWindow {
+class SoakRuntime : public QtRuntime {
 public:
-    using MainWindow::MainWindow;
+    using QtRuntime::QtRuntime;
     QString width;
     QString saveAs;
     int boxes = 0;
 
     QString inputBox(const QString&, const QString&, const QString&) override { return width; }
-    QString showSave(const SaveDialogRequest&) override { return saveAs; }
-    int messageBox(const QString&, int, const QString&) override {
+    QString showSave(const platform::SaveDialogRequest&) override { return saveAs; }
+    platform::Answer messageBox(const QString&, platform::Icon, platform::Buttons,
+                                const QString&) override {
         ++boxes;
-        return kAnswerYes;
+        return platform::Answer::Yes;
     }
 };
 
-QStringList entriesOf(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
+using testing::entriesOf;
 
 struct Sample {
     int after;
@@ -87,11 +87,13 @@ TEST_F(MainWindowTest, ThousandDrawingsAndClearingsLeaveMemoryFlatAndNothingOpen
     const QByteArray oldTemp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(temp.path()));
 
-    SoakWindow window(dir.path());
+    auto owned = std::make_unique<SoakRuntime>(dir.path());
+    SoakRuntime& answers = *owned;
+    MainWindow window(std::move(owned));
     QSignalSpy started(&window, &MainWindow::started);
     window.show();
     ASSERT_TRUE(started.wait(5000));
-    window.saveAs = dir.path() + QStringLiteral("/sky");
+    answers.saveAs = dir.path() + QStringLiteral("/sky");
     auto* draw = child<QPushButton>(&window, "CommandDraw");
     auto* date = child<QLineEdit>(&window, "TextDate");
     const char* const widths[] = {"600", "1024", "2000"};
@@ -109,7 +111,7 @@ TEST_F(MainWindowTest, ThousandDrawingsAndClearingsLeaveMemoryFlatAndNothingOpen
             action(&window, "mFSave")->trigger();
             action(&window, "mFSaveOptions")->trigger();
         }
-        window.width = QString::fromLatin1(widths[i % 3]);
+        answers.width = QString::fromLatin1(widths[i % 3]);
         action(&window, "mFNew")->trigger();
         QCoreApplication::processEvents();
         if (i == 100 || i == 400 || i == 700 || i == 1000) {
@@ -126,7 +128,7 @@ TEST_F(MainWindowTest, ThousandDrawingsAndClearingsLeaveMemoryFlatAndNothingOpen
     }
     // Only the questions, never an error: Save options asks each of the 20 times, Save image
     // each time but the first, when no image file stood there yet.
-    EXPECT_EQ(window.boxes, 20 + 19);
+    EXPECT_EQ(answers.boxes, 20 + 19);
     EXPECT_EQ(shownWhite(window), 0);  // the last command was a clearing
     for (const Sample& s : samples) {
         EXPECT_EQ(s.openFiles, samples.front().openFiles) << "after " << s.after;
@@ -143,4 +145,4 @@ TEST_F(MainWindowTest, ThousandDrawingsAndClearingsLeaveMemoryFlatAndNothingOpen
 }
 
 }  // namespace
-}  // namespace tavrino::platform::qt
+}  // namespace tavrino::gui

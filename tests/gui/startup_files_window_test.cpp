@@ -9,9 +9,9 @@
 #include <QTimer>
 
 #include "main_window_fixture.h"
-#include "startup_files.h"
+#include "support/startup_files.h"
 
-namespace tavrino::platform::qt {
+namespace tavrino::gui {
 namespace {
 
 using window::test::StartupFileCase;
@@ -21,12 +21,7 @@ class StartupFilesWindowTest : public MainWindowTest,
 
 TEST_P(StartupFilesWindowTest, ComesUpAndDraws) {
     const StartupFileCase& c = GetParam();
-    {
-        QFile ini(dir.path() + QStringLiteral("/Tavrino.INI"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        const QByteArray bytes = c.bytes();
-        ASSERT_EQ(ini.write(bytes), bytes.size());
-    }
+    testing::put(dir.path() + QStringLiteral("/Tavrino.INI"), c.bytes());
     // Answers every box as it comes, for as long as the test runs.
     int answered = 0;
     QTimer answering;
@@ -58,4 +53,4 @@ INSTANTIATE_TEST_SUITE_P(Table, StartupFilesWindowTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace tavrino::platform::qt
+}  // namespace tavrino::gui

@@ -15,23 +15,14 @@
 #include "reference_sun.h"
 #include "sky/angles.h"
 #include "sky/sun.h"
+#include "support/separation.h"
 
 namespace tavrino::accuracy {
 
 // The sun's mean apparent diameter, the unit users can picture.
 inline constexpr double kSunDiameterDeg = 0.533;
 
-// Great-circle distance between two directions, in radians, in the atan2 form that stays exact
-// for tiny and for near-opposite separations alike.
-inline double Separation(const sky::SkyPoint& a, const sky::SkyPoint& b) {
-    const double dAz = b.Azimuth - a.Azimuth;
-    const double x = std::cos(b.Altitude) * std::sin(dAz);
-    const double y = std::cos(a.Altitude) * std::sin(b.Altitude) -
-                     std::sin(a.Altitude) * std::cos(b.Altitude) * std::cos(dAz);
-    const double z = std::sin(a.Altitude) * std::sin(b.Altitude) +
-                     std::cos(a.Altitude) * std::cos(b.Altitude) * std::cos(dAz);
-    return std::atan2(std::hypot(x, y), z);
-}
+using testing::Separation;
 
 // Places in degrees as a user types them; every year from firstYear to lastYear in steps of
 // yearStep gets momentsPerYear moments, spread over the months, the days and the hours.

@@ -7,7 +7,7 @@
 
 #include "main_window_fixture.h"
 
-namespace tavrino::platform::qt {
+namespace tavrino::gui {
 namespace {
 
 // An animated drawing is ended by Exit or by the close box during its wait: the event loops
@@ -33,12 +33,12 @@ TEST_P(EndDuringWaitTest, StopsTheDrawingAtOnce) {
     });
     QEventLoop loop;
     loop.exec();  // left when the program ends
-    EXPECT_TRUE(window->isEnding());
+    EXPECT_TRUE(window->runtime().isEnding());
     EXPECT_GT(whiteAtEnd, 0);
     EXPECT_EQ(shownWhite(*window), whiteAtEnd);  // nothing drawn after the end
-    EXPECT_EQ(window->mousePointer(), kPointerDefault);
+    EXPECT_EQ(window->runtime().mousePointer(), platform::Pointer::Default);
 }
 INSTANTIATE_TEST_SUITE_P(ExitOrClose, EndDuringWaitTest, ::testing::Values(false, true));
 
 }  // namespace
-}  // namespace tavrino::platform::qt
+}  // namespace tavrino::gui

@@ -21,7 +21,7 @@
 #include "support/modal.h"
 #include "window/form1.h"
 
-namespace tavrino::platform::qt {
+namespace tavrino::gui {
 namespace {
 
 using testing::answerNextModal;
@@ -157,7 +157,7 @@ TEST_P(DrawWaysTest, DrawsThePath) {
     }
     EXPECT_GT(shownWhite(*window), 0);
     EXPECT_EQ(child<QLineEdit>(window.get(), "TextLocationB")->text(), QStringLiteral("48.25"));
-    EXPECT_EQ(window->mousePointer(), kPointerDefault);
+    EXPECT_EQ(window->runtime().mousePointer(), platform::Pointer::Default);
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 }
 INSTANTIATE_TEST_SUITE_P(ButtonMenuShortcut, DrawWaysTest, ::testing::Values(0, 1, 2));
@@ -215,9 +215,9 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsShowsTheMessageAndFillsTheFields
 TEST_F(MainWindowTest, WaitingASecondCostsLittleProcessorTime) {
     auto window = startWindow();
     const double before = cpuSeconds();
-    const double start = window->monotonicSeconds();
-    window->pumpEvents(std::chrono::milliseconds(1000));
-    const double waited = window->monotonicSeconds() - start;
+    const double start = window->runtime().monotonicSeconds();
+    window->runtime().pumpEvents(std::chrono::milliseconds(1000));
+    const double waited = window->runtime().monotonicSeconds() - start;
     const double used = cpuSeconds() - before;
     EXPECT_GE(waited, 0.99);
     EXPECT_LT(used, 0.1) << "the wait spins instead of sleeping";
@@ -226,4 +226,4 @@ TEST_F(MainWindowTest, WaitingASecondCostsLittleProcessorTime) {
 }
 
 }  // namespace
-}  // namespace tavrino::platform::qt
+}  // namespace tavrino::gui

@@ -1,17 +1,17 @@
-#include "platform/qt/picture_view.h"
+#include "gui/picture_view.h"
 
 #include <QPainter>
 
 #include "platform/surface.h"
 
-namespace tavrino::platform::qt {
+namespace tavrino::gui {
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureView::setSurface(const Surface* surface) {
+void PictureView::setSurface(const platform::Surface* surface) {
     surface_ = surface;
     update();
 }
@@ -27,4 +27,4 @@ void PictureView::paintEvent(QPaintEvent*) {
     painter.drawImage(QRect(0, 0, image.width(), image.height()), image);
 }
 
-}  // namespace tavrino::platform::qt
+}  // namespace tavrino::gui
