@@ -1,5 +1,9 @@
 #include "settings/ini_file.h"
 
+#include <utility>
+
+#include <QDir>
+
 #include "platform/files.h"
 #include "platform/numbers.h"
 
@@ -47,7 +51,8 @@ bool EnsureIni(platform::Runtime& runtime, const QString& ProgPath) {
     }
     const IniValues defaults = DefaultIniValues();
     if (const auto error = platform::writeFileAtomically(
-            path, iniBytes(defaults.ImgWidth, defaults.LocationL, defaults.LocationB))) {
+            path, iniBytes(defaults.ImgWidth, defaults.LocationL, defaults.LocationB),
+            platform::OtherNodes::Refuse)) {
         showError(runtime, *error);
         return false;
     }
@@ -79,8 +84,21 @@ QString ReadIni(platform::Runtime& runtime, const QString& ProgPath, const QStri
 
 bool WriteIni(platform::Runtime& runtime, const QString& ProgPath, std::int16_t width,
               const QString& longitudeText, const QString& latitudeText) {
+    // Each value must stay on its own line: a pasted line break would write further lines,
+    // keys among them, that the next start would read.
+    for (const auto& [key, text] :
+         {std::pair{kLocationL, longitudeText}, std::pair{kLocationB, latitudeText}}) {
+        if (text.contains(u'\r') || text.contains(u'\n')) {
+            showError(runtime, QStringLiteral("Cannot write %1: the value of %2 holds a line break")
+                                   .arg(QDir::toNativeSeparators(IniPath(ProgPath)), key));
+            return false;
+        }
+    }
     const QByteArray bytes = iniBytes(platform::NumberToText(width), longitudeText, latitudeText);
-    if (const auto error = platform::writeFileAtomically(IniPath(ProgPath), bytes)) {
+    // The settings file must be a regular file: a device or a pipe in its place is left as it
+    // is, never written into.
+    if (const auto error =
+            platform::writeFileAtomically(IniPath(ProgPath), bytes, platform::OtherNodes::Refuse)) {
         showError(runtime, *error);
         return false;
     }

@@ -8,7 +8,9 @@
 // the file's path is ProgPath followed directly by "Tavrino.INI". A file that cannot be created,
 // read or written is told to the user in one box (a beep, then the critical icon, the title
 // "Error" and "Cannot read <path>: <reason>" or "Cannot write <path>: <reason>"), and the
-// program goes on.
+// program goes on. The file must be a regular file: a device, a named pipe or a socket at its
+// path (or a link to one) is neither read, written nor replaced; it is reported as "it is not a
+// regular file".
 
 #include <cstdint>
 
@@ -44,9 +46,10 @@ QString FindIniValue(const QStringList& lines, const QString& key);
 QString ReadIni(platform::Runtime& runtime, const QString& ProgPath, const QString& key);
 
 // Replaces the settings file whole by "ImgWidth = <width>", "LocationL = <longitudeText>" and
-// "LocationB = <latitudeText>", each ended by CR LF; the texts go in unchanged. The file is
-// replaced atomically: when writing fails, the error box is shown, the old file stays byte for
-// byte and false is returned. Nothing is shown on success.
+// "LocationB = <latitudeText>", each ended by CR LF; the texts go in unchanged. A text holding a
+// CR or an LF would add lines to the file: it is refused with "Cannot write <path>: the value of
+// <key> holds a line break". The file is replaced atomically: when writing fails, the error box
+// is shown, the old file stays byte for byte and false is returned. Nothing is shown on success.
 bool WriteIni(platform::Runtime& runtime, const QString& ProgPath, std::int16_t width,
               const QString& longitudeText, const QString& latitudeText);
 

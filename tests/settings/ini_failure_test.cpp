@@ -1,6 +1,12 @@
 // A settings file that cannot be created, read or written: one error box naming the path and the
 // system's reason, no crash, and the old file kept byte for byte.
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <optional>
+
 #include <QDir>
 #include <QFile>
 
@@ -8,6 +14,8 @@
 #include "settings_fixture.h"
 #include "support/file_size_limit.h"
 #include "support/read_only_file.h"
+#include "support/read_only_folder.h"
+#include "support/special_nodes.h"
 
 namespace tavrino::settings {
 namespace {
@@ -144,6 +152,119 @@ TEST_F(SettingsTest, WriteIniOverAReadOnlyFileTellsOnceAndKeepsIt) {
     EXPECT_EQ(iniBytes(), old);
     EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
 }
+
+// A locked-down install: only the settings file itself may be written, its folder not.
+TEST_F(SettingsTest, WriteIniInAReadOnlyFolderRewritesTheFileInPlace) {
+    putIni(kDefaultIni);
+    bool written = false;
+    {
+        testing::ReadOnlyFolder readOnly(dir.path());
+        ASSERT_TRUE(readOnly.ok()) << readOnly.why().toStdString();
+        if (!readOnly.run([&] {
+                written = WriteIni(runtime, ProgPath, 800, QStringLiteral("9.5"),
+                                   QStringLiteral("-33.9"));
+            })) {
+            GTEST_SKIP() << readOnly.why().toStdString();
+        }
+    }
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(runtime.events.empty());
+    EXPECT_EQ(iniBytes(), "ImgWidth = 800\r\nLocationL = 9.5\r\nLocationB = -33.9\r\n");
+    EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
+}
+
+// A value with a line break would put lines of its own into the file, keys among them.
+TEST_F(SettingsTest, WriteIniRefusesALineBreakInAValue) {
+    const struct {
+        const char* longitude;
+        const char* latitude;
+        const char* key;
+    } cases[] = {
+        {"16.33\r\nImgWidth = 100\r\nx", "48.25", "LocationL"},
+        {"16.33", "48.25\n16.33", "LocationB"},
+        {"16.33\r", "48.25", "LocationL"},
+        {"\n", "\n", "LocationL"},
+    };
+    putIni(kDefaultIni);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.longitude);
+        forgetCalls();
+        EXPECT_FALSE(WriteIni(runtime, ProgPath, 800, QString::fromLatin1(c.longitude),
+                              QString::fromLatin1(c.latitude)));
+        expectOneErrorBox(
+            runtime, QStringLiteral("Cannot write "), iniPath(),
+            QStringLiteral("the value of %1 holds a line break").arg(QString::fromLatin1(c.key)));
+        EXPECT_EQ(iniBytes(), kDefaultIni);
+    }
+    EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
+}
+
+// A device, a pipe or a socket where the settings file should be: neither read, written nor
+// replaced; one box says why, and start-up goes on with the defaults.
+class SettingsNodeTest : public SettingsTest, public ::testing::WithParamInterface<testing::Node> {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        if (const auto why = testing::makeNode(GetParam(), iniPath())) {
+            GTEST_SKIP() << why->toStdString();
+        }
+        before = testing::identityOf(iniPath());
+        entriesBefore = folderEntries();
+    }
+    bool isPipe() const {
+        return GetParam() == testing::Node::Fifo || GetParam() == testing::Node::LinkToFifo;
+    }
+    void expectLeftAsItWas() {
+        EXPECT_EQ(testing::identityOf(iniPath()), before) << "the node was replaced";
+        EXPECT_EQ(folderEntries(), entriesBefore);
+    }
+
+    testing::NodeIdentity before;
+    QStringList entriesBefore;
+};
+
+TEST_P(SettingsNodeTest, StartupTellsOnceAndUsesTheDefaults) {
+    // Opening a pipe for reading would wait for a writer for ever: give it one if it does.
+    auto starting =
+        std::async(std::launch::async, [this] { return ReadIniAtStartup(runtime, ProgPath); });
+    if (starting.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "start-up waited on the settings file";
+        testing::releaseFifoReader(iniPath());
+        if (starting.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+            std::fprintf(stderr, "start-up does not end\n");
+            std::_Exit(1);
+        }
+    }
+    const IniValues values = starting.get();
+
+    expectOneErrorBox(runtime, QStringLiteral("Cannot read "), iniPath(),
+                      QStringLiteral("it is not a regular file"));
+    expectDefaults(values);
+    expectLeftAsItWas();
+}
+
+TEST_P(SettingsNodeTest, SaveOptionsRefusesIt) {
+    std::optional<testing::FifoReader> reader;
+    if (isPipe()) {
+        reader.emplace(iniPath());  // so that a wrong write would not wait, and would show
+        ASSERT_TRUE(reader->ok());
+    }
+
+    EXPECT_FALSE(WriteIni(runtime, ProgPath, 800, QStringLiteral("9.5"), QStringLiteral("1")));
+
+    expectOneErrorBox(runtime, QStringLiteral("Cannot write "), iniPath(),
+                      QStringLiteral("it is not a regular file"));
+    if (reader) {
+        EXPECT_EQ(reader->available(), QByteArray());
+    }
+    expectLeftAsItWas();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SettingsNodeTest,
+                         ::testing::Values(testing::Node::Fifo, testing::Node::NullDevice,
+                                           testing::Node::Socket, testing::Node::LinkToFifo,
+                                           testing::Node::LinkToNullDevice),
+                         [](const auto& info) { return testing::nodeName(info.param); });
 
 }  // namespace
 }  // namespace tavrino::settings
