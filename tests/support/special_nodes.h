@@ -5,10 +5,12 @@
 // and skips with the reason when this system or user cannot make it.
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <optional>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -158,6 +160,25 @@ public:
         ssize_t got = 0;
         while ((got = read(fd_, buffer, sizeof buffer)) > 0) {
             bytes.append(buffer, got);
+        }
+        return bytes;
+    }
+
+    // Everything a writer writes, once the writer has come and gone; what came so far when
+    // none has finished within seconds. Meant for a thread of its own while the writer runs.
+    QByteArray readUntilTheWriterCloses(int seconds) {
+        QByteArray bytes;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            pollfd ready{fd_, POLLIN, 0};
+            poll(&ready, 1, 100);
+            char buffer[65536];
+            const ssize_t got = read(fd_, buffer, sizeof buffer);
+            if (got > 0) {
+                bytes.append(buffer, got);
+            } else if (got == 0 && !bytes.isEmpty()) {
+                break;  // no writer any more: a pipe that never had one reads as ended too
+            }
         }
         return bytes;
     }
