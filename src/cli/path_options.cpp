@@ -80,8 +80,19 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
     std::optional<QString> unusedPathValue;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& option = arguments[i];
-        if (option == u"--help") {
+        QString option = arguments[i];
+        // "--opt=value" is "--opt value", as GNU-style tools read it: split at the first "=".
+        std::optional<QString> attached;
+        if (option.startsWith(u"--")) {
+            if (const qsizetype equals = option.indexOf(u'='); equals >= 0) {
+                attached = option.mid(equals + 1);
+                option.truncate(equals);
+            }
+        }
+        if (attached && (option == u"--help" || option == u"--version" || option == u"--quiet")) {
+            return usageError(QStringLiteral("option '%1' takes no value").arg(option));
+        }
+        if (option == u"--help" || option == u"-h") {
             return ending(CommandAction::Help);
         }
         if (option == u"--version") {
@@ -98,11 +109,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
                                   : QStringLiteral("unexpected argument '%1'").arg(option));
         }
         // A value beginning with "--" is a forgotten one: no number is written so, and the
-        // window's reading would quietly take it for 0.
-        if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(u"--")) {
+        // window's reading would quietly take it for 0. One attached by "=" is meant as typed.
+        if (!attached && (i + 1 >= arguments.size() || arguments[i + 1].startsWith(u"--"))) {
             return usageError(QStringLiteral("option '%1' needs a value").arg(option));
         }
-        const QString& value = arguments[++i];
+        const QString value = attached ? *attached : arguments[++i];
         if (target == nullptr) {
             o.paths.push_back(pathOf(v, value));
             unusedPathValue.reset();
@@ -133,6 +144,7 @@ QString UsageText() {
         "Options are read left to right: each --date draws one path with the place, start time,\n"
         "interval and duration given before it (or their defaults). Without --date, one path\n"
         "for today (UT). Values are typed as in the window's fields; \",\" reads as \".\".\n"
+        "A value may also be attached with \"=\": --lon=-70.65 is --lon -70.65.\n"
         "\n"
         "  --lon DEGREES       longitude, east positive (16.33)\n"
         "  --lat DEGREES       latitude, north positive (48.25)\n"
@@ -143,7 +155,7 @@ QString UsageText() {
         "  --width PIXELS      image width, 600 to 6000 (1024); the height is half of it\n"
         "  --image FILE.bmp    draw every path into one image and save it as FILE.bmp\n"
         "  --quiet             print no table\n"
-        "  --help              print this text\n"
+        "  -h, --help          print this text\n"
         "  --version           print the version\n"
         "\n"
         "Table columns: path,step,time_ut,day_number,azimuth_deg,altitude_deg,azimuth_rad,\n"
