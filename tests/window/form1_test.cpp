@@ -130,7 +130,7 @@ struct WidthCase {
     const char* name;
     const char* value;
     int width;       // ImgWidth after start-up
-    bool fallsBack;  // the width cannot make an image: a message, then 1024
+    bool fallsBack;  // New would refuse the width: a message, then 1024
 };
 
 class StartUpWidthTest : public Form1Test, public ::testing::WithParamInterface<WidthCase> {};
@@ -142,13 +142,13 @@ TEST_P(StartUpWidthTest, TakesTheWidthRoundedHalfToEvenOrFallsBackWithAMessage) 
     EXPECT_EQ(form.ImgWidth(), c.width);
     EXPECT_EQ(form.panorama().Picture1.width(), c.width);
     if (c.fallsBack) {
-        ASSERT_FALSE(runtime.boxes.empty());
-        const auto& box = runtime.boxes.back();
-        EXPECT_EQ(box.title, QStringLiteral("Error"));
-        EXPECT_EQ(box.style, platform::kStyleCritical);
-        EXPECT_TRUE(box.prompt.contains(QString::fromLatin1(c.value))) << box.prompt.toStdString();
-        EXPECT_TRUE(box.prompt.contains(QStringLiteral("1024")));
-        EXPECT_EQ(runtime.events[runtime.events.size() - 2], QStringLiteral("beep"));
+        EXPECT_EQ(runtime.events, (std::vector<QString>{"beep", "box:Error"}));
+        ASSERT_EQ(runtime.boxes.size(), 1u);
+        EXPECT_EQ(runtime.boxes[0].style, platform::kStyleCritical);
+        EXPECT_EQ(runtime.boxes[0].prompt,
+                  QStringLiteral("The image width \"%1\" in %2 is not from 600 to 6000 pixels.\r\n"
+                                 "The width 1024 is used instead.")
+                      .arg(QString::fromLatin1(c.value), QDir::toNativeSeparators(iniPath())));
     } else {
         EXPECT_TRUE(runtime.boxes.empty());
     }
@@ -159,8 +159,16 @@ const WidthCase kWidths[] = {
     {"HalfUp", "1025.5", 1026, false},
     {"BelowHalf", "1024.49", 1024, false},
     {"SmallestNewWidthAndAHalf", "600.5", 600, false},
-    {"Small", "2", 2, false},
+    {"RoundsUpToTheSmallest", "599.5", 600, false},
+    {"Smallest", "600", 600, false},
+    {"Largest", "6000", 6000, false},
+    {"RoundsDownToTheLargest", "6000.5", 6000, false},
     {"Odd", "601", 601, false},
+    // New's rule: widths an image could be made of, but New refuses.
+    {"JustBelow", "599", 1024, true},
+    {"JustAbove", "6001", 1024, true},
+    {"Small", "2", 1024, true},
+    {"Largest16Bits", "32767", 1024, true},
     {"Zero", "0", 1024, true},
     {"One", "1", 1024, true},
     {"Negative", "-5", 1024, true},
@@ -170,6 +178,24 @@ const WidthCase kWidths[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Table, StartUpWidthTest, ::testing::ValuesIn(kWidths),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The not-found box has told the user already; the width of 1024 needs no second one.
+TEST_F(Form1Test, StartUpWithoutTheWidthKeyShowsOneBox) {
+    for (const QByteArray& line : {QByteArray(), QByteArray("ImgWidth = \r\n")}) {
+        SCOPED_TRACE(line.toStdString());
+        FakeRuntime rt;
+        rt.folder = dir.path();
+        FakeView v;
+        Form1 f(rt, v);
+        putIni(line + "LocationL = 16.33\r\nLocationB = 48.25\r\n");
+        f.startUp();
+        EXPECT_EQ(f.ImgWidth(), 1024);
+        EXPECT_EQ(f.panorama().Picture1.width(), 1024);
+        ASSERT_EQ(rt.boxes.size(), 1u);
+        EXPECT_EQ(rt.boxes[0].prompt,
+                  QStringLiteral("Error in INI:\r\nVariable ImgWidth not found."));
+    }
+}
 
 TEST_F(Form1Test, NewImagePromptsWithTheCurrentWidth) {
     form.startUp();
