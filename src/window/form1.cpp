@@ -120,6 +120,18 @@ void Form1::newImage() {
 }
 
 void Form1::drawGraph() {
+    // Each nested drawing holds a few kilobytes of stack until it ends; some thousands of key
+    // repeats would exhaust it. A hundred is far more than anyone watches at once.
+    if (drawingsUnderWay_ >= kMaxDrawingsUnderWay) {
+        runtime_.beep();
+        return;
+    }
+    ++drawingsUnderWay_;
+    struct Ended {
+        int& count;
+        ~Ended() { --count; }
+    } ended{drawingsUnderWay_};
+
     drawing::DrawInputs inputs;
     inputs.TextLocationL = view_.text(Field::TextLocationL);
     inputs.TextLocationB = view_.text(Field::TextLocationB);

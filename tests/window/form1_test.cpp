@@ -1,5 +1,7 @@
 #include "window/form1.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -281,6 +283,42 @@ TEST(About, HasFourteenLinesWithTheEmptyLinesWhereTheyBelong) {
     for (int i : {1, 2, 3, 15}) {
         EXPECT_FALSE(lines[i].isEmpty()) << i;
     }
+}
+
+// Every wait of an animated drawing starts another drawing, as a held-down Ctrl+D does: the
+// nesting stops at the bound with a beep, and every drawing under way still ends.
+TEST_F(Form1Test, DrawingsNestUpToTheBoundThenDrawOnlyBeeps) {
+    form.startUp();
+    view.texts[Field::TextInterval] = QStringLiteral("2");  // one disc, one wait per drawing
+    view.texts[Field::TextDuration] = QStringLiteral("1");
+    view.animated = true;
+    runtime.events.clear();
+    runtime.boxes.clear();
+    runtime.beeps = 0;
+    int deepest = 0;
+    const int presses = 3 * Form1::kMaxDrawingsUnderWay;
+    for (int i = 0; i < presses; ++i) {
+        runtime.duringWaits.push_back([&] {
+            deepest = std::max(deepest, form.drawingsUnderWay());
+            form.drawGraph();
+        });
+    }
+
+    form.drawGraph();
+
+    EXPECT_EQ(deepest, Form1::kMaxDrawingsUnderWay);
+    EXPECT_EQ(form.drawingsUnderWay(), 0);
+    // The innermost drawing's wait ran the one Draw too many; the others had ended their waits.
+    EXPECT_EQ(runtime.beeps, 1);
+    EXPECT_TRUE(runtime.boxes.empty());
+    EXPECT_EQ(runtime.pointer, platform::kPointerDefault);
+    EXPECT_GT(whitePixels(form.panorama().Picture2), 0);
+
+    // Once they have ended, Draw draws again.
+    runtime.duringWaits.clear();
+    runtime.beeps = 0;
+    form.drawGraph();
+    EXPECT_EQ(runtime.beeps, 0);
 }
 
 TEST_F(Form1Test, AboutShowsAnInformationBoxWithoutSound) {
