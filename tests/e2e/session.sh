@@ -109,9 +109,12 @@ menu "$MAIN" f x
 ends_within 30
 [ "$STATUS" = 0 ] || fail "Exit ended the program with status $STATUS"
 
-say "restart: the fields and the image width are the saved ones"
-start_program
-MAIN=$(window Tavrino)
+say "restart with Qt's own options, which the program must not read: the same window"
+printf 'QWidget { background: red; }\n' >"$WORK/red.qss"
+start_program -qwindowtitle Wrong -reverse -stylesheet "$WORK/red.qss"
+MAIN=$(window Tavrino)  # the title is still the program's own
+no_window Wrong || fail "-qwindowtitle reached Qt"
+say "the fields and the image width are the saved ones"
 field_shows "$MAIN" TextLocationL -70.65
 field_shows "$MAIN" TextLocationB -33.45
 no_window Error || fail "an error box at the second start"
