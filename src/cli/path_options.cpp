@@ -68,6 +68,13 @@ bool addsPaths(const QString& option) {
     return option == u"--date" || option == u"--monthly";
 }
 
+// Options that stand alone: a value attached to one of them is a mistake, not something to drop.
+bool takesNoValue(const QString& option) {
+    return option == u"--help" || option == u"--version" || option == u"--quiet" ||
+           option == u"--events" || option == u"--precise" || option == u"--refraction" ||
+           option == u"--above-horizon";
+}
+
 bool isPathValue(const QString& option) {
     return option == u"--lon" || option == u"--lat" || option == u"--time" ||
            option == u"--interval" || option == u"--duration";
@@ -96,8 +103,19 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
     std::optional<QString> unusedPathValue;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& option = arguments[i];
-        if (option == u"--help") {
+        QString option = arguments[i];
+        // "--opt=value" is "--opt value", as GNU-style tools read it: split at the first "=".
+        std::optional<QString> attached;
+        if (option.startsWith(u"--")) {
+            if (const qsizetype equals = option.indexOf(u'='); equals >= 0) {
+                attached = option.mid(equals + 1);
+                option.truncate(equals);
+            }
+        }
+        if (attached && takesNoValue(option)) {
+            return usageError(QStringLiteral("option '%1' takes no value").arg(option));
+        }
+        if (option == u"--help" || option == u"-h") {
             return ending(CommandAction::Help);
         }
         if (option == u"--version") {
@@ -130,11 +148,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
                                   : QStringLiteral("unexpected argument '%1'").arg(option));
         }
         // A value beginning with "--" is a forgotten one: no number is written so, and the
-        // window's reading would quietly take it for 0.
-        if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(u"--")) {
+        // window's reading would quietly take it for 0. One attached by "=" is meant as typed.
+        if (!attached && (i + 1 >= arguments.size() || arguments[i + 1].startsWith(u"--"))) {
             return usageError(QStringLiteral("option '%1' needs a value").arg(option));
         }
-        const QString& value = arguments[++i];
+        const QString value = attached ? *attached : arguments[++i];
         if (option == u"--monthly") {
             for (int month = 1; month <= 12; ++month) {
                 o.paths.push_back(
@@ -176,6 +194,7 @@ QString UsageText() {
         "Options are read left to right: each --date draws one path with the place, start time,\n"
         "interval and duration given before it (or their defaults). Without --date, one path\n"
         "for today (UT). Values are typed as in the window's fields; \",\" reads as \".\".\n"
+        "A value may also be attached with \"=\": --lon=-70.65 is --lon -70.65.\n"
         "\n"
         "  --lon DEGREES       longitude, east positive (16.33)\n"
         "  --lat DEGREES       latitude, north positive (48.25)\n"
@@ -202,7 +221,7 @@ QString UsageText() {
         "  --refraction        add standard refraction (10 C, 1010 hPa) to the altitudes of\n"
         "                      the table and the image; events ignore it, since their\n"
         "                      thresholds include refraction already\n"
-        "  --help              print this text\n"
+        "  -h, --help          print this text\n"
         "  --version           print the version\n"
         "\n"
         "Table columns: path,step,time_ut,day_number,azimuth_deg,altitude_deg,azimuth_rad,\n"

@@ -47,14 +47,19 @@ struct CommandLine {
 // each --date adds a path with the values in force at that point. Without any --date there is
 // one path, for todayUt, with the values in force at the end. --width, --image and --quiet hold
 // for the whole run wherever they stand; the last one given counts. --help and --version end the
-// reading where they stand. --monthly YEAR adds twelve paths at once, as twelve --date options
-// for the 21st of every month of YEAR would. --chart, --chart-width, --above-horizon, --tz,
-// --events, --precise and --refraction hold for the whole run like --width.
+// reading where they stand; -h is --help. --monthly YEAR adds twelve paths at once, as twelve
+// --date options for the 21st of every month of YEAR would. --chart, --chart-width,
+// --above-horizon, --tz, --events, --precise and --refraction hold for the whole run like
+// --width. An option's value may follow it as the next argument or be attached to it after "="
+// (--lon=-70.65): an argument beginning with "--" is split at its first "=", and the rest, empty
+// or not, is the value.
 //
 // Usage errors, the first one met: an argument that is not an option; an option without its
 // value (the end of the arguments, or another argument beginning with "--", comes where the
-// value should be); and a place, time, interval or duration after the last --date, which no path
-// would use; a --chart file not ending in .svg or .png. Values themselves are not judged here.
+// value should be); a value attached to an option that takes none (--help, --version, --quiet,
+// --events, --precise, --refraction, --above-horizon); a place, time, interval or duration after
+// the last --date, which no path would use; a --chart file not ending in .svg or .png. Values
+// themselves are not judged here.
 CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt);
 
 // The text --help prints.

@@ -8,7 +8,7 @@ namespace tavrino::drawing {
 
 std::optional<std::int16_t> ImgWidthFromText(const QString& text) {
     const double v = platform::TextToNumber(text);
-    if (v < 600 || v > 6000 || v != std::floor(v)) {
+    if (v < kMinImgWidth || v > kMaxImgWidth || v != std::floor(v)) {
         return std::nullopt;
     }
     return static_cast<std::int16_t>(v);

@@ -10,6 +10,11 @@
 
 namespace tavrino::drawing {
 
+// The widths New accepts, each bound included; start-up holds the settings file's width to them
+// too.
+inline constexpr std::int16_t kMinImgWidth = 600;
+inline constexpr std::int16_t kMaxImgWidth = 6000;
+
 // The width a text asks for when it is acceptable: its leading number (TextToNumber, "." the only
 // decimal separator), whole, from 600 to 6000 pixels, each bound included. Empty otherwise.
 std::optional<std::int16_t> ImgWidthFromText(const QString& text);

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "gui/line_field.h"
 #include "gui/picture_view.h"
 #include "gui/sun_icon.h"
 #include "window/form1.h"
@@ -108,6 +109,7 @@ void MainWindow::createControls() {
         if (row.maxLength > 0) {
             edit->setMaxLength(row.maxLength);
         }
+        makeOneLineField(edit);
         fields_[static_cast<int>(row.field)] = edit;
     }
 
@@ -192,7 +194,11 @@ QString MainWindow::text(Field which) const {
 }
 
 void MainWindow::setText(Field which, const QString& text) {
-    field(which)->setText(text);
+    QLineEdit* edit = field(which);
+    edit->setText(text);
+    if (!edit->hasFocus()) {
+        edit->setCursorPosition(0);  // from its start, as after leaving the field
+    }
 }
 
 bool MainWindow::isAnimChecked() const {

@@ -44,13 +44,81 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
+QString notRegular() {
+    return QStringLiteral("it is not a regular file");
+}
+
+// Writes all of bytes to an open, unbuffered file; the reason when not all of them went.
+std::optional<QString> writeAll(QFileDevice& file, QByteArrayView bytes) {
+    if (bytes.isEmpty()) {
+        return std::nullopt;
+    }
+    errno = 0;
+    const qint64 written = file.write(bytes.data(), bytes.size());
+    const int systemError = errno;
+    if (written == bytes.size() && file.error() == QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    // A short write leaves the device without an error of its own; the system's reason is then
+    // in errno, from the call that took nothing more.
+    if (file.error() != QFileDevice::NoError) {
+        return file.errorString();
+    }
+    if (systemError != 0) {
+        return QString::fromStdString(std::generic_category().message(systemError));
+    }
+    return QStringLiteral("only %1 of %2 bytes were written")
+        .arg(qMax<qint64>(written, 0))
+        .arg(bytes.size());
+}
+
+// A device, a pipe or a socket takes the bytes as they are written: nothing can be replaced
+// there, and removing or renaming over the node would destroy it (for /dev/null, for the whole
+// machine). ExistingOnly: should the node vanish meanwhile, no regular file takes its place.
+// Opening a named pipe waits until a reader opens it, as it does for every program that writes
+// one.
+std::optional<QString> writeIntoNode(const QString& path, QByteArrayView bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::ExistingOnly)) {
+        return cannotWrite(path, file.errorString());
+    }
+    if (auto reason = writeAll(file, bytes)) {
+        return cannotWrite(path, *reason);
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        return cannotWrite(path, file.errorString());
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
+NodeKind nodeKind(const QString& path) {
+    if (path.isEmpty()) {
+        return NodeKind::Missing;
+    }
+    const QFileInfo info(path);  // follows links, as opening the path would
+    if (!info.exists()) {
+        return NodeKind::Missing;
+    }
+    if (info.isDir()) {
+        return NodeKind::Folder;
+    }
+    // isFile() holds for regular files only; devices, pipes and sockets exist without it.
+    return info.isFile() ? NodeKind::RegularFile : NodeKind::Other;
+}
+
 bool fileExists(const QString& path) {
-    return !path.isEmpty() && QFileInfo(path).isFile();
+    const NodeKind kind = nodeKind(path);
+    return kind == NodeKind::RegularFile || kind == NodeKind::Other;
 }
 
 TextLines readTextLines(const QString& path) {
+    // Asked before opening: opening a named pipe for reading waits for a writer, for ever.
+    if (nodeKind(path) == NodeKind::Other) {
+        return {{}, cannotRead(path, notRegular())};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {{}, cannotRead(path, file.errorString())};
@@ -63,34 +131,30 @@ TextLines readTextLines(const QString& path) {
     return {splitLines(QString::fromUtf8(bytes)), std::nullopt};
 }
 
-std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView bytes) {
+std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView bytes,
+                                           OtherNodes others) {
+    if (nodeKind(path) == NodeKind::Other) {
+        if (others == OtherNodes::Refuse) {
+            return cannotWrite(path, notRegular());
+        }
+        return writeIntoNode(path, bytes);
+    }
     QSaveFile file(path);
+    // A folder that lets no temporary file be made (a locked-down install where only the
+    // settings file itself is writable) would otherwise leave the file impossible to update.
+    // Qt then opens the file itself and empties it. The same bytes go in through the same
+    // checked write, and a failure is still reported; what is lost is only the atomicity: a
+    // write cut short (a full disk, a power cut) now leaves a short file rather than the old one.
+    file.setDirectWriteFallback(true);
     // Unbuffered, so that write() reports what the system took rather than what a buffer took:
     // a disk that fills up or a file-size limit then shows as a short count here, while a
     // buffered write would only fail, unnoticed, inside commit().
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return cannotWrite(path, file.errorString());
     }
-    if (!bytes.isEmpty()) {
-        errno = 0;
-        const qint64 written = file.write(bytes.data(), bytes.size());
-        const int systemError = errno;
-        if (written != bytes.size() || file.error() != QFileDevice::NoError) {
-            // A short write leaves the device without an error of its own; the system's reason
-            // is then in errno, from the call that took nothing more.
-            QString reason;
-            if (file.error() != QFileDevice::NoError) {
-                reason = file.errorString();
-            } else if (systemError != 0) {
-                reason = QString::fromStdString(std::generic_category().message(systemError));
-            } else {
-                reason = QStringLiteral("only %1 of %2 bytes were written")
-                             .arg(qMax<qint64>(written, 0))
-                             .arg(bytes.size());
-            }
-            file.cancelWriting();
-            return cannotWrite(path, reason);
-        }
+    if (auto reason = writeAll(file, bytes)) {
+        file.cancelWriting();
+        return cannotWrite(path, *reason);
     }
     if (!file.commit()) {
         return cannotWrite(path, file.errorString());

@@ -12,7 +12,18 @@
 
 namespace tavrino::platform {
 
-// True when a file (not a folder) stands at path; a link counts by what it points to.
+// What stands at a path; a link counts by what it points to.
+enum class NodeKind {
+    Missing,
+    RegularFile,
+    Folder,
+    Other,  // a device, a named pipe (FIFO) or a socket
+};
+NodeKind nodeKind(const QString& path);
+
+// True when anything but a folder stands at path: a regular file, a device, a named pipe or a
+// socket. Writing there would put the bytes into it, so the user is asked first; a link counts
+// by what it points to.
 bool fileExists(const QString& path);
 
 // The lines of a text file, or why it could not be read.
@@ -27,13 +38,26 @@ struct TextLines {
 // line, so a file written on Windows, on Linux or by an old Mac editor reads the same. The last
 // line needs no end; an empty file has no lines, and a file of one line end has one empty line.
 // The bytes are read as UTF-8: a byte order mark at the start is skipped, and each byte that is
-// not valid UTF-8 becomes U+FFFD, so binary junk reads as text and never fails.
+// not valid UTF-8 becomes U+FFFD, so binary junk reads as text and never fails. Only a regular
+// file is read: any other node is refused with "Cannot read <path>: it is not a regular file"
+// before it is opened, so a named pipe without a writer cannot hold the program up.
 TextLines readTextLines(const QString& path);
 
-// Replaces the file at path by bytes, atomically: the bytes go to a temporary file in the same
-// folder, which is synced to disk and then renamed over the old file. On any failure the old
-// file stays byte for byte (or stays missing) and no temporary file is left behind. Returns the
+// What a write does where a node other than a regular file or a folder stands.
+enum class OtherNodes {
+    WriteInto,  // writes the bytes into it, as cp does: --image /dev/stdout, a pipe, /dev/null
+    Refuse,     // "Cannot write <path>: it is not a regular file"; the node is left as it was
+};
+
+// Replaces the regular file at path (or creates it) by bytes, atomically: the bytes go to a
+// temporary file in the same folder, which is synced to disk and then renamed over the old file.
+// On any failure the old file stays byte for byte (or stays missing) and no temporary file is
+// left behind. When the folder lets no temporary file be made but the file itself may be
+// written, the file is written in place instead (see the comment in the source). A link is
+// followed and its target replaced. A device, a pipe or a socket at path is never removed or
+// renamed over: others says what happens to it. A folder at path is an error. Returns the
 // message "Cannot write <path>: <system's reason>" on failure, nothing on success.
-std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView bytes);
+std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView bytes,
+                                           OtherNodes others = OtherNodes::WriteInto);
 
 }  // namespace tavrino::platform

@@ -1,5 +1,9 @@
 #include "settings/ini_file.h"
 
+#include <utility>
+
+#include <QDir>
+
 #include "platform/files.h"
 #include "platform/numbers.h"
 
@@ -35,7 +39,8 @@ IniEnsured EnsureIni(const QString& ProgPath) {
     }
     const IniValues defaults = DefaultIniValues();
     if (auto error = platform::writeFileAtomically(
-            path, iniBytes(defaults.ImgWidth, defaults.LocationL, defaults.LocationB))) {
+            path, iniBytes(defaults.ImgWidth, defaults.LocationL, defaults.LocationB),
+            platform::OtherNodes::Refuse)) {
         return {false, std::move(error)};
     }
     return {true, std::nullopt};
@@ -63,8 +68,20 @@ IniLookup ReadIni(const QString& ProgPath, const QString& key) {
 
 std::optional<QString> WriteIni(const QString& ProgPath, std::int16_t width,
                                 const QString& longitudeText, const QString& latitudeText) {
+    // Each value must stay on its own line: a pasted line break would write further lines,
+    // keys among them, that the next start would read.
+    for (const auto& [key, text] :
+         {std::pair{kLocationL, longitudeText}, std::pair{kLocationB, latitudeText}}) {
+        if (text.contains(u'\r') || text.contains(u'\n')) {
+            return QStringLiteral("Cannot write %1: the value of %2 holds a line break")
+                .arg(QDir::toNativeSeparators(IniPath(ProgPath)), key);
+        }
+    }
+    // The settings file must be a regular file: a device or a pipe in its place is left as it
+    // is, never written into.
     return platform::writeFileAtomically(
-        IniPath(ProgPath), iniBytes(platform::NumberToText(width), longitudeText, latitudeText));
+        IniPath(ProgPath), iniBytes(platform::NumberToText(width), longitudeText, latitudeText),
+        platform::OtherNodes::Refuse);
 }
 
 IniValues DefaultIniValues() {

@@ -8,7 +8,9 @@
 // the file's path is ProgPath followed directly by "Tavrino.INI". Nothing here tells the user
 // anything: each operation returns what happened, and the window shows it. A file that cannot be
 // created, read or written gives the message "Cannot read <path>: <reason>" or "Cannot write
-// <path>: <reason>".
+// <path>: <reason>". The file must be a regular file: a device, a named pipe or a socket at its
+// path (or a link to one) is neither read, written nor replaced; it is reported as "it is not a
+// regular file".
 
 #include <cstdint>
 #include <optional>
@@ -52,9 +54,10 @@ struct IniLookup {
 IniLookup ReadIni(const QString& ProgPath, const QString& key);
 
 // Replaces the settings file whole by "ImgWidth = <width>", "LocationL = <longitudeText>" and
-// "LocationB = <latitudeText>", each ended by CR LF; the texts go in unchanged. The file is
-// replaced atomically: when writing fails, the old file stays byte for byte and the message comes
-// back; nothing on success.
+// "LocationB = <latitudeText>", each ended by CR LF; the texts go in unchanged. A text holding a
+// CR or an LF would add lines to the file: it is refused with "Cannot write <path>: the value of
+// <key> holds a line break". The file is replaced atomically: when writing fails, the old file
+// stays byte for byte and the message comes back; nothing on success.
 std::optional<QString> WriteIni(const QString& ProgPath, std::int16_t width,
                                 const QString& longitudeText, const QString& latitudeText);
 

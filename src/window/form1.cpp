@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "drawing/draw_graph.h"
+#include "drawing/image_width.h"
 #include "platform/numbers.h"
 #include "settings/ini_file.h"
 #include "window/about.h"
@@ -14,7 +15,7 @@ namespace tavrino::window {
 
 namespace {
 
-// The width used when the settings file's cannot make an image.
+// The width used when the settings file's is not one New would accept.
 constexpr std::int16_t kFallbackWidth = 1024;
 
 // The longest width text the box shows whole. A hand-edited file can hold a line of megabytes,
@@ -64,15 +65,27 @@ void Form1::startUp() {
     view_.setText(Field::TextInterval, QStringLiteral("1"));
     view_.setText(Field::TextDuration, QStringLiteral("24"));
 
-    panorama_.ImgWidth = width.value_or(0);
-    if (!width || !panorama_.ClearImages()) {
-        // A hand-edited width that cannot make an image (not a 16-bit number, below 2, or too
-        // large to hold): say so, and go on with a width that can.
+    // New's rule: a hand-edited width outside it (2 to 599 makes a useless image, 32767 one of
+    // 556 MB that common viewers refuse, and New would then offer a width it refuses itself) is
+    // replaced. A missing key has had its box already: no second one about the same width.
+    const bool allowed =
+        width && *width >= drawing::kMinImgWidth && *width <= drawing::kMaxImgWidth;
+    panorama_.ImgWidth = allowed ? *width : kFallbackWidth;
+    if (!allowed && !ini.ImgWidth.isEmpty()) {
         ShowError(runtime_,
-                  QStringLiteral("The image width \"%1\" in %2 cannot make an image.")
-                          .arg(shownWidth(ini.ImgWidth), settings::IniPath(ProgPath_)) +
+                  QStringLiteral("The image width \"%1\" in %2 is not from %3 to %4 pixels.")
+                          .arg(shownWidth(ini.ImgWidth), settings::IniPath(ProgPath_))
+                          .arg(drawing::kMinImgWidth)
+                          .arg(drawing::kMaxImgWidth) +
                       platform::kCrLf +
                       QStringLiteral("The width %1 is used instead.").arg(kFallbackWidth));
+    }
+    if (!panorama_.ClearImages()) {
+        // Only a machine short of memory gets here.
+        ShowError(runtime_, QStringLiteral("Cannot make an image %1 pixels wide: there is not "
+                                           "enough memory. The width %2 is used instead.")
+                                .arg(panorama_.ImgWidth)
+                                .arg(kFallbackWidth));
         panorama_.ImgWidth = kFallbackWidth;
         panorama_.ClearImages();
     }
@@ -85,6 +98,18 @@ void Form1::newImage() {
 }
 
 void Form1::drawGraph() {
+    // Each nested drawing holds a few kilobytes of stack until it ends; some thousands of key
+    // repeats would exhaust it. A hundred is far more than anyone watches at once.
+    if (drawingsUnderWay_ >= kMaxDrawingsUnderWay) {
+        runtime_.beep();
+        return;
+    }
+    ++drawingsUnderWay_;
+    struct Ended {
+        int& count;
+        ~Ended() { --count; }
+    } ended{drawingsUnderWay_};
+
     drawing::DrawInputs inputs;
     inputs.TextLocationL = view_.text(Field::TextLocationL);
     inputs.TextLocationB = view_.text(Field::TextLocationB);

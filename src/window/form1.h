@@ -25,8 +25,14 @@ public:
     // The start-up sequence, run once when the window has first appeared.
     void startUp();
 
-    void newImage();     // File > New ...
-    void drawGraph();    // File > Draw the graph, and the Draw! button
+    void newImage();  // File > New ...
+    // File > Draw the graph, and the Draw! button. A drawing may start while an animated one
+    // waits, nested inside it on the same stack; beyond kMaxDrawingsUnderWay at once a Draw only
+    // beeps, so that a held-down Ctrl+D cannot run the stack out and end the program.
+    void drawGraph();
+    static constexpr int kMaxDrawingsUnderWay = 100;
+    int drawingsUnderWay() const { return drawingsUnderWay_; }
+
     void saveImage();    // File > Save Image As ...
     void saveOptions();  // File > Save Options ...
     void about();        // Help > About
@@ -45,6 +51,7 @@ private:
     double LocationL_ = 0;
     double LocationB_ = 0;
     bool started_ = false;
+    int drawingsUnderWay_ = 0;
 };
 
 }  // namespace tavrino::window

@@ -63,6 +63,13 @@ const PathsCase kPaths[] = {
     {"TextsAreKeptAsTyped",
      "--lat 48,25 --lon -016.330 --time 2400 --interval 0,1 --date 2005072",
      {"-016.330|48,25|2005072|2400|0,1|24"}},
+    {"ValuesAttachedWithEquals",
+     "--lon=-70,65 --lat=-33.45 --time=1230 --interval=0.5 --duration=6 --date=20240621",
+     {"-70,65|-33.45|20240621|1230|0.5|6"}},
+    // Split at the first "=" only; what follows is the value as typed, "--" and all.
+    {"AttachedValuesAreTakenAsTyped",
+     "--lon= --lat=a=b --time=--5 --date=2024 --date 2025",
+     {"|a=b|2024|--5|1|24", "|a=b|2025|--5|1|24"}},
     {"GlobalOptionsMayStandAnywhere",
      "--date 20240621 --quiet --width 2000 --image a.bmp",
      {"16.33|48.25|20240621|0000|1|24"}},
@@ -99,6 +106,22 @@ TEST(ParseCommandLine, SunOptionsAreSwitchesThatMayStandAnywhere) {
     // A switch takes no value: what follows is read as the next argument.
     EXPECT_EQ(ParseCommandLine(argumentsOf("--events 20240621"), kToday).error.toStdString(),
               "unexpected argument '20240621'");
+}
+
+TEST(ParseCommandLine, GlobalOptionsTakeAttachedValues) {
+    const CommandLine parsed = ParseCommandLine(
+        argumentsOf("--width=2000 --image=/dev/stdout --quiet --chart=a.svg --chart-width=800 "
+                    "--tz=Europe/Vienna --monthly=2024"),
+        kToday);
+    ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
+    EXPECT_EQ(parsed.options.width, QStringLiteral("2000"));
+    EXPECT_EQ(parsed.options.image, QStringLiteral("/dev/stdout"));
+    EXPECT_TRUE(parsed.options.quiet);
+    EXPECT_EQ(parsed.options.chart, QStringLiteral("a.svg"));
+    EXPECT_EQ(parsed.options.chartWidth, QStringLiteral("800"));
+    EXPECT_EQ(parsed.options.zone, QStringLiteral("Europe/Vienna"));
+    ASSERT_EQ(parsed.options.paths.size(), 12u);
+    EXPECT_EQ(parsed.options.paths[11].TextDate, QStringLiteral("20241221"));
 }
 
 TEST(ParseCommandLine, EmptyAndNegativeValuesAreValues) {
@@ -138,7 +161,19 @@ const ErrorCase kErrors[] = {
      "option '--image' needs a value"},
     {"ValueAfterTheLastDate", "--date 20050720 --time 1000 --duration 1", CommandAction::UsageError,
      "'--time' after the last --date changes no path; give it before the --date it is for"},
+    {"ValueAttachedToAFlag", "--quiet=yes", CommandAction::UsageError,
+     "option '--quiet' takes no value"},
+    {"ValueAttachedToHelp", "--help=all", CommandAction::UsageError,
+     "option '--help' takes no value"},
+    {"ValueAttachedToASunSwitch", "--precise=1", CommandAction::UsageError,
+     "option '--precise' takes no value"},
+    {"ValueAttachedToAChartSwitch", "--above-horizon=", CommandAction::UsageError,
+     "option '--above-horizon' takes no value"},
+    {"UnknownOptionWithValue", "--latitude=3", CommandAction::UsageError,
+     "unknown option '--latitude'"},
+    {"SingleDashIsNotSplit", "-l=3", CommandAction::UsageError, "unknown option '-l=3'"},
     {"Help", "--help", CommandAction::Help, ""},
+    {"ShortHelp", "--lat 3 -h", CommandAction::Help, ""},
     {"HelpAfterOtherOptions", "--lat 3 --date 1 --help --bogus", CommandAction::Help, ""},
     {"ErrorBeforeHelp", "--bogus --help", CommandAction::UsageError, "unknown option '--bogus'"},
     {"Version", "--quiet --version", CommandAction::Version, ""},

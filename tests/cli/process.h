@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -57,6 +58,51 @@ inline ProcessOutcome runProcess(const std::string& program, const std::vector<s
     o.out = fileText(outPath);
     o.err = fileText(errPath);
     std::remove(outPath.c_str());
+    std::remove(errPath.c_str());
+    return o;
+}
+
+// Runs program with its standard output into a pipe, as "| cat" would give it, and collects
+// what comes through; standard error goes to a file next to outBase.
+inline ProcessOutcome runProcessIntoPipe(const std::string& program,
+                                         const std::vector<std::string>& args,
+                                         const std::string& outBase) {
+    const std::string errPath = outBase + ".err";
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    ProcessOutcome o;
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        return o;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    if (spawned == 0) {
+        char buffer[65536];
+        ssize_t got = 0;
+        while ((got = read(ends[0], buffer, sizeof buffer)) > 0) {
+            o.out.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    close(ends[0]);
+    if (spawned != 0) {
+        return o;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    o.err = fileText(errPath);
     std::remove(errPath.c_str());
     return o;
 }

@@ -1,6 +1,8 @@
 // tavrino-path as a user runs it: a process, its exit status, what it prints and saves.
 
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "chart/svg_checks.h"
 
 #include "process.h"
+#include "support/special_nodes.h"
 #include "window_drawing.h"
 #include "worked_table.h"
 
@@ -190,6 +193,77 @@ TEST_F(ProcessTest, ChartWithTableAndImage) {
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(QImage(QString::fromStdString(png)).width(), 800);
+}
+
+// An image path that is not a regular file: the image goes into it, as with cp, and the node
+// stays what it was. A folder stays an error that names it.
+class ImageIntoNodeTest : public ProcessTest {
+protected:
+    // What the window saves for today's path at the default place and width.
+    std::string windowImage() const {
+        return test::drawnByTheWindow(
+                   {test::pathInputs(u"16.33", u"48.25", u"20240621", u"0000", u"1", u"24")}, 1024)
+            .bmp.toStdString();
+    }
+    const std::vector<std::string> path{"--date", "20240621", "--quiet"};
+    std::vector<std::string> withImage(const std::string& image) const {
+        std::vector<std::string> args = path;
+        args.push_back("--image=" + image);
+        return args;
+    }
+};
+
+TEST_F(ImageIntoNodeTest, StandardOutputThroughAPipe) {
+    const auto o =
+        test::runProcessIntoPipe(TAVRINO_PATH_PROGRAM, withImage("/dev/stdout"), inDir("piped"));
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    EXPECT_TRUE(o.out == windowImage()) << o.out.size() << " bytes";
+}
+
+TEST_F(ImageIntoNodeTest, ANamedPipe) {
+    const QString fifo = dir.filePath(QStringLiteral("pipe.bmp"));
+    ASSERT_EQ(testing::makeNode(testing::Node::Fifo, fifo), std::nullopt);
+    const testing::NodeIdentity before = testing::identityOf(fifo);
+    testing::FifoReader reader(fifo);
+    ASSERT_TRUE(reader.ok());
+    std::string read;
+    std::thread reading([&] { read = reader.readUntilTheWriterCloses(60).toStdString(); });
+    const auto o = run(withImage(fifo.toStdString()));
+    reading.join();
+
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    EXPECT_TRUE(read == windowImage()) << read.size() << " bytes";
+    EXPECT_EQ(testing::identityOf(fifo), before);
+}
+
+TEST_F(ImageIntoNodeTest, TheNullDevice) {
+    const QString null = dir.filePath(QStringLiteral("null"));
+    if (const auto why = testing::makeNode(testing::Node::NullDevice, null)) {
+        GTEST_SKIP() << why->toStdString();
+    }
+    const testing::NodeIdentity before = testing::identityOf(null);
+    const auto o = run(withImage(null.toStdString()));
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(testing::identityOf(null), before);
+}
+
+TEST_F(ImageIntoNodeTest, AFolderIsAnErrorNamingIt) {
+    const std::string folder = inDir("folder.bmp");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.bmp")));
+    const auto o = run(withImage(folder));
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err.rfind("tavrino-path: Cannot write " + folder + ": ", 0), 0u) << o.err;
+    EXPECT_EQ(o.out, "");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(folder)).isDir());
+}
+
+TEST_F(ProcessTest, ShortHelpPrintsTheUsage) {
+    const auto o = run({"-h"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out.rfind("Usage: tavrino-path", 0), 0u) << o.out;
 }
 
 }  // namespace

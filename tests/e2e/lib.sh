@@ -130,11 +130,12 @@ save_image() {
     no_window Error || fail "an error box after saving $2.BMP"
 }
 
-# start_program: starts the copy in the program folder; sets PID and MAIN.
+# start_program [argument...]: starts the copy in the program folder, with the arguments given;
+# sets PID and MAIN.
 RUNS=0
 start_program() {
     RUNS=$((RUNS + 1))
-    (cd "$APP" && exec ./tavrino) >"$WORK/tavrino-$RUNS.log" 2>&1 &
+    (cd "$APP" && exec ./tavrino "$@") >"$WORK/tavrino-$RUNS.log" 2>&1 &
     PID=$!
 }
 

@@ -54,6 +54,32 @@ save_image "$MAIN" "$OUT/first"
 [ "$(compare -metric AE "$OUT/first.BMP" "$WORK/first-by-tavrino-path.bmp" null: 2>&1)" = 0 ] ||
     fail "first.BMP differs from what tavrino-path saves for the same path"
 
+say "tavrino-path into a named pipe, a null device and standard output: each node stays"
+PATH_ARGS=(--lon=-70,65 --lat=-33,45 --date="$DATE" --quiet)
+mkfifo "$WORK/pipe.bmp"
+timeout "$LIMIT" cat "$WORK/pipe.bmp" >"$WORK/from-pipe.bmp" &
+reader=$!
+"$BUILD/src/cli/tavrino-path" "${PATH_ARGS[@]}" --image "$WORK/pipe.bmp" ||
+    fail "tavrino-path could not write into a named pipe"
+wait "$reader" || fail "the pipe's reader got no end"
+[ -p "$WORK/pipe.bmp" ] || fail "the named pipe was replaced"
+cmp -s "$WORK/from-pipe.bmp" "$WORK/first-by-tavrino-path.bmp" ||
+    fail "the pipe's reader did not get the image"
+"$BUILD/src/cli/tavrino-path" "${PATH_ARGS[@]}" --image=/dev/stdout |
+    cmp -s - "$WORK/first-by-tavrino-path.bmp" || fail "--image /dev/stdout did not give the image"
+# A null device of the session's own first, where one can be made: the machine's own /dev/null
+# is tried only once a copy of it has been seen to survive.
+if mknod "$WORK/null" c 1 3 2>/dev/null; then
+    "$BUILD/src/cli/tavrino-path" "${PATH_ARGS[@]}" --image "$WORK/null" ||
+        fail "tavrino-path could not write into a null device"
+    [ -c "$WORK/null" ] || fail "the null device was replaced"
+else
+    say "(no device node of our own: not root)"
+fi
+"$BUILD/src/cli/tavrino-path" "${PATH_ARGS[@]}" --image /dev/null ||
+    fail "tavrino-path could not write into /dev/null"
+[ -c /dev/null ] || fail "/dev/null is no longer a device"
+
 say "New with another width, drawn and saved again"
 focus "$MAIN"
 xdotool key ctrl+n
@@ -83,9 +109,12 @@ menu "$MAIN" f x
 ends_within 30
 [ "$STATUS" = 0 ] || fail "Exit ended the program with status $STATUS"
 
-say "restart: the fields and the image width are the saved ones"
-start_program
-MAIN=$(window Tavrino)
+say "restart with Qt's own options, which the program must not read: the same window"
+printf 'QWidget { background: red; }\n' >"$WORK/red.qss"
+start_program -qwindowtitle Wrong -reverse -stylesheet "$WORK/red.qss"
+MAIN=$(window Tavrino)  # the title is still the program's own
+no_window Wrong || fail "-qwindowtitle reached Qt"
+say "the fields and the image width are the saved ones"
 field_shows "$MAIN" TextLocationL -70.65
 field_shows "$MAIN" TextLocationB -33.45
 no_window Error || fail "an error box at the second start"

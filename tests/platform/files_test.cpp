@@ -1,5 +1,9 @@
 #include "platform/files.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -9,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include "support/files.h"
+#include "support/read_only_folder.h"
+#include "support/special_nodes.h"
 #include "support/write_faults.h"
 
 namespace tavrino::platform {
@@ -30,16 +36,24 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(FilesTest, FileExistsOnlyForFiles) {
+TEST_F(FilesTest, FileExistsForAnythingButAFolder) {
     put(at("full.ini"), "x");
     put(at("empty.ini"), "");
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ini")));
+    ASSERT_EQ(testing::makeNode(testing::Node::Fifo, at("pipe.bmp")), std::nullopt);
+    ASSERT_EQ(testing::makeNode(testing::Node::Socket, at("socket.bmp")), std::nullopt);
     EXPECT_TRUE(fileExists(at("full.ini")));
     EXPECT_TRUE(fileExists(at("empty.ini")));
+    EXPECT_TRUE(fileExists(at("pipe.bmp")));
+    EXPECT_TRUE(fileExists(at("socket.bmp")));
     EXPECT_FALSE(fileExists(at("folder.ini")));
     EXPECT_FALSE(fileExists(at("missing.ini")));
     EXPECT_FALSE(fileExists(at("missing/full.ini")));
     EXPECT_FALSE(fileExists(QString()));
+    EXPECT_EQ(nodeKind(at("full.ini")), NodeKind::RegularFile);
+    EXPECT_EQ(nodeKind(at("pipe.bmp")), NodeKind::Other);
+    EXPECT_EQ(nodeKind(at("folder.ini")), NodeKind::Folder);
+    EXPECT_EQ(nodeKind(at("missing.ini")), NodeKind::Missing);
 }
 
 struct LinesCase {
@@ -171,6 +185,129 @@ TEST_P(WriteFaultTest, KeepsTheOldFileLeavesNoTemporaryFileAndWritesOnceMended) 
 
 INSTANTIATE_TEST_SUITE_P(Table, WriteFaultTest, ::testing::ValuesIn(testing::kWriteFaults),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A locked-down install: the folder refuses new files, the file itself may be written.
+TEST_F(FilesTest, WritesInPlaceWhenTheFolderRefusesATemporaryFile) {
+    put(at("t.ini"), QByteArray(1000, 'o'));
+    std::optional<QString> replaced = QStringLiteral("<not run>");
+    std::optional<QString> created = QStringLiteral("<not run>");
+    {
+        testing::ReadOnlyFolder readOnly(dir.path());
+        ASSERT_TRUE(readOnly.ok()) << readOnly.why().toStdString();
+        if (!readOnly.run([&] {
+                replaced = writeFileAtomically(at("t.ini"), "fresh\r\n");
+                created = writeFileAtomically(at("new.ini"), "fresh\r\n");
+            })) {
+            GTEST_SKIP() << readOnly.why().toStdString();
+        }
+    }
+    EXPECT_EQ(replaced, std::nullopt) << replaced->toStdString();
+    EXPECT_EQ(bytesOf(at("t.ini")), "fresh\r\n");
+    expectCannot(created, "Cannot write ", at("new.ini"), "Permission denied");
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{"t.ini"});
+}
+
+// Devices, pipes and sockets: never removed, renamed over or replaced by a regular file.
+struct NodeCase {
+    testing::Node node;
+    const char* writeReason;  // writing into it: empty when the bytes go in
+};
+
+void PrintTo(const NodeCase& c, std::ostream* out) {
+    *out << testing::nodeName(c.node);
+}
+
+class SpecialNodeTest : public FilesTest, public ::testing::WithParamInterface<NodeCase> {
+protected:
+    void SetUp() override {
+        FilesTest::SetUp();
+        path = at("node.bmp");
+        if (const auto why = testing::makeNode(GetParam().node, path)) {
+            GTEST_SKIP() << why->toStdString();
+        }
+        before = testing::identityOf(path);
+        entriesBefore = entriesOf(dir.path());
+    }
+    bool isPipe() const {
+        return GetParam().node == testing::Node::Fifo ||
+               GetParam().node == testing::Node::LinkToFifo;
+    }
+    void expectLeftAsItWas() {
+        EXPECT_EQ(testing::identityOf(path), before) << "the node was replaced";
+        const QString target = path + QStringLiteral(".target");
+        EXPECT_FALSE(QFileInfo(target).exists() && QFileInfo(target).isFile())
+            << "the link's target was replaced";
+        EXPECT_EQ(entriesOf(dir.path()), entriesBefore);
+    }
+
+    QString path;
+    testing::NodeIdentity before;
+    QStringList entriesBefore;
+};
+
+TEST_P(SpecialNodeTest, ExistsAndIsNeverOpenedForReading) {
+    EXPECT_TRUE(fileExists(path));
+    EXPECT_EQ(nodeKind(path), NodeKind::Other);
+
+    // Opening a pipe for reading would wait for a writer: give it one if it does. Reading the
+    // full device never ends (it reads as endless zeros): nothing can stop that but the end.
+    auto reading = std::async(std::launch::async, [this] { return readTextLines(path); });
+    if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "reading waited for a writer, or does not end";
+        testing::releaseFifoReader(path);
+        if (reading.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+            std::fprintf(stderr, "reading %s does not end\n", testing::nodeName(GetParam().node));
+            std::_Exit(1);
+        }
+    }
+    const TextLines got = reading.get();
+    expectCannot(got.error, "Cannot read ", path, "it is not a regular file");
+    expectLeftAsItWas();
+}
+
+TEST_P(SpecialNodeTest, WriteGoesIntoTheNode) {
+    const QByteArray bytes = "BM image bytes\n";
+    std::optional<testing::FifoReader> reader;
+    if (isPipe()) {
+        reader.emplace(path);
+        ASSERT_TRUE(reader->ok());
+    }
+    const std::optional<QString> error = writeFileAtomically(path, bytes);
+    if (*GetParam().writeReason == '\0') {
+        EXPECT_EQ(error, std::nullopt) << error->toStdString();
+    } else {
+        expectCannot(error, "Cannot write ", path, GetParam().writeReason);
+    }
+    if (reader) {
+        EXPECT_EQ(reader->available(), bytes);
+    }
+    expectLeftAsItWas();
+}
+
+TEST_P(SpecialNodeTest, WriteForTheSettingsRefusesTheNode) {
+    std::optional<testing::FifoReader> reader;
+    if (isPipe()) {
+        reader.emplace(path);  // so that a wrong write would not wait, and would show
+        ASSERT_TRUE(reader->ok());
+    }
+    const std::optional<QString> error = writeFileAtomically(path, "x", OtherNodes::Refuse);
+    expectCannot(error, "Cannot write ", path, "it is not a regular file");
+    if (reader) {
+        EXPECT_EQ(reader->available(), QByteArray());
+    }
+    expectLeftAsItWas();
+}
+
+const NodeCase kNodes[] = {
+    {testing::Node::Fifo, ""},
+    {testing::Node::NullDevice, ""},
+    {testing::Node::FullDevice, "No space left on device"},
+    {testing::Node::Socket, "No such device or address"},
+    {testing::Node::LinkToFifo, ""},
+    {testing::Node::LinkToNullDevice, ""},
+};
+INSTANTIATE_TEST_SUITE_P(Table, SpecialNodeTest, ::testing::ValuesIn(kNodes),
+                         [](const auto& info) { return testing::nodeName(info.param.node); });
 
 }  // namespace
 }  // namespace tavrino::platform

@@ -47,7 +47,8 @@ inline QString notFound(const char* key) {
 
 inline QString widthRefused(const QString& shown) {
     return QStringLiteral("The image width \"") + shown +
-           QStringLiteral("\" in <ini> cannot make an image.\r\nThe width 1024 is used instead.");
+           QStringLiteral(
+               "\" in <ini> is not from 600 to 6000 pixels.\r\nThe width 1024 is used instead.");
 }
 
 inline QByteArray withDefaults(const QByteArray& width) {
@@ -77,7 +78,7 @@ constexpr int kTenMegabytes = 10 << 20;
 inline const StartupFileCase kStartupFiles[] = {
     {"BinaryJunk",
      [] { return junk(1 << 16); },
-     {notFound("ImgWidth"), notFound("LocationL"), notFound("LocationB"), widthRefused("")},
+     {notFound("ImgWidth"), notFound("LocationL"), notFound("LocationB")},
      1024,
      "0",
      "0",
@@ -95,7 +96,7 @@ inline const StartupFileCase kStartupFiles[] = {
      ""},
     {"TenMegabyteLineWithoutEnd",
      [] { return QByteArray(kTenMegabytes, 'x'); },
-     {notFound("ImgWidth"), notFound("LocationL"), notFound("LocationB"), widthRefused("")},
+     {notFound("ImgWidth"), notFound("LocationL"), notFound("LocationB")},
      1024,
      "0",
      "0",
@@ -158,7 +159,7 @@ inline const StartupFileCase kStartupFiles[] = {
      ""},
     {"KeysWithOddSpacing",
      [] { return QByteArray("ImgWidth  = 800\r\n LocationL = 9.5\r\nLocationB= -33.9\r\n"); },
-     {notFound("ImgWidth"), notFound("LocationL"), notFound("LocationB"), widthRefused("")},
+     {notFound("ImgWidth"), notFound("LocationL"), notFound("LocationB")},
      1024,
      "0",
      "0",
@@ -170,8 +171,8 @@ inline const StartupFileCase kStartupFiles[] = {
              "00\r\nLocationL = 9\xFF"
              "5\r\nLocationB = \xC3\xA4-3\r\n");
      },
-     {},
-     8,
+     {widthRefused(QStringLiteral("8") + QChar(0) + QStringLiteral("00"))},
+     1024,
      "9",
      "0",
      ""},

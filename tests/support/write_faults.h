@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <ostream>
+#include <type_traits>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/read_only_file.h"
+#include "support/read_only_folder.h"
 
 namespace tavrino::testing {
 
@@ -25,6 +27,7 @@ enum class Fault {
     SizeLimitZero,       // the disk is full before the first byte
     NameTooLong,         // a name longer than the file system allows
     ReadOnlyFile,        // a file that nobody may change stands there
+    ReadOnlyFolder,      // a folder that takes no new file, and the file is not there yet
 };
 
 struct FaultCase {
@@ -44,6 +47,7 @@ inline const FaultCase kWriteFaults[] = {
     {"SizeLimitZero", Fault::SizeLimitZero, "File too large"},
     {"NameTooLong", Fault::NameTooLong, ""},
     {"ReadOnlyFile", Fault::ReadOnlyFile, ""},
+    {"ReadOnlyFolder", Fault::ReadOnlyFolder, "Permission denied"},
 };
 
 // One fault for a file called name in folder. A fault that leaves a file at the path puts old
@@ -72,6 +76,12 @@ public:
                 ok_ = readOnly_->ok();
                 why_ = readOnly_->why();
                 break;
+            case Fault::ReadOnlyFolder:
+                readOnlyFolder_.emplace(folder);
+                // Root must be able to give up its permission override, or nothing is refused.
+                ok_ = readOnlyFolder_->ok() && readOnlyFolder_->run([] {});
+                why_ = readOnlyFolder_->why();
+                break;
         }
     }
 
@@ -94,6 +104,18 @@ public:
             FileSizeLimit limit(fault_ == Fault::SizeLimitZero ? 0 : 10);
             EXPECT_TRUE(limit.ok());
             return std::forward<Write>(write)();
+        }
+        if (fault_ == Fault::ReadOnlyFolder) {
+            // For root, on a thread that has given up its right to ignore permissions.
+            using Result = decltype(write());
+            if constexpr (std::is_void_v<Result>) {
+                EXPECT_TRUE(readOnlyFolder_->run([&] { write(); }));
+                return;
+            } else {
+                std::optional<Result> result;
+                EXPECT_TRUE(readOnlyFolder_->run([&] { result.emplace(write()); }));
+                return std::move(result).value_or(Result());
+            }
         }
         return std::forward<Write>(write)();
     }
@@ -122,6 +144,9 @@ public:
             case Fault::ReadOnlyFile:
                 readOnly_.reset();
                 break;
+            case Fault::ReadOnlyFolder:
+                readOnlyFolder_.reset();
+                break;
             case Fault::SizeLimitCutsShort:
             case Fault::SizeLimitZero:
                 break;  // the limit went with the write
@@ -134,6 +159,7 @@ private:
     QString folder_;
     QString path_;
     std::optional<ReadOnlyFile> readOnly_;
+    std::optional<ReadOnlyFolder> readOnlyFolder_;
     bool ok_ = true;
     QString why_;
 };

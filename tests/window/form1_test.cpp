@@ -1,5 +1,7 @@
 #include "window/form1.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -112,7 +114,7 @@ struct WidthCase {
     const char* name;
     const char* value;
     int width;       // ImgWidth after start-up
-    bool fallsBack;  // the width cannot make an image: a message, then 1024
+    bool fallsBack;  // New would refuse the width: a message, then 1024
 };
 
 class StartUpWidthTest : public Form1Test, public ::testing::WithParamInterface<WidthCase> {};
@@ -124,14 +126,15 @@ TEST_P(StartUpWidthTest, TakesTheWidthRoundedHalfToEvenOrFallsBackWithAMessage) 
     EXPECT_EQ(form.ImgWidth(), c.width);
     EXPECT_EQ(form.panorama().Picture1.width(), c.width);
     if (c.fallsBack) {
-        ASSERT_FALSE(runtime.boxes.empty());
-        const auto& box = runtime.boxes.back();
-        EXPECT_EQ(box.title, QStringLiteral("Error"));
-        EXPECT_EQ(box.icon, platform::Icon::Critical);
-        EXPECT_EQ(box.buttons, platform::Buttons::Ok);
-        EXPECT_TRUE(box.prompt.contains(QString::fromLatin1(c.value))) << box.prompt.toStdString();
-        EXPECT_TRUE(box.prompt.contains(QStringLiteral("1024")));
-        EXPECT_EQ(runtime.events[runtime.events.size() - 2], QStringLiteral("beep"));
+        EXPECT_EQ(runtime.events, (std::vector<QString>{"beep", "box:Error"}));
+        ASSERT_EQ(runtime.boxes.size(), 1u);
+        EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Critical);
+        EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::Ok);
+        EXPECT_EQ(runtime.boxes[0].title, QStringLiteral("Error"));
+        EXPECT_EQ(runtime.boxes[0].prompt,
+                  QStringLiteral("The image width \"%1\" in %2 is not from 600 to 6000 pixels.\r\n"
+                                 "The width 1024 is used instead.")
+                      .arg(QString::fromLatin1(c.value), QDir::toNativeSeparators(iniPath())));
     } else {
         EXPECT_TRUE(runtime.boxes.empty());
     }
@@ -142,8 +145,16 @@ const WidthCase kWidths[] = {
     {"HalfUp", "1025.5", 1026, false},
     {"BelowHalf", "1024.49", 1024, false},
     {"SmallestNewWidthAndAHalf", "600.5", 600, false},
-    {"Small", "2", 2, false},
+    {"RoundsUpToTheSmallest", "599.5", 600, false},
+    {"Smallest", "600", 600, false},
+    {"Largest", "6000", 6000, false},
+    {"RoundsDownToTheLargest", "6000.5", 6000, false},
     {"Odd", "601", 601, false},
+    // New's rule: widths an image could be made of, but New refuses.
+    {"JustBelow", "599", 1024, true},
+    {"JustAbove", "6001", 1024, true},
+    {"Small", "2", 1024, true},
+    {"Largest16Bits", "32767", 1024, true},
     {"Zero", "0", 1024, true},
     {"One", "1", 1024, true},
     {"Negative", "-5", 1024, true},
@@ -153,6 +164,24 @@ const WidthCase kWidths[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Table, StartUpWidthTest, ::testing::ValuesIn(kWidths),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The not-found box has told the user already; the width of 1024 needs no second one.
+TEST_F(Form1Test, StartUpWithoutTheWidthKeyShowsOneBox) {
+    for (const QByteArray& line : {QByteArray(), QByteArray("ImgWidth = \r\n")}) {
+        SCOPED_TRACE(line.toStdString());
+        FakeRuntime rt;
+        rt.folder = dir.path();
+        FakeView v;
+        Form1 f(rt, v);
+        putIni(line + "LocationL = 16.33\r\nLocationB = 48.25\r\n");
+        f.startUp();
+        EXPECT_EQ(f.ImgWidth(), 1024);
+        EXPECT_EQ(f.panorama().Picture1.width(), 1024);
+        ASSERT_EQ(rt.boxes.size(), 1u);
+        EXPECT_EQ(rt.boxes[0].prompt,
+                  QStringLiteral("Error in INI:\r\nVariable ImgWidth not found."));
+    }
+}
 
 TEST_F(Form1Test, NewImagePromptsWithTheCurrentWidth) {
     form.startUp();
@@ -266,6 +295,42 @@ TEST_F(Form1Test, DrawWithFailedChecksBeepsThenListsEveryLineAndTryAgain) {
     EXPECT_EQ(view.texts[Field::TextLocationB], QStringLiteral("-100.5"));  // written back
     EXPECT_EQ(whitePixels(form.panorama().Picture1), 0);
     EXPECT_EQ(view.repaints, repaintsBefore + 1);
+}
+
+// Every wait of an animated drawing starts another drawing, as a held-down Ctrl+D does: the
+// nesting stops at the bound with a beep, and every drawing under way still ends.
+TEST_F(Form1Test, DrawingsNestUpToTheBoundThenDrawOnlyBeeps) {
+    form.startUp();
+    view.texts[Field::TextInterval] = QStringLiteral("2");  // one disc, one wait per drawing
+    view.texts[Field::TextDuration] = QStringLiteral("1");
+    view.animated = true;
+    runtime.events.clear();
+    runtime.boxes.clear();
+    runtime.beeps = 0;
+    int deepest = 0;
+    const int presses = 3 * Form1::kMaxDrawingsUnderWay;
+    for (int i = 0; i < presses; ++i) {
+        runtime.duringWaits.push_back([&] {
+            deepest = std::max(deepest, form.drawingsUnderWay());
+            form.drawGraph();
+        });
+    }
+
+    form.drawGraph();
+
+    EXPECT_EQ(deepest, Form1::kMaxDrawingsUnderWay);
+    EXPECT_EQ(form.drawingsUnderWay(), 0);
+    // The innermost drawing's wait ran the one Draw too many; the others had ended their waits.
+    EXPECT_EQ(runtime.beeps, 1);
+    EXPECT_TRUE(runtime.boxes.empty());
+    EXPECT_EQ(runtime.pointer, platform::Pointer::Default);
+    EXPECT_GT(whitePixels(form.panorama().Picture2), 0);
+
+    // Once they have ended, Draw draws again.
+    runtime.duringWaits.clear();
+    runtime.beeps = 0;
+    form.drawGraph();
+    EXPECT_EQ(runtime.beeps, 0);
 }
 
 TEST_F(Form1Test, AboutShowsAnInformationBoxWithoutSound) {

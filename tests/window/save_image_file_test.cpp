@@ -1,6 +1,9 @@
 // What the saved file holds, read back by readers that share nothing with our writer: Qt's image
 // reader, pixel by pixel, and ImageMagick's identify where it is installed.
 
+#include <optional>
+#include <ostream>
+#include <thread>
 #include <vector>
 
 #include <QProcess>
@@ -8,6 +11,7 @@
 
 #include "save_fixture.h"
 #include "sky/sun.h"
+#include "support/special_nodes.h"
 #include "window/new_image.h"
 
 namespace tavrino::window::test {
@@ -132,6 +136,79 @@ TEST_F(LargestImageTest, ImageMagickReadsTheSamePixels) {
     }
     EXPECT_EQ(process.readAllStandardOutput().toStdString(), expected.toStdString());
 }
+
+// A device, a pipe or a socket already at the name: it exists, so the user is asked first; after
+// a Yes the image goes into it, and the node itself stays what it was.
+struct NodeCase {
+    testing::Node node;
+    const char* error;  // the box after a Yes; empty when the image goes in
+};
+
+void PrintTo(const NodeCase& c, std::ostream* out) {
+    *out << testing::nodeName(c.node);
+}
+
+class SaveIntoNodeTest : public SaveImageTest, public ::testing::WithParamInterface<NodeCase> {
+protected:
+    void SetUp() override {
+        SaveImageTest::SetUp();
+        node = at(QStringLiteral("sky.bmp"));
+        if (const auto why = testing::makeNode(GetParam().node, node)) {
+            GTEST_SKIP() << why->toStdString();
+        }
+        before = testing::identityOf(node);
+        drawSomething();
+    }
+
+    QString node;
+    testing::NodeIdentity before;
+};
+
+TEST_P(SaveIntoNodeTest, AsksFirstAndNoLeavesItAlone) {
+    saveAs(node, {platform::Answer::No});
+    EXPECT_EQ(runtime.events, (std::vector<QString>{"save", "beep", "box:Error"}));
+    EXPECT_EQ(runtime.boxes[0].prompt, u"File exists! Should I Overwrite it?");
+    EXPECT_EQ(testing::identityOf(node), before);
+}
+
+TEST_P(SaveIntoNodeTest, YesWritesIntoIt) {
+    const bool pipe = GetParam().node == testing::Node::Fifo;
+    std::optional<testing::FifoReader> reader;
+    QByteArray read;
+    std::thread reading;
+    if (pipe) {
+        reader.emplace(node);
+        ASSERT_TRUE(reader->ok());
+        reading = std::thread([&] { read = reader->readUntilTheWriterCloses(30); });
+    }
+    saveAs(node, {platform::Answer::Yes});
+    if (reading.joinable()) {
+        reading.join();
+    }
+
+    EXPECT_EQ(testing::identityOf(node), before);
+    if (*GetParam().error == '\0') {
+        EXPECT_EQ(runtime.events, (std::vector<QString>{"save", "beep", "box:Error"}));
+    } else {
+        ASSERT_EQ(runtime.boxes.size(), 2u);
+        EXPECT_EQ(runtime.boxes[1].prompt,
+                  QStringLiteral("Cannot write ") + QDir::toNativeSeparators(node) +
+                      QStringLiteral(": ") + QString::fromLatin1(GetParam().error));
+    }
+    if (pipe) {
+        const QString copy = at(QStringLiteral("read.bmp"));
+        put(copy, read);
+        EXPECT_TRUE(hasPixelsOf(copy, panorama.Picture1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveIntoNodeTest,
+    ::testing::Values(NodeCase{testing::Node::Fifo, ""}, NodeCase{testing::Node::NullDevice, ""},
+                      NodeCase{testing::Node::LinkToNullDevice, ""},
+                      NodeCase{testing::Node::FullDevice, "No space left on device"},
+                      NodeCase{testing::Node::Socket, "No such device or address"}),
+    [](const auto& info) { return testing::nodeName(info.param.node); });
 
 }  // namespace
 }  // namespace tavrino::window::test

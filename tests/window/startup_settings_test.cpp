@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "support/program_folder.h"
+#include "support/special_nodes.h"
 #include "support/write_faults.h"
 #include "window/startup.h"
 
@@ -132,6 +133,20 @@ TEST_F(StartupSettingsTest, AFileThatVanishesIsToldOnceAndGivesTheDefaults) {
                                              QDir::toNativeSeparators(iniPath()) +
                                              QStringLiteral(": No such file or directory"));
     expectDefaults(values);
+}
+
+// A named pipe where the settings file should be: one box, the defaults, and the pipe left as it
+// was (neither waited on nor replaced). The other nodes are the settings layer's table.
+TEST_F(StartupSettingsTest, APipeWhereTheFileShouldBeIsToldOnceAndLeftAsItWas) {
+    ASSERT_EQ(testing::makeNode(testing::Node::Fifo, iniPath()), std::nullopt);
+    const testing::NodeIdentity before = testing::identityOf(iniPath());
+
+    const settings::IniValues values = ReadSettingsAtStartup(runtime, ProgPath);
+
+    expectOneErrorBox(runtime, "Cannot read ", iniPath(), "it is not a regular file");
+    expectDefaults(values);
+    EXPECT_EQ(testing::identityOf(iniPath()), before);
+    EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
 }
 
 }  // namespace
