@@ -48,6 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (line.action == cli::CommandAction::Run) {
         // Every text of a run was typed, or is a default, or today.
         QSet<QString> given(arguments.begin(), arguments.end());
+        // A value may also be attached to its option after the first "=".
+        for (const QString& argument : arguments) {
+            if (const qsizetype equals = argument.indexOf(u'=');
+                argument.startsWith(u"--") && equals >= 0) {
+                given << argument.mid(equals + 1);
+            }
+        }
         given << QStringLiteral("16.33") << QStringLiteral("48.25") << QStringLiteral("0000")
               << QStringLiteral("1") << QStringLiteral("24") << QStringLiteral("1024")
               << QStringLiteral("20240305");
