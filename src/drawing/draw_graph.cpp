@@ -34,7 +34,8 @@ bool animationWait(platform::Runtime& runtime) {
 
 }  // namespace
 
-DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Runtime& runtime) {
+DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Runtime& runtime,
+                     DrawnPaths* drawn) {
     const DrawValues v = ReadDrawInputs(inputs);
     const QString errors = CheckDrawValues(v);
     if (!errors.isEmpty()) {
@@ -49,9 +50,13 @@ DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Run
     const int savedPointer = runtime.mousePointer();
     runtime.setMousePointer(platform::kPointerBusy);
 
+    const PathHeader header = drawn ? drawn->begin(v) : PathHeader();
     DrawResult result{DrawOutcome::Drawn, 0};
-    result.points = WalkSunPath(SunPathOf(v), [&](double, const sky::SkyPoint& point) {
+    result.points = WalkSunPath(SunPathOf(v), [&](double counter, const sky::SkyPoint& point) {
         panorama.PlotSun(point);
+        if (drawn) {
+            drawn->add(header, counter, point);
+        }
         if (checkAnim && checkAnim() && !animationWait(runtime)) {
             result.outcome = DrawOutcome::Stopped;
             return false;

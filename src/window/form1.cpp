@@ -113,7 +113,7 @@ void Form1::drawGraph() {
     inputs.TextDuration = view_.text(Field::TextDuration);
     inputs.CheckAnim = [this] { return view_.isAnimChecked(); };
     inputs.WriteBack = [this](Field field, const QString& text) { view_.setText(field, text); };
-    drawing::DrawGraph(inputs, panorama_, runtime_);
+    drawing::DrawGraph(inputs, panorama_, runtime_, &drawn_);
     view_.picturesChanged();
 }
 

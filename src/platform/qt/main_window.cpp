@@ -14,7 +14,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "platform/qt/picture_view.h"
+#include "platform/qt/panorama_view.h"
 #include "platform/qt/save_dialog.h"
 #include "platform/qt/sun_icon.h"
 #include "window/form1.h"
@@ -62,7 +62,7 @@ void MainWindow::createControls() {
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
-    Picture2_ = new PictureView(client);
+    Picture2_ = new PanoramaView(form_->display(), form_->drawnPaths(), client);
     Picture2_->setObjectName(QStringLiteral("Picture2"));
     Picture2_->setGeometry(8, 8, 600, 300);
     Picture2_->setToolTip(QStringLiteral("reduced size image"));
@@ -165,6 +165,10 @@ void MainWindow::createMenus() {
     add(mF, "mFSaveOptions", "&Save Options ...", QKeySequence(), &window::Form1::saveOptions);
     mF->addSeparator()->setObjectName(QStringLiteral("mF2"));
     add(mF, "mFExit", "E&xit", QKeySequence(), &window::Form1::exitProgram);
+
+    QMenu* mV = menuBar()->addMenu(QStringLiteral("&View"));
+    mV->setObjectName(QStringLiteral("mV"));
+    mV->addAction(Picture2_->gridAndLabelsAction());
 
     QMenu* mH = menuBar()->addMenu(QStringLiteral("&Help"));
     mH->setObjectName(QStringLiteral("mH"));

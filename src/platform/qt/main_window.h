@@ -20,7 +20,7 @@ class Form1;
 
 namespace tavrino::platform::qt {
 
-class PictureView;
+class PanoramaView;
 
 class MainWindow : public QMainWindow, public Runtime, public window::FormView {
     Q_OBJECT
@@ -68,7 +68,7 @@ private:
 
     QString programFolder_;
     std::unique_ptr<window::Form1> form_;
-    PictureView* Picture2_ = nullptr;
+    PanoramaView* Picture2_ = nullptr;
     QLineEdit* fields_[6] = {};
     QCheckBox* CheckAnim_ = nullptr;
     QPushButton* CommandDraw_ = nullptr;
