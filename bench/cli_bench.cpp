@@ -135,6 +135,45 @@ void BM_ProcessTableToFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessTableToFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
+// Charts against the BMP image of the same command (--chart FILE in place of --image FILE, the
+// default widths): the monthly chart (12 paths, hourly) and the largest path.
+std::vector<std::string> withOutput(std::vector<std::string> args, const char* option,
+                                    const char* name) {
+    args.insert(args.end(), {"--quiet", option, g_folder + name});
+    return args;
+}
+const std::vector<std::string> kMonthly = {"--monthly", "2024", "--tz", "Europe/Vienna"};
+
+void BM_MonthlyImageBmp(benchmark::State& state) {
+    runProcess(state, withOutput(kMonthly, "--image", "monthly.bmp"), "/dev/null");
+}
+void BM_MonthlyChartPng(benchmark::State& state) {
+    runProcess(state, withOutput(kMonthly, "--chart", "monthly.png"), "/dev/null");
+}
+void BM_MonthlyChartSvg(benchmark::State& state) {
+    runProcess(state, withOutput(kMonthly, "--chart", "monthly.svg"), "/dev/null");
+}
+void BM_LargestImageBmp(benchmark::State& state) {
+    runProcess(state, withOutput(kLargestPath, "--image", "largest.bmp"), "/dev/null");
+}
+void BM_LargestChartPng(benchmark::State& state) {
+    runProcess(state, withOutput(kLargestPath, "--chart", "largest.png"), "/dev/null");
+}
+void BM_LargestChartSvg(benchmark::State& state) {
+    runProcess(state, withOutput(kLargestPath, "--chart", "largest.svg"), "/dev/null");
+    if (std::FILE* f = std::fopen((g_folder + "largest.svg").c_str(), "rb")) {
+        std::fseek(f, 0, SEEK_END);
+        state.counters["svg_bytes"] = static_cast<double>(std::ftell(f));
+        std::fclose(f);
+    }
+}
+BENCHMARK(BM_MonthlyImageBmp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_MonthlyChartPng)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_MonthlyChartSvg)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_LargestImageBmp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_LargestChartPng)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_LargestChartSvg)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
 // The console report, and at its end each run's wall and processor time as a multiple of the
 // arithmetic's. On a shared machine the processor times are the steadier figures.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -164,6 +203,18 @@ public:
             std::printf("  %-46s %9.1f %6.2f %9.1f %6.2f\n", name.c_str(), t.wallMs,
                         t.wallMs / base.wallMs, t.cpuMs, t.cpuMs / base.cpuMs);
         }
+        std::printf("\nCharts as multiples of the BMP image of the same command:\n");
+        for (const char* what : {"Monthly", "Largest"}) {
+            const auto bmp = m_times.find(std::string("BM_") + what + "ImageBmp");
+            for (const char* format : {"Png", "Svg"}) {
+                const auto chart = m_times.find(std::string("BM_") + what + "Chart" + format);
+                if (bmp != m_times.end() && chart != m_times.end()) {
+                    std::printf("  %-8s %s: wall %.2f, processor %.2f\n", what, format,
+                                chart->second.wallMs / bmp->second.wallMs,
+                                chart->second.cpuMs / bmp->second.cpuMs);
+                }
+            }
+        }
     }
 
 private:
@@ -191,6 +242,10 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::remove((g_folder + "path.bmp").c_str());
     std::remove((g_folder + "path.csv").c_str());
+    for (const char* name : {"monthly.bmp", "monthly.png", "monthly.svg", "largest.bmp",
+                             "largest.png", "largest.svg"}) {
+        std::remove((g_folder + name).c_str());
+    }
     std::remove(folderTemplate);
     return 0;
 }

@@ -51,13 +51,18 @@ char* WriteFixed6(char* out, double value) {
     return out + 6;
 }
 
-char* WriteCsvLine(char* out, int path, int step, double dayNumber, const sky::SkyPoint& point) {
+char* WriteCsvLine(char* out, int path, int step, double dayNumber, const sky::SkyPoint& point,
+                   LocalTimeWriter* local) {
     out = writeInt(out, path);
     *out++ = ',';
     out = writeInt(out, step);
     *out++ = ',';
     out = WriteTimeUt(dayNumber, out);
     *out++ = ',';
+    if (local != nullptr) {
+        out = local->write(dayNumber, out);
+        *out++ = ',';
+    }
     out = writeShortest(out, dayNumber);
     *out++ = ',';
     out = WriteFixed6(out, point.Azimuth * kDegreesPerRadian);
@@ -71,17 +76,18 @@ char* WriteCsvLine(char* out, int path, int step, double dayNumber, const sky::S
     return out;
 }
 
-CsvTable::CsvTable(std::FILE* out)
-    : m_out(out), m_buffer(new char[kBufferBytes]), m_capacity(kBufferBytes) {}
+CsvTable::CsvTable(std::FILE* out, LocalTimeWriter* local)
+    : m_out(out), m_local(local), m_buffer(new char[kBufferBytes]), m_capacity(kBufferBytes) {}
 
 CsvTable::~CsvTable() = default;
 
 void CsvTable::header() {
-    const std::size_t length = sizeof kCsvHeader - 1;
+    const char* header = m_local != nullptr ? kCsvHeaderLocal : kCsvHeader;
+    const std::size_t length = std::strlen(header);
     if (m_capacity - m_used < length) {
         flush();
     }
-    std::memcpy(m_buffer.get() + m_used, kCsvHeader, length);
+    std::memcpy(m_buffer.get() + m_used, header, length);
     m_used += length;
 }
 

@@ -7,19 +7,26 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/time_local.h"
 #include "sky/sun.h"
 
 namespace tavrino::cli {
 
 inline constexpr char kCsvHeader[] =
     "path,step,time_ut,day_number,azimuth_deg,altitude_deg,azimuth_rad,altitude_rad\n";
+// With a time zone (--tz), the local time follows the Universal Time.
+inline constexpr char kCsvHeaderLocal[] =
+    "path,step,time_ut,time_local,day_number,azimuth_deg,altitude_deg,azimuth_rad,"
+    "altitude_rad\n";
 
 // Writes one line for a point into out, which must have room for kMaxCsvLine characters, and
 // returns its end. path counts the paths from 1, step the points of a path from 0. Degrees have
 // 6 decimals (180 / pi per radian); the day number and the radians are in their shortest form
-// that reads back to the same double ("." always, an exponent where that is shorter).
+// that reads back to the same double ("." always, an exponent where that is shorter). With a
+// writer of local time, the time_local column follows time_ut.
 inline constexpr std::size_t kMaxCsvLine = 256;
-char* WriteCsvLine(char* out, int path, int step, double dayNumber, const sky::SkyPoint& point);
+char* WriteCsvLine(char* out, int path, int step, double dayNumber, const sky::SkyPoint& point,
+                   LocalTimeWriter* local = nullptr);
 
 // Writes value with 6 decimals exactly as std::to_chars(fixed, 6) does ("-0.000000" for a
 // negative value that rounds to zero), in a fraction of its time; returns the end. For
@@ -30,7 +37,8 @@ char* WriteFixed6(char* out, double value);
 // nearly full, and at finish.
 class CsvTable {
 public:
-    explicit CsvTable(std::FILE* out);
+    // local: the zone of a time_local column, none without one; it must outlive the table.
+    explicit CsvTable(std::FILE* out, LocalTimeWriter* local = nullptr);
     ~CsvTable();
     CsvTable(const CsvTable&) = delete;
     CsvTable& operator=(const CsvTable&) = delete;
@@ -41,7 +49,8 @@ public:
             flush();
         }
         m_used = static_cast<std::size_t>(
-            WriteCsvLine(m_buffer.get() + m_used, path, step, dayNumber, point) - m_buffer.get());
+            WriteCsvLine(m_buffer.get() + m_used, path, step, dayNumber, point, m_local) -
+            m_buffer.get());
     }
     // Writes out what is left and flushes the file. False when any write failed (a full disk, a
     // closed pipe): the table is then incomplete, and errorNumber() tells why.
@@ -53,6 +62,7 @@ private:
     void failed();
 
     std::FILE* m_out;
+    LocalTimeWriter* m_local;
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_capacity;
     std::size_t m_used = 0;

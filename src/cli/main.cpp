@@ -1,15 +1,45 @@
-// tavrino-path: the sun's path from the command line, as a table and as the window's image.
+// tavrino-path: the sun's path from the command line, as a table, the window's image and a
+// labelled chart.
 //
-// No QCoreApplication: nothing here needs an event loop or a platform plugin, and Qt's BMP
-// writer is built into Qt Gui, so writing the image works without one.
+// No application object unless a chart is asked for: nothing else needs an event loop or a
+// platform plugin, and Qt's BMP writer is built into Qt Gui, so writing the image works without
+// one. A chart's texts need fonts, which come with a QGuiApplication; it runs on the offscreen
+// platform, so that no display is needed or touched.
 
 #include <cstdio>
+#include <optional>
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include "cli/path_options.h"
 #include "cli/path_run.h"
+
+namespace {
+
+// Standard error carries tavrino-path's own lines only: Qt's notes about the session it finds
+// (no runtime folder, and the like) would be read as the program's. Qt's own failures still
+// show.
+void quietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "tavrino-path: %s\n", message.toLocal8Bit().constData());
+    }
+}
+
+// Setting up the platform leaves the upper halves of the processor's 256-bit vector registers in
+// use on this thread (in a library it loads), and from then on every SSE instruction of ours and
+// of the maths library pays for the mixed state: the sun's positions were measured five times
+// slower afterwards. One vzeroupper ends that state.
+void leaveWideVectorState() {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx")) {
+        asm volatile("vzeroupper");
+    }
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QStringList arguments;
@@ -17,6 +47,19 @@ int main(int argc, char** argv) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
     const QDate todayUt = QDateTime::currentDateTimeUtc().date();
-    return tavrino::cli::RunCommandLine(tavrino::cli::ParseCommandLine(arguments, todayUt), stdout,
-                                        stderr);
+    const tavrino::cli::CommandLine commandLine =
+        tavrino::cli::ParseCommandLine(arguments, todayUt);
+
+    static int appArgc = 3;
+    static char appName[] = "tavrino-path";
+    static char platformOption[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char* appArgv[] = {appName, platformOption, offscreen, nullptr};
+    std::optional<QGuiApplication> app;
+    if (commandLine.action == tavrino::cli::CommandAction::Run && commandLine.options.chart) {
+        qInstallMessageHandler(quietQtNotes);
+        app.emplace(appArgc, appArgv);
+        leaveWideVectorState();
+    }
+    return tavrino::cli::RunCommandLine(commandLine, stdout, stderr);
 }

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "chart/chart_file.h"
+
 namespace tavrino::cli {
 namespace {
 
@@ -49,7 +51,21 @@ QString* valueOf(const QString& option, InForce& v, PathOptions& o) {
     if (option == u"--image") {
         return &o.image.emplace();
     }
+    if (option == u"--chart") {
+        return &o.chart.emplace();
+    }
+    if (option == u"--chart-width") {
+        return &o.chartWidth;
+    }
+    if (option == u"--tz") {
+        return &o.zone.emplace();
+    }
     return nullptr;
+}
+
+// Options that take a value and add paths rather than set one.
+bool addsPaths(const QString& option) {
+    return option == u"--date" || option == u"--monthly";
 }
 
 bool isPathValue(const QString& option) {
@@ -91,8 +107,12 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
             o.quiet = true;
             continue;
         }
+        if (option == u"--above-horizon") {
+            o.aboveHorizon = true;
+            continue;
+        }
         QString* target = valueOf(option, v, o);
-        if (target == nullptr && option != u"--date") {
+        if (target == nullptr && !addsPaths(option)) {
             return usageError(option.startsWith(u'-')
                                   ? QStringLiteral("unknown option '%1'").arg(option)
                                   : QStringLiteral("unexpected argument '%1'").arg(option));
@@ -103,7 +123,14 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
             return usageError(QStringLiteral("option '%1' needs a value").arg(option));
         }
         const QString& value = arguments[++i];
-        if (target == nullptr) {
+        if (option == u"--monthly") {
+            for (int month = 1; month <= 12; ++month) {
+                o.paths.push_back(
+                    pathOf(v, value + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')) +
+                                  QStringLiteral("21")));
+            }
+            unusedPathValue.reset();
+        } else if (target == nullptr) {
             o.paths.push_back(pathOf(v, value));
             unusedPathValue.reset();
         } else {
@@ -114,6 +141,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
         }
     }
 
+    if (o.chart && !chart::ChartFormatOf(*o.chart)) {
+        return usageError(
+            QStringLiteral("a chart is written as .svg or .png, not '%1'").arg(*o.chart));
+    }
     if (o.paths.empty()) {
         o.paths.push_back(pathOf(v, todayUt.toString(u"yyyyMMdd")));
     } else if (unusedPathValue) {
@@ -142,14 +173,23 @@ QString UsageText() {
         "  --duration HOURS    whole hours the path covers, 1 to 9999 (24)\n"
         "  --width PIXELS      image width, 600 to 6000 (1024); the height is half of it\n"
         "  --image FILE.bmp    draw every path into one image and save it as FILE.bmp\n"
+        "  --chart FILE        draw a labelled chart of every path, FILE.svg or FILE.png\n"
+        "  --chart-width PIXELS  chart width, 800 to 8000 (1600); the height follows\n"
+        "  --above-horizon     chart the sky above the horizon only (0 to 90 degrees)\n"
+        "  --tz ZONE           add local time: an IANA name (Europe/Vienna) or 'local';\n"
+        "                      adds the time_local column and puts the chart's hours in it.\n"
+        "                      --time and time_ut stay Universal Time\n"
+        "  --monthly YEAR      twelve paths, the 21st of every month of YEAR, as twelve\n"
+        "                      --date options there\n"
         "  --quiet             print no table\n"
         "  --help              print this text\n"
         "  --version           print the version\n"
         "\n"
         "Table columns: path,step,time_ut,day_number,azimuth_deg,altitude_deg,azimuth_rad,\n"
-        "altitude_rad. Azimuth from north through east; altitude above the horizon.\n"
+        "altitude_rad (with --tz, time_local after time_ut). Azimuth from north through\n"
+        "east; altitude above the horizon.\n"
         "\n"
-        "Exit status: 0 done; 1 the image or the table could not be written;\n"
+        "Exit status: 0 done; 1 the image, the chart or the table could not be written;\n"
         "2 a usage error or a value the window would refuse (nothing is written then).\n");
 }
 

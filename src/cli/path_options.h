@@ -23,6 +23,12 @@ struct PathOptions {
     QString width = QStringLiteral("1024");  // --width as typed, read as New reads it
     std::optional<QString> image;            // --image, when an image is asked for
     bool quiet = false;                      // --quiet: no table
+    // The chart: --chart FILE (.svg or .png, checked when read), --chart-width as typed, read
+    // and checked with the paths, and --above-horizon.
+    std::optional<QString> chart;
+    QString chartWidth = QStringLiteral("1600");
+    bool aboveHorizon = false;
+    std::optional<QString> zone;  // --tz as typed: an IANA name or "local"; none for UT only
 };
 
 enum class CommandAction { Run, Help, Version, UsageError };
@@ -38,12 +44,14 @@ struct CommandLine {
 // each --date adds a path with the values in force at that point. Without any --date there is
 // one path, for todayUt, with the values in force at the end. --width, --image and --quiet hold
 // for the whole run wherever they stand; the last one given counts. --help and --version end the
-// reading where they stand.
+// reading where they stand. --monthly YEAR adds twelve paths at once, as twelve --date options
+// for the 21st of every month of YEAR would. --chart, --chart-width, --above-horizon and --tz
+// hold for the whole run like --width.
 //
 // Usage errors, the first one met: an argument that is not an option; an option without its
 // value (the end of the arguments, or another argument beginning with "--", comes where the
 // value should be); and a place, time, interval or duration after the last --date, which no path
-// would use. Values themselves are not judged here.
+// would use; a --chart file not ending in .svg or .png. Values themselves are not judged here.
 CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt);
 
 // The text --help prints.

@@ -5,14 +5,20 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QGuiApplication>
 
+#include "chart/chart_file.h"
 #include "cli/csv_table.h"
+#include "cli/time_local.h"
+#include "cli/time_ut.h"
 #include "drawing/draw_checks.h"
 #include "drawing/image_width.h"
 #include "drawing/panorama.h"
 #include "drawing/sun_path.h"
 #include "platform/bmp.h"
 #include "platform/runtime.h"  // kCrLf
+#include "platform/time_zone.h"
+#include "sky/angles.h"
 
 namespace tavrino::cli {
 namespace {
@@ -22,10 +28,17 @@ void print(std::FILE* file, const QString& text) {
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file);
 }
 
-// The checked paths, or nothing when a path or the width failed its checks (said on err).
+constexpr int kMinChartWidth = 800;
+constexpr int kMaxChartWidth = 8000;
+
+// The checked paths, or nothing when a path, a width or the zone failed its checks (said on
+// err).
 struct Checked {
     std::vector<drawing::SunPath> paths;
+    std::vector<drawing::DrawValues> values;  // one per path, as read
     std::int16_t width = 0;
+    int chartWidth = 0;
+    std::optional<QTimeZone> zone;  // with --tz
 };
 
 std::optional<Checked> check(const PathOptions& options, std::FILE* err) {
@@ -40,12 +53,31 @@ std::optional<Checked> check(const PathOptions& options, std::FILE* err) {
             refused = true;
         }
         checked.paths.push_back(drawing::SunPathOf(values));
+        checked.values.push_back(values);
     }
     if (const auto width = drawing::ImgWidthFromText(options.width)) {
         checked.width = *width;
     } else {
         print(err, QStringLiteral("width: Wrong format or size for image width.\n"));
         refused = true;
+    }
+    bool wholeNumber = false;
+    checked.chartWidth = options.chartWidth.toInt(&wholeNumber);
+    if (!wholeNumber || checked.chartWidth < kMinChartWidth ||
+        checked.chartWidth > kMaxChartWidth) {
+        print(err, QStringLiteral("chart width: Wrong format or size for chart width "
+                                  "(800 to 8000 pixels).\n"));
+        refused = true;
+    }
+    if (options.zone) {
+        checked.zone = platform::timeZoneNamed(*options.zone);
+        if (!checked.zone) {
+            print(err, QStringLiteral("tz: Unknown time zone '%1': give an IANA name such as "
+                                      "Europe/Vienna ('timedatectl list-timezones' lists them) "
+                                      "or 'local'.\n")
+                           .arg(*options.zone));
+            refused = true;
+        }
     }
     if (refused) {
         return std::nullopt;
@@ -71,11 +103,59 @@ std::optional<QString> drawAndSave(const Checked& checked, const QString& path) 
     return platform::saveBmp(path, panorama.Picture1.image());
 }
 
+// The paths as the chart takes them: every point's instant and position in degrees.
+std::vector<chart::ChartPath> chartPaths(const Checked& checked) {
+    constexpr double kDegreesPerRadian = 180 / sky::Pi;
+    std::vector<chart::ChartPath> paths;
+    for (std::size_t i = 0; i < checked.paths.size(); ++i) {
+        const drawing::SunPath& sunPath = checked.paths[i];
+        const drawing::DrawValues& values = checked.values[i];
+        chart::ChartPath& path = paths.emplace_back();
+        path.longitudeDeg = values.longitude;
+        path.latitudeDeg = values.latitude;
+        const UtMoment start = UtMomentOf(sunPath.start);
+        path.start = QStringLiteral("%1-%2-%3 %4:%5")
+                         .arg(start.year, 4, 10, QLatin1Char('0'))
+                         .arg(start.month, 2, 10, QLatin1Char('0'))
+                         .arg(start.day, 2, 10, QLatin1Char('0'))
+                         .arg(start.hour, 2, 10, QLatin1Char('0'))
+                         .arg(start.minute, 2, 10, QLatin1Char('0'));
+        path.intervalHours = values.interval;
+        path.durationHours = values.duration;
+        drawing::WalkSunPath(sunPath, [&path](double counter, const sky::SkyPoint& point) {
+            path.steps.push_back({SecondsOf(counter) + kUnixSecondsAt2000,
+                                  point.Azimuth * kDegreesPerRadian,
+                                  point.Altitude * kDegreesPerRadian});
+            return true;
+        });
+    }
+    return paths;
+}
+
+std::optional<QString> drawChart(const Checked& checked, const PathOptions& options) {
+    // Texts need fonts, and fonts need Qt's application object (main makes one for --chart).
+    if (QGuiApplication::instance() == nullptr) {
+        return QStringLiteral("Cannot write %1: no fonts without an application object")
+            .arg(*options.chart);
+    }
+    chart::ChartOptions chartOptions;
+    chartOptions.range =
+        options.aboveHorizon ? chart::ChartRange::AboveHorizon : chart::ChartRange::WholeSky;
+    if (checked.zone) {
+        chartOptions.zone = *checked.zone;
+    }
+    return chart::SaveChart(*options.chart, checked.chartWidth, chartPaths(checked), chartOptions);
+}
+
 // The table is made afresh rather than kept from the drawing, so that memory stays small for
 // any number of paths; the points are the same to the last bit.
 // Zero when the whole table was written, else the errno of the failure.
 int printTable(const Checked& checked, std::FILE* out) {
-    CsvTable table(out);
+    std::optional<LocalTimeWriter> local;
+    if (checked.zone) {
+        local.emplace(*checked.zone);
+    }
+    CsvTable table(out, local ? &*local : nullptr);
     table.header();
     int pathNumber = 0;
     for (const drawing::SunPath& sunPath : checked.paths) {
@@ -114,6 +194,12 @@ int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* er
     }
     if (options.image) {
         if (const auto error = drawAndSave(*checked, *options.image)) {
+            print(err, QStringLiteral("tavrino-path: ") + *error + u'\n');
+            return kExitNotWritten;
+        }
+    }
+    if (options.chart) {
+        if (const auto error = drawChart(*checked, options)) {
             print(err, QStringLiteral("tavrino-path: ") + *error + u'\n');
             return kExitNotWritten;
         }

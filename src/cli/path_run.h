@@ -10,7 +10,7 @@ namespace tavrino::cli {
 
 // Exit statuses.
 inline constexpr int kExitDone = 0;
-inline constexpr int kExitNotWritten = 1;  // the image or the table could not be written
+inline constexpr int kExitNotWritten = 1;  // the image, the chart or the table not written
 inline constexpr int kExitRefused = 2;     // a usage error or a value the window would refuse
 
 // Does what the command line asks, writing the table (or the help or version text) to out and
@@ -23,6 +23,10 @@ inline constexpr int kExitRefused = 2;     // a usage error or a value the windo
 // Then, with --image, every path is drawn on a panorama of that width, exactly as the window
 // draws it, and the full-size image is saved as a BMP file at that very path, replacing any file
 // there atomically; a failure names the path and the reason, and nothing is printed on out.
+// Then, with --chart, the labelled chart of every path is saved likewise (SVG or PNG by the
+// file's ending); texts need fonts, so a QGuiApplication must exist by then.
+// --chart-width is checked with the paths ("chart width: ..." on err), and --tz names a zone
+// the system knows or 'local' (else one line naming it).
 // Then, without --quiet, the table: a header and one line per point (see WriteCsvLine).
 int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* err);
 

@@ -29,10 +29,16 @@ char* writeDigits(char* out, int value, int digits) {
 
 }  // namespace
 
+long long SecondsOf(double dayNumber) {
+    return static_cast<long long>(
+        std::floor(dayNumber * kSecondsPerDay + (kSecondsPerDay / 2 + 0.5)));
+}
+
 UtMoment UtMomentOf(double dayNumber) {
-    // Seconds since 2000-01-01 00:00 UT, to the nearest.
-    const auto seconds =
-        static_cast<long long>(std::floor(dayNumber * kSecondsPerDay + (kSecondsPerDay / 2 + 0.5)));
+    return MomentOfSeconds(SecondsOf(dayNumber));
+}
+
+UtMoment MomentOfSeconds(long long seconds) {
     const long long days = floorDiv(seconds, kSecondsPerDay);
     const long long ofDay = seconds - days * kSecondsPerDay;
 
@@ -55,7 +61,12 @@ UtMoment UtMomentOf(double dayNumber) {
 }
 
 char* WriteTimeUt(double dayNumber, char* out) {
-    const UtMoment m = UtMomentOf(dayNumber);
+    out = WriteMoment(UtMomentOf(dayNumber), out);
+    *out++ = 'Z';
+    return out;
+}
+
+char* WriteMoment(const UtMoment& m, char* out) {
     if (m.year < 1000 || m.year > 9999) {
         // Outside what the checks let through, written out in full all the same.
         out = std::to_chars(out, out + 12, m.year).ptr;
@@ -71,9 +82,7 @@ char* WriteTimeUt(double dayNumber, char* out) {
     *out++ = ':';
     out = writeDigits(out, m.minute, 2);
     *out++ = ':';
-    out = writeDigits(out, m.second, 2);
-    *out++ = 'Z';
-    return out;
+    return writeDigits(out, m.second, 2);
 }
 
 }  // namespace tavrino::cli

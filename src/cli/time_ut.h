@@ -23,6 +23,20 @@ struct UtMoment {
 // steps, which stays below 10 ms even after 99,991 steps far from 2000.
 UtMoment UtMomentOf(double dayNumber);
 
+// The instant of a day number to the nearest second (a half second goes to the later one), as
+// seconds since 2000-01-01 00:00 UT; and the moment of such a count, in the same calendar as
+// UtMomentOf. UtMomentOf(d) is MomentOfSeconds(SecondsOf(d)).
+long long SecondsOf(double dayNumber);
+UtMoment MomentOfSeconds(long long seconds);
+
+// Seconds from 1970-01-01 00:00 UTC to 2000-01-01 00:00 UTC: a count of SecondsOf plus this is
+// the instant as the system's clock and time-zone database count it.
+inline constexpr long long kUnixSecondsAt2000 = 946684800;
+
+// Writes a moment as ISO 8601 without a zone, "2005-07-20T10:00:00"; returns the end. out must
+// have room for 32 characters.
+char* WriteMoment(const UtMoment& moment, char* out);
+
 // Writes UtMomentOf(dayNumber) as ISO 8601 in UT, "2005-07-20T10:00:00Z": 20 characters for the
 // years 1000 to 9999 (every date the checks let through). Returns the end of what was written;
 // out must have room for 32 characters.

@@ -4,7 +4,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
+
+#include "chart/svg_checks.h"
 
 #include "process.h"
 #include "window_drawing.h"
@@ -70,6 +75,23 @@ const StatusCase kStatuses[] = {
      "path 1: Error in Loc. Lat.\npath 2: Error in Loc. Lat.\npath 2: Error in date (month)\n"
      "path 2: Error in date (day)\n"},
     {"ImageNotWritten", {"--date", "20240621", "--image", "/nonexistent-folder/a.bmp"}, 1, nullptr},
+    {"ChartOfAnotherFormat",
+     {"--date", "20240621", "--chart", "a.jpg"},
+     2,
+     "tavrino-path: a chart is written as .svg or .png, not 'a.jpg' (see --help)\n"},
+    {"UnknownZone",
+     {"--tz", "Mars/Olympus_Mons", "--date", "20240621", "--chart", "a.svg"},
+     2,
+     "tz: Unknown time zone 'Mars/Olympus_Mons': give an IANA name such as Europe/Vienna "
+     "('timedatectl list-timezones' lists them) or 'local'.\n"},
+    {"ChartTooNarrow",
+     {"--chart-width", "799", "--date", "20240621"},
+     2,
+     "chart width: Wrong format or size for chart width (800 to 8000 pixels).\n"},
+    {"ChartTooWide",
+     {"--chart-width", "8001", "--date", "20240621"},
+     2,
+     "chart width: Wrong format or size for chart width (800 to 8000 pixels).\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, StatusTest, ::testing::ValuesIn(kStatuses),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -93,6 +115,81 @@ TEST_F(ProcessTest, SavesTheWindowsImageWithoutADisplay) {
             2000)
             .bmp.toStdString();
     EXPECT_TRUE(test::fileText(image) == window);
+}
+
+// A chart that cannot be written: exit 1, the path and the reason, nothing on standard output and
+// no file left, whether the folder is missing or the name is a folder's.
+TEST_F(ProcessTest, ChartNotWrittenLeavesNoFile) {
+    const std::string missing = inDir("missing") + "/a.png";
+    auto o = run({"--date", "20240621", "--chart", missing});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err.rfind("tavrino-path: Cannot write " + missing + ": ", 0), 0u) << o.err;
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing)));
+
+    const QString folder = dir.filePath(QStringLiteral("folder.svg"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    o = run({"--date", "20240621", "--chart", folder.toStdString()});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+// --tz adds time_local after time_ut; in Vienna summer time begins at 01:00 UT on 2024-03-31,
+// so the hour after 01:00+01:00 is 03:00+02:00. --time stays Universal Time.
+TEST_F(ProcessTest, LocalTimeColumnSwitchesOffsetWhereSummerTimeBegins) {
+    const auto o = run({"--tz", "Europe/Vienna", "--duration", "2", "--date", "20240331"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const QStringList lines = QString::fromStdString(o.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("path,step,time_ut,time_local,day_number,azimuth_deg,"
+                                       "altitude_deg,azimuth_rad,altitude_rad"));
+    EXPECT_TRUE(lines[1].startsWith(u"1,0,2024-03-31T00:00:00Z,2024-03-31T01:00:00+01:00,"));
+    EXPECT_TRUE(lines[2].startsWith(u"1,1,2024-03-31T01:00:00Z,2024-03-31T03:00:00+02:00,"));
+    EXPECT_TRUE(lines[3].startsWith(u"1,2,2024-03-31T02:00:00Z,2024-03-31T04:00:00+02:00,"));
+}
+
+// --monthly is twelve --date options for the 21st of every month, with the values in force.
+TEST_F(ProcessTest, MonthlyIsTwelveDates) {
+    const auto monthly = run({"--time", "1200", "--duration", "1", "--monthly", "2024"});
+    std::vector<std::string> dates{"--time", "1200", "--duration", "1"};
+    for (int month = 1; month <= 12; ++month) {
+        dates.push_back("--date");
+        dates.push_back((month < 10 ? "20240" : "2024") + std::to_string(month) + "21");
+    }
+    const auto twelve = run(dates);
+    ASSERT_EQ(monthly.status, 0) << monthly.err;
+    EXPECT_EQ(monthly.out, twelve.out);
+    EXPECT_NE(monthly.out.find("\n12,1,2024-12-21T13:00:00Z,"), std::string::npos);
+}
+
+// The chart as a whole program writes it: the worked path's compass and hour labels are text,
+// the hours follow --tz, and xmllint takes the file; the table is printed as well.
+TEST_F(ProcessTest, ChartWithTableAndImage) {
+    unsetenv("DISPLAY");
+    const std::string svg = inDir("worked.SVG");
+    const std::string png = inDir("worked.png");
+    const std::string bmp = inDir("worked.bmp");
+    auto o =
+        run({"--lat", "48,25", "--lon", "16.33", "--time", "1000", "--interval", "1", "--duration",
+             "1", "--date", "20050720", "--chart", svg, "--image", bmp, "--tz", "Europe/Vienna"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    EXPECT_NE(o.out.find("2005-07-20T10:00:00Z,2005-07-20T12:00:00+02:00,"), std::string::npos);
+    const QByteArray text = QByteArray::fromStdString(test::fileText(svg));
+    for (const char* label :
+         {">N 0°<", ">SE 135°<", ">N 360°<", ">12<", ">13<", ">Hours: Europe/Vienna, UTC+02:00<"}) {
+        EXPECT_TRUE(text.contains(label)) << label;
+    }
+    EXPECT_EQ(chart::test::xmllintComplaint(QString::fromStdString(svg)), QString());
+    EXPECT_FALSE(test::fileText(bmp).empty());
+
+    o = run({"--monthly", "2024", "--above-horizon", "--chart-width", "800", "--quiet", "--chart",
+             png});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(QImage(QString::fromStdString(png)).width(), 800);
 }
 
 }  // namespace

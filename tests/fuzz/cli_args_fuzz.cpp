@@ -53,10 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               << QStringLiteral("20240305");
         FUZZ_CHECK(!line.options.paths.empty());
         for (const drawing::DrawInputs& path : line.options.paths) {
-            for (const QString* text : {&path.TextLocationL, &path.TextLocationB, &path.TextDate,
-                                        &path.TextTime, &path.TextInterval, &path.TextDuration}) {
+            for (const QString* text : {&path.TextLocationL, &path.TextLocationB, &path.TextTime,
+                                        &path.TextInterval, &path.TextDuration}) {
                 FUZZ_CHECK(given.contains(*text));
             }
+            // A --date as given, or a --monthly year followed by its month and the 21st.
+            FUZZ_CHECK(given.contains(path.TextDate) ||
+                       (path.TextDate.endsWith(u"21") && given.contains(path.TextDate.chopped(4))));
             FUZZ_CHECK(!path.CheckAnim && !path.WriteBack);
         }
         FUZZ_CHECK(given.contains(line.options.width));
@@ -65,8 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    // The run itself, with its output thrown away. Never an image: the arguments could name any
-    // file on this machine. A few paths at most, so that one input stays well under a second.
+    // The run itself, with its output thrown away. Never an image or a chart: the arguments
+    // could name any file on this machine. A few paths at most, so that one input stays well under
+    // a second.
     if (line.options.paths.size() > 3) {
         return 0;
     }
@@ -74,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(nowhere != nullptr);
     cli::CommandLine run = line;
     run.options.image.reset();
+    run.options.chart.reset();
     const int status = cli::RunCommandLine(run, nowhere, nowhere);
     switch (line.action) {
         case cli::CommandAction::Help:

@@ -1,0 +1,58 @@
+#pragma once
+
+// What a chart shows: paths as data (never as pictures) and how to show them.
+
+#include <vector>
+
+#include <QString>
+#include <QTimeZone>
+
+namespace tavrino::chart {
+
+// One computed point of a path.
+struct ChartStep {
+    qint64 utSeconds = 0;    // the instant, seconds since 1970-01-01 00:00 UTC (whole seconds)
+    double azimuthDeg = 0;   // degrees, north through east, [0, 360)
+    double altitudeDeg = 0;  // degrees above the horizon, negative below it, [-90, 90]
+};
+
+// One path: where and when it was asked for, and its points in order.
+struct ChartPath {
+    double longitudeDeg = 0;  // east positive
+    double latitudeDeg = 0;   // north positive
+    QString start;            // the first point's date and time in UT, "2024-06-21 00:00"
+    double intervalHours = 0;
+    double durationHours = 0;
+    std::vector<ChartStep> steps;
+};
+
+// The altitudes a chart spans.
+enum class ChartRange {
+    WholeSky,      // -90 to +90 degrees, the panorama's own projection
+    AboveHorizon,  // 0 to 90 degrees, the architect's chart
+};
+
+// How the chart is painted.
+enum class ChartLook {
+    // A picture of its own: white sky, grey twilight bands, a title above, compass labels
+    // below the plot, then the footnote and the legend.
+    Paper,
+    // Over an existing picture of the same projection (the window's panorama): the plot fills
+    // the area given; no background, no title, legend or footnote; translucent bands and grid,
+    // labels inside the plot's edges.
+    Overlay,
+};
+
+struct ChartOptions {
+    ChartRange range = ChartRange::WholeSky;
+    ChartLook look = ChartLook::Paper;
+    QTimeZone zone = QTimeZone::utc();  // the time the hour labels are in
+    bool lines = true;  // the paths' lines and dots; off for hour labels alone over drawn discs
+};
+
+// A path's points are drawn as dots while it has at most this many; beyond, the line alone
+// shows it, and its hours are not labelled (a year of steps would be a smear of dots and
+// thousands of labels, and an SVG file of many megabytes).
+inline constexpr std::size_t kMaxDottedSteps = 3000;
+
+}  // namespace tavrino::chart

@@ -1,0 +1,117 @@
+#include "chart/chart_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetricsF>
+
+namespace tavrino::chart {
+namespace {
+
+constexpr double kReferenceWidth = 1600;
+
+// A number with at most four decimals and no trailing zeros: "16.33", "0.1", "24".
+QString shortNumber(double value) {
+    QString text = QString::number(value, 'f', 4);
+    while (text.endsWith(u'0')) {
+        text.chop(1);
+    }
+    if (text.endsWith(u'.')) {
+        text.chop(1);
+    }
+    return text == u"-0" ? QStringLiteral("0") : text;
+}
+
+// Always the same face, so a PNG looks alike on every machine that has it.
+QFont chartFont(double pixels) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    return font;
+}
+
+}  // namespace
+
+QString PlaceText(double latitudeDeg, double longitudeDeg) {
+    return QStringLiteral("%1° %2, %3° %4")
+        .arg(shortNumber(std::fabs(latitudeDeg)), latitudeDeg < 0 ? u"S" : u"N",
+             shortNumber(std::fabs(longitudeDeg)), longitudeDeg < 0 ? u"W" : u"E");
+}
+
+bool SharePlace(const std::vector<ChartPath>& paths) {
+    return !paths.empty() && std::all_of(paths.begin(), paths.end(), [&](const ChartPath& p) {
+        return p.latitudeDeg == paths.front().latitudeDeg &&
+               p.longitudeDeg == paths.front().longitudeDeg;
+    });
+}
+
+QString LegendText(const ChartPath& path, bool withPlace) {
+    QString text =
+        QStringLiteral("%1 UT, every %2 h for %3 h")
+            .arg(path.start, shortNumber(path.intervalHours), shortNumber(path.durationHours));
+    if (path.steps.size() > kMaxDottedSteps) {
+        text += QStringLiteral(" (line only)");
+    }
+    if (withPlace) {
+        text += QStringLiteral(", ") + PlaceText(path.latitudeDeg, path.longitudeDeg);
+    }
+    return text;
+}
+
+ChartLayout LayoutChart(const QRectF& area, const std::vector<ChartPath>& paths,
+                        const ChartOptions& options) {
+    ChartLayout l;
+    l.minAltitudeDeg = options.range == ChartRange::AboveHorizon ? 0 : -90;
+    l.maxAltitudeDeg = 90;
+    const double width = std::max(area.width(), 1.0);
+    l.unit = width / kReferenceWidth;
+    const double label = std::max(10.0, 15 * l.unit);
+    l.labelFont = chartFont(label);
+    l.titleFont = chartFont(label * 1.45);
+    l.hourFont = chartFont(label * 0.85);
+    const double degreesHigh = l.maxAltitudeDeg - l.minAltitudeDeg;
+
+    if (options.look == ChartLook::Overlay) {
+        l.area = area;
+        l.plot = area;
+        return l;
+    }
+
+    const QFontMetricsF labels(l.labelFont);
+    const QFontMetricsF title(l.titleFont);
+    const double side = labels.horizontalAdvance(QStringLiteral("−90°")) + label;
+    double y = area.top() + label;
+    l.titleBaseline = y + title.ascent();
+    y += title.height() + label * 0.6;
+    const double plotWidth = width - 2 * side;
+    l.plot = QRectF(area.left() + side, y, plotWidth, plotWidth * degreesHigh / 360);
+    y = l.plot.bottom() + label * 0.4;
+    l.compassBaseline = y + labels.ascent();
+    y += labels.height() + label * 0.5;
+    l.footnoteBaseline = y + labels.ascent();
+    y += labels.height() + label * 0.8;
+
+    const bool withPlace = !SharePlace(paths);
+    double widest = 0;
+    for (const ChartPath& path : paths) {
+        l.legendTexts.push_back(LegendText(path, withPlace));
+        widest = std::max(widest, labels.horizontalAdvance(l.legendTexts.back()));
+    }
+    const double swatch = label * 3;
+    const double column = swatch + widest + label * 2;
+    const int count = static_cast<int>(paths.size());
+    l.legendColumns = std::clamp(static_cast<int>(plotWidth / column), 1, std::max(count, 1));
+    const int rows = (count + l.legendColumns - 1) / l.legendColumns;
+    l.legendRowHeight = labels.height() * 1.35;
+    l.legend = QRectF(l.plot.left(), y, plotWidth, rows * l.legendRowHeight);
+    y = l.legend.bottom() + label;
+    // Whole pixels, so that a picture of this size has no row the paper does not cover.
+    l.area = QRectF(area.left(), area.top(), width, std::ceil(y - area.top()));
+    return l;
+}
+
+QSize ChartSize(int width, const std::vector<ChartPath>& paths, const ChartOptions& options) {
+    const ChartLayout l = LayoutChart(QRectF(0, 0, width, 0), paths, options);
+    return {width, static_cast<int>(std::ceil(l.area.height()))};
+}
+
+}  // namespace tavrino::chart

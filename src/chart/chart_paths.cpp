@@ -1,0 +1,108 @@
+#include "chart/chart_paths.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace tavrino::chart {
+namespace {
+
+struct Degrees {
+    double azimuth;
+    double altitude;
+};
+
+Degrees between(const Degrees& a, const Degrees& b, double t) {
+    return {a.azimuth + t * (b.azimuth - a.azimuth), a.altitude + t * (b.altitude - a.altitude)};
+}
+
+// Builds the polylines one straight piece at a time.
+class LineBuilder {
+public:
+    LineBuilder(const ChartLayout& layout, std::vector<QPolygon>& lines)
+        : m_layout(layout), m_lines(lines) {}
+
+    // A straight piece from a to b. It continues the current polyline when that ended at a.
+    void piece(const Degrees& a, const Degrees& b) {
+        // The part of the piece within the chart's altitudes: t from t0 to t1.
+        double t0 = 0;
+        double t1 = 1;
+        const double rise = b.altitude - a.altitude;
+        for (const auto& [bound, below] : {std::pair{m_layout.minAltitudeDeg, true},
+                                           std::pair{m_layout.maxAltitudeDeg, false}}) {
+            const bool aOut = below ? a.altitude < bound : a.altitude > bound;
+            const bool bOut = below ? b.altitude < bound : b.altitude > bound;
+            if (aOut && bOut) {
+                m_open = false;
+                return;
+            }
+            if (aOut || bOut) {
+                const double t = (bound - a.altitude) / rise;
+                if (aOut) {
+                    t0 = std::max(t0, t);
+                } else {
+                    t1 = std::min(t1, t);
+                }
+            }
+        }
+        if (t0 > t1) {
+            m_open = false;
+            return;
+        }
+        if (!m_open || t0 > 0) {
+            m_lines.emplace_back();
+            add(t0 > 0 ? between(a, b, t0) : a);
+        }
+        add(t1 < 1 ? between(a, b, t1) : b);
+        m_open = t1 >= 1;
+    }
+
+    // The next piece starts a polyline of its own.
+    void breakLine() { m_open = false; }
+
+private:
+    void add(const Degrees& d) {
+        const QPointF p = m_layout.at(d.azimuth, d.altitude);
+        const QPoint pixel(static_cast<int>(std::lround(p.x())),
+                           static_cast<int>(std::lround(p.y())));
+        QPolygon& line = m_lines.back();
+        if (line.isEmpty() || line.back() != pixel) {
+            line.append(pixel);
+        }
+    }
+
+    const ChartLayout& m_layout;
+    std::vector<QPolygon>& m_lines;
+    bool m_open = false;
+};
+
+}  // namespace
+
+std::vector<QPolygon> PathLines(const ChartPath& path, const ChartLayout& layout) {
+    std::vector<QPolygon> lines;
+    LineBuilder builder(layout, lines);
+    for (std::size_t i = 1; i < path.steps.size(); ++i) {
+        const Degrees a{path.steps[i - 1].azimuthDeg, path.steps[i - 1].altitudeDeg};
+        const Degrees b{path.steps[i].azimuthDeg, path.steps[i].altitudeDeg};
+        const double jump = b.azimuth - a.azimuth;
+        if (std::fabs(jump) <= 180) {
+            builder.piece(a, b);
+            continue;
+        }
+        // Across north: through 360 when the azimuth falls back (350 -> 10), through 0 when it
+        // climbs (10 -> 350). The altitude at north is that of the straight step there.
+        const bool eastward = jump < 0;
+        const double span = eastward ? jump + 360 : jump - 360;
+        const double edgeA = eastward ? 360 : 0;
+        const double t = (edgeA - a.azimuth) / span;
+        const double altitude = a.altitude + t * (b.altitude - a.altitude);
+        builder.piece(a, {edgeA, altitude});
+        builder.breakLine();
+        builder.piece({360 - edgeA, altitude}, b);
+    }
+    // Lines of one pixel (a single point) would show nothing.
+    std::erase_if(lines, [](const QPolygon& line) { return line.size() < 2; });
+    return lines;
+}
+
+}  // namespace tavrino::chart

@@ -1,0 +1,42 @@
+#include "cli/time_local.h"
+
+#include <cstdlib>
+
+#include "cli/time_ut.h"
+
+namespace tavrino::cli {
+namespace {
+
+char* writeTwoDigits(char* out, int value) {
+    *out++ = static_cast<char>('0' + value / 10 % 10);
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
+}
+
+}  // namespace
+
+int LocalTimeWriter::offsetAt(double dayNumber) {
+    return m_offsets.offsetAt(SecondsOf(dayNumber) + kUnixSecondsAt2000);
+}
+
+char* LocalTimeWriter::write(double dayNumber, char* out) {
+    const long long seconds = SecondsOf(dayNumber);
+    const int offset = m_offsets.offsetAt(seconds + kUnixSecondsAt2000);
+    out = WriteMoment(MomentOfSeconds(seconds + offset), out);
+    return WriteOffset(offset, out);
+}
+
+char* WriteOffset(int offsetSeconds, char* out) {
+    const int magnitude = std::abs(offsetSeconds);
+    *out++ = offsetSeconds < 0 ? '-' : '+';
+    out = writeTwoDigits(out, magnitude / 3600);
+    *out++ = ':';
+    out = writeTwoDigits(out, magnitude / 60 % 60);
+    if (magnitude % 60 != 0) {
+        *out++ = ':';
+        out = writeTwoDigits(out, magnitude % 60);
+    }
+    return out;
+}
+
+}  // namespace tavrino::cli

@@ -1,0 +1,43 @@
+// Our PNG writer: what Qt's reader reads back is the image, pixel for pixel.
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QPainter>
+
+#include "platform/png.h"
+
+namespace tavrino::platform {
+namespace {
+
+TEST(PngTest, ReadsBackPixelForPixel) {
+    // Flat areas, a gradient and antialiased lines: rows alike and rows unlike the one above.
+    for (const QSize size : {QSize(1, 1), QSize(7, 3), QSize(640, 333)}) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width() / 2; ++x) {
+                image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+            }
+        }
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::blue, 2.5));
+        painter.drawLine(QPointF(0, 0), QPointF(size.width(), size.height()));
+        painter.end();
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+
+        const QImage back = QImage::fromData(encodePng(image), "PNG");
+        ASSERT_FALSE(back.isNull()) << size.width();
+        EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image) << size.width();
+        EXPECT_EQ(back.dotsPerMeterX(), 3780);
+    }
+}
+
+TEST(PngTest, RefusesWhatItCannotWrite) {
+    EXPECT_TRUE(encodePng(QImage()).isEmpty());
+    EXPECT_TRUE(encodePng(QImage(4, 4, QImage::Format_Indexed8)).isEmpty());
+}
+
+}  // namespace
+}  // namespace tavrino::platform
