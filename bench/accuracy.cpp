@@ -3,12 +3,38 @@
 // SunAzAlt and the VSOP87 sun that libnova gives, over places from pole to pole and around the
 // world and moments spread over every year from 1800 to 2100.
 //
-// Usage: accuracy   (no arguments; the table goes to standard output, a summary to standard error)
+// The same survey follows for --precise, the sun from ERFA.
+//
+// Usage: accuracy   (no arguments; the tables go to standard output, a summary to standard error)
+
+#include <erfa.h>
+#include <erfam.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
-#include "sun_accuracy.h"
+#include "precise/apparent_sun.h"
+#include "precise/precise_sun.h"
+#include "support/sun_accuracy.h"
+
+namespace {
+
+// tavrino-path's --precise sun at the same instant, at the place as typed (the survey hands over
+// degrees times the program's factor; they are turned back into degrees first). One table of
+// daily apparent places serves every place of a moment. The reference is geocentric, so the
+// place's distance from the Earth's centre is left out here (seen from the place, the sun
+// stands up to 8.8" lower: the diurnal parallax, which --precise includes).
+tavrino::sky::SkyPoint preciseSun(double d, double latRad, double lonRad) {
+    static tavrino::precise::ApparentSunTable table;
+    const double R = tavrino::sky::Rads;
+    const double lat = latRad / R * ERFA_DD2R;
+    const double lon = lonRad / R * ERFA_DD2R;
+    return tavrino::precise::TopocentricAzAlt(table.At(d), d, lon, std::sin(lat), std::cos(lat), 0,
+                                              0);
+}
+
+}  // namespace
 
 int main() {
     using namespace tavrino::accuracy;
@@ -37,5 +63,13 @@ int main() {
                  "%zu left out; %.2f s\n",
                  positions, grid.latitudes.size(), grid.longitudes.size(), grid.momentsPerYear,
                  grid.firstYear, grid.lastYear, skipped, took.count());
+
+    const auto preciseStart = std::chrono::steady_clock::now();
+    const std::vector<PeriodStats> precise = Survey(grid, preciseSun);
+    const std::chrono::duration<double> preciseTook =
+        std::chrono::steady_clock::now() - preciseStart;
+    std::puts("\n--precise, geocentric:\n");
+    std::fputs(MarkdownTable(precise).c_str(), stdout);
+    std::fprintf(stderr, "--precise: %.2f s\n", preciseTook.count());
     return 0;
 }

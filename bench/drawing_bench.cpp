@@ -38,12 +38,15 @@ constexpr std::string_view kHoldNothing = "--hold-nothing";
 // A host without a window: no boxes, and event pumping that just blocks until its time is up.
 class QuietRuntime : public platform::Runtime {
 public:
-    int messageBox(const QString&, int, const QString&) override { return platform::kAnswerOk; }
+    platform::Answer messageBox(const QString&, platform::Icon, platform::Buttons,
+                                const QString&) override {
+        return platform::Answer::Ok;
+    }
     QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
     QString showSave(const platform::SaveDialogRequest&) override { return {}; }
     void beep() override {}
-    int mousePointer() const override { return m_pointer; }
-    void setMousePointer(int pointer) override { m_pointer = pointer; }
+    platform::Pointer mousePointer() const override { return m_pointer; }
+    void setMousePointer(platform::Pointer pointer) override { m_pointer = pointer; }
     void pumpEvents(std::chrono::milliseconds atMost) override {
         std::this_thread::sleep_for(atMost);
     }
@@ -56,7 +59,7 @@ public:
     bool isEnding() const override { return false; }
 
 private:
-    int m_pointer = platform::kPointerDefault;
+    platform::Pointer m_pointer = platform::Pointer::Default;
 };
 
 drawing::DrawInputs largestPath() {

@@ -4,14 +4,14 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "platform/qt/main_window.h"
+#include "gui/main_window.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    tavrino::platform::qt::MainWindow window(folder);
-    QObject::connect(&window, &tavrino::platform::qt::MainWindow::started, &window, [&window] {
+    tavrino::gui::MainWindow window(folder);
+    QObject::connect(&window, &tavrino::gui::MainWindow::started, &window, [&window] {
         window.repaint();
         window.form().exitProgram();
     });

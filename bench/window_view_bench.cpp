@@ -18,7 +18,7 @@
 #include "drawing/display_panorama.h"
 #include "drawing/draw_graph.h"
 #include "drawing/drawn_paths.h"
-#include "platform/qt/overlay_painter.h"
+#include "gui/overlay_painter.h"
 #include "window/panorama_readout.h"
 
 namespace {
@@ -27,12 +27,15 @@ using namespace tavrino;
 
 class QuietRuntime : public platform::Runtime {
 public:
-    int messageBox(const QString&, int, const QString&) override { return platform::kAnswerOk; }
+    platform::Answer messageBox(const QString&, platform::Icon, platform::Buttons,
+                                const QString&) override {
+        return platform::Answer::Ok;
+    }
     QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
     QString showSave(const platform::SaveDialogRequest&) override { return {}; }
     void beep() override {}
-    int mousePointer() const override { return 0; }
-    void setMousePointer(int) override {}
+    platform::Pointer mousePointer() const override { return platform::Pointer::Default; }
+    void setMousePointer(platform::Pointer) override {}
     void pumpEvents(std::chrono::milliseconds) override {}
     double monotonicSeconds() const override { return 0; }
     QString programFolder() const override { return {}; }
@@ -132,7 +135,7 @@ void BM_GridAndLabels(benchmark::State& state) {
     for (auto _ : state) {
         image.fill(Qt::black);
         QPainter painter(&image);
-        platform::qt::PaintGridAndLabels(painter, window.drawn.paths());
+        gui::PaintGridAndLabels(painter, window.drawn.paths());
     }
     state.counters["discs"] = window.drawn.stepCount();
 }

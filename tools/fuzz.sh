@@ -3,6 +3,7 @@
 # seeds in tests/fuzz/<target>/. What a run finds stays in the build folder: the corpus grows
 # there from run to run, and an input that breaks a target is kept as <target>-crash-<hash> (or
 # -timeout-, -oom-) next to the target's log, which the failure shows.
+# Ends with "N passed, M failed", one count per target.
 # Usage: tools/fuzz.sh [seconds per target, default 25]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,11 +13,8 @@ dir=build-fuzz
 cxx=clang++-14
 command -v "$cxx" >/dev/null || cxx=clang++
 c=${cxx/clang++/clang}
-# Line tables only: enough for the line numbers of a report, and quick to build.
-CC=$c CXX=$cxx cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS="-gline-tables-only" -DTAVRINO_FUZZ=ON -DTAVRINO_TESTS=OFF \
-    -DTAVRINO_BENCH=OFF >/dev/null
-cmake --build "$dir" -j2 --target fuzzers
+CC=$c CXX=$cxx cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 
 # target and the longest input worth trying: a few kilobytes reach every state of a number or a
 # settings line; six texts of a drawing, or a command line, need less.
@@ -24,7 +22,8 @@ targets=(text_to_number:4096 settings_file:4096 draw_graph:512 cli_args:1024)
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-failed=()
+source tools/counts.sh
+failedTargets=()
 for entry in "${targets[@]}"; do
     target=${entry%%:*}
     maxLen=${entry##*:}
@@ -39,10 +38,13 @@ for entry in "${targets[@]}"; do
         "$corpus" "tests/fuzz/$target" >"$log" 2>&1; then
         grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb" "$log" | sed 's/^/  /'
         grep -E "^#[0-9]+.*(DONE|cov:)" "$log" | tail -1 | sed 's/^/  /'
+        passed=$((passed + 1))
     else
         echo "  fuzz_$target FAILED: input and report in $dir/found/"
         tail -60 "$log"
-        failed+=("$target")
+        failedTargets+=("$target")
+        failed=$((failed + 1))
     fi
 done
-[ ${#failed[@]} -eq 0 ] || { echo "Fuzz targets that failed: ${failed[*]}"; exit 1; }
+[ ${#failedTargets[@]} -eq 0 ] || echo "Fuzz targets that failed: ${failedTargets[*]}"
+finish

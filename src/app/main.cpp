@@ -1,10 +1,10 @@
 #include <QApplication>
 
-#include "platform/qt/main_window.h"
+#include "gui/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    tavrino::platform::qt::MainWindow window;
+    tavrino::gui::MainWindow window;
     window.show();
     return app.exec();
 }

@@ -107,6 +107,18 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
             o.quiet = true;
             continue;
         }
+        if (option == u"--events") {
+            o.events = true;
+            continue;
+        }
+        if (option == u"--precise") {
+            o.precise = true;
+            continue;
+        }
+        if (option == u"--refraction") {
+            o.refraction = true;
+            continue;
+        }
         if (option == u"--above-horizon") {
             o.aboveHorizon = true;
             continue;
@@ -182,12 +194,26 @@ QString UsageText() {
         "  --monthly YEAR      twelve paths, the 21st of every month of YEAR, as twelve\n"
         "                      --date options there\n"
         "  --quiet             print no table\n"
+        "  --events            print each path's day of events instead of the positions:\n"
+        "                      twilights, sunrise, noon, sunset, from 00:00 to 24:00 UT of\n"
+        "                      its date; --time, --interval and --duration are not used\n"
+        "  --precise           compute the sun with the IAU's standard routines (ERFA):\n"
+        "                      apparent, topocentric, to about 0.0001 degrees\n"
+        "  --refraction        add standard refraction (10 C, 1010 hPa) to the altitudes of\n"
+        "                      the table and the image; events ignore it, since their\n"
+        "                      thresholds include refraction already\n"
         "  --help              print this text\n"
         "  --version           print the version\n"
         "\n"
         "Table columns: path,step,time_ut,day_number,azimuth_deg,altitude_deg,azimuth_rad,\n"
         "altitude_rad (with --tz, time_local after time_ut). Azimuth from north through\n"
-        "east; altitude above the horizon.\n"
+        "east; altitude above the horizon. All times are UT, --time included.\n"
+        "Events columns: path,date,event,time_ut,azimuth_deg,altitude_deg (with --tz,\n"
+        "time_local after time_ut); the events are astronomical_dawn (-18 degrees),\n"
+        "nautical_dawn (-12), civil_dawn (-6), sunrise (-0.833: the upper limb on the\n"
+        "horizon, refraction included), noon, sunset, civil_dusk, nautical_dusk,\n"
+        "astronomical_dusk in time order; a day without sunrise or sunset begins with\n"
+        "up_all_day or down_all_day, its time left empty.\n"
         "\n"
         "Exit status: 0 done; 1 the image, the chart or the table could not be written;\n"
         "2 a usage error or a value the window would refuse (nothing is written then).\n");

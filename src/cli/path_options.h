@@ -29,6 +29,9 @@ struct PathOptions {
     QString chartWidth = QStringLiteral("1600");
     bool aboveHorizon = false;
     std::optional<QString> zone;  // --tz as typed: an IANA name or "local"; none for UT only
+    bool events = false;          // --events: the day's events instead of the position table
+    bool precise = false;         // --precise: the sun from ERFA instead of the program's own
+    bool refraction = false;      // --refraction: standard refraction added to the altitudes
 };
 
 enum class CommandAction { Run, Help, Version, UsageError };
@@ -45,8 +48,8 @@ struct CommandLine {
 // one path, for todayUt, with the values in force at the end. --width, --image and --quiet hold
 // for the whole run wherever they stand; the last one given counts. --help and --version end the
 // reading where they stand. --monthly YEAR adds twelve paths at once, as twelve --date options
-// for the 21st of every month of YEAR would. --chart, --chart-width, --above-horizon and --tz
-// hold for the whole run like --width.
+// for the 21st of every month of YEAR would. --chart, --chart-width, --above-horizon, --tz,
+// --events, --precise and --refraction hold for the whole run like --width.
 //
 // Usage errors, the first one met: an argument that is not an option; an option without its
 // value (the end of the arguments, or another argument beginning with "--", comes where the

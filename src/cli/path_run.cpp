@@ -1,7 +1,10 @@
 #include "cli/path_run.h"
 
+#include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QByteArray>
@@ -9,6 +12,7 @@
 
 #include "chart/chart_file.h"
 #include "cli/csv_table.h"
+#include "cli/events_table.h"
 #include "cli/time_local.h"
 #include "cli/time_ut.h"
 #include "drawing/draw_checks.h"
@@ -16,9 +20,12 @@
 #include "drawing/panorama.h"
 #include "drawing/sun_path.h"
 #include "platform/bmp.h"
-#include "platform/runtime.h"  // kCrLf
 #include "platform/time_zone.h"
+#include "precise/precise_sun.h"
 #include "sky/angles.h"
+#include "sky/calendar.h"
+#include "sky/events.h"
+#include "sky/refraction.h"
 
 namespace tavrino::cli {
 namespace {
@@ -46,9 +53,8 @@ std::optional<Checked> check(const PathOptions& options, std::FILE* err) {
     bool refused = false;
     for (std::size_t i = 0; i < options.paths.size(); ++i) {
         const drawing::DrawValues values = drawing::ReadDrawInputs(options.paths[i]);
-        const QString errors = drawing::CheckDrawValues(values);
         const QString prefix = QStringLiteral("path %1: ").arg(i + 1);
-        for (const QString& line : errors.split(platform::kCrLf, Qt::SkipEmptyParts)) {
+        for (const QString& line : drawing::CheckDrawValues(values)) {
             print(err, prefix + line + u'\n');
             refused = true;
         }
@@ -58,7 +64,7 @@ std::optional<Checked> check(const PathOptions& options, std::FILE* err) {
     if (const auto width = drawing::ImgWidthFromText(options.width)) {
         checked.width = *width;
     } else {
-        print(err, QStringLiteral("width: Wrong format or size for image width.\n"));
+        print(err, QStringLiteral("width: ") + drawing::ImgWidthRefusedText() + u'\n');
         refused = true;
     }
     bool wholeNumber = false;
@@ -85,26 +91,59 @@ std::optional<Checked> check(const PathOptions& options, std::FILE* err) {
     return checked;
 }
 
+// The geometric sun of a path for moments in the program's day numbers: the program's own, or
+// with --precise ERFA's at the Gregorian instant those day numbers stand for, at the place as
+// typed (an exact pi / 180, not the program's single-precision factor).
+sky::SunAtMoment geometricSun(const PathOptions& options, const drawing::SunPath& path,
+                              const drawing::DrawValues& values) {
+    if (options.precise) {
+        auto sun = std::make_shared<precise::PreciseSun>(values.latitude, values.longitude);
+        return [sun](double d) { return sun->At(sky::GregorianDayNumber(d)); };
+    }
+    return [path](double d) { return sky::SunAzAlt(d, path.latitudeRad, path.longitudeRad); };
+}
+
+// Walks path i on the sun the options ask for. Without --precise and --refraction it is the
+// window's own walk, untouched.
+template <typename Visit>
+void walk(const PathOptions& options, const Checked& checked, std::size_t i, Visit&& visit) {
+    const drawing::SunPath& path = checked.paths[i];
+    if (!options.precise && !options.refraction) {
+        drawing::WalkSunPath(path, visit);
+        return;
+    }
+    const sky::SunAtMoment sun = geometricSun(options, path, checked.values[i]);
+    drawing::WalkSunPathWith(
+        path,
+        [&](double d) {
+            sky::SkyPoint point = sun(d);
+            if (options.refraction) {
+                point.Altitude = sky::RefractedAltitude(point.Altitude);
+            }
+            return point;
+        },
+        visit);
+}
+
 // Draws every path as the window's Draw command would, one after the other on one panorama, and
 // saves the full-size image. Empty on success, else the message.
-std::optional<QString> drawAndSave(const Checked& checked, const QString& path) {
+std::optional<QString> drawAndSave(const PathOptions& options, const Checked& checked) {
     drawing::Panorama panorama;
     panorama.ImgWidth = checked.width;
     if (!panorama.ClearImages()) {
-        return QStringLiteral("Cannot make an image %1 pixels wide: there is not enough memory.")
-            .arg(checked.width);
+        return drawing::NoMemoryForImageText(checked.width);
     }
-    for (const drawing::SunPath& sunPath : checked.paths) {
-        drawing::WalkSunPath(sunPath, [&panorama](double, const sky::SkyPoint& point) {
+    for (std::size_t i = 0; i < checked.paths.size(); ++i) {
+        walk(options, checked, i, [&panorama](double, const sky::SkyPoint& point) {
             panorama.PlotSun(point);
             return true;
         });
     }
-    return platform::saveBmp(path, panorama.Picture1.image());
+    return platform::saveBmp(*options.image, panorama.Picture1.image());
 }
 
 // The paths as the chart takes them: every point's instant and position in degrees.
-std::vector<chart::ChartPath> chartPaths(const Checked& checked) {
+std::vector<chart::ChartPath> chartPaths(const PathOptions& options, const Checked& checked) {
     constexpr double kDegreesPerRadian = 180 / sky::Pi;
     std::vector<chart::ChartPath> paths;
     for (std::size_t i = 0; i < checked.paths.size(); ++i) {
@@ -122,7 +161,7 @@ std::vector<chart::ChartPath> chartPaths(const Checked& checked) {
                          .arg(start.minute, 2, 10, QLatin1Char('0'));
         path.intervalHours = values.interval;
         path.durationHours = values.duration;
-        drawing::WalkSunPath(sunPath, [&path](double counter, const sky::SkyPoint& point) {
+        walk(options, checked, i, [&path](double counter, const sky::SkyPoint& point) {
             path.steps.push_back({SecondsOf(counter) + kUnixSecondsAt2000,
                                   point.Azimuth * kDegreesPerRadian,
                                   point.Altitude * kDegreesPerRadian});
@@ -144,30 +183,64 @@ std::optional<QString> drawChart(const Checked& checked, const PathOptions& opti
     if (checked.zone) {
         chartOptions.zone = *checked.zone;
     }
-    return chart::SaveChart(*options.chart, checked.chartWidth, chartPaths(checked), chartOptions);
+    return chart::SaveChart(*options.chart, checked.chartWidth, chartPaths(options, checked),
+                            chartOptions);
 }
 
 // The table is made afresh rather than kept from the drawing, so that memory stays small for
 // any number of paths; the points are the same to the last bit.
 // Zero when the whole table was written, else the errno of the failure.
-int printTable(const Checked& checked, std::FILE* out) {
+int printTable(const PathOptions& options, const Checked& checked, std::FILE* out) {
     std::optional<LocalTimeWriter> local;
     if (checked.zone) {
         local.emplace(*checked.zone);
     }
     CsvTable table(out, local ? &*local : nullptr);
     table.header();
-    int pathNumber = 0;
-    for (const drawing::SunPath& sunPath : checked.paths) {
-        ++pathNumber;
+    for (std::size_t i = 0; i < checked.paths.size(); ++i) {
+        const int pathNumber = static_cast<int>(i) + 1;
         int step = 0;
-        drawing::WalkSunPath(sunPath, [&](double counter, const sky::SkyPoint& point) {
+        walk(options, checked, i, [&](double counter, const sky::SkyPoint& point) {
             table.line(pathNumber, step++, counter, point);
             return true;
         });
     }
     table.finish();
     return table.errorNumber();
+}
+
+// The events of every path's date, 00:00 to 24:00 UT (with --tz, local time), on the geometric sun
+// (refraction is in the thresholds). Zero when the whole table was written, else the errno of the
+// failure.
+int printEvents(const PathOptions& options, const Checked& checked, std::FILE* out) {
+    std::optional<LocalTimeWriter> local;
+    if (checked.zone) {
+        local.emplace(*checked.zone);
+    }
+    std::string text = local ? kEventsHeaderLocal : kEventsHeader;
+    for (std::size_t i = 0; i < checked.paths.size(); ++i) {
+        const drawing::DrawValues& v = checked.values[i];
+        double dayStart = sky::DayNumber(v.year, v.month, v.dayOfMonth);
+        double dayEnd = sky::DayNumber(v.year, v.month, v.dayOfMonth + 1);
+        if (local) {
+            // The local calendar day: 23 or 25 hours on a change of daylight saving time.
+            dayStart = LocalDayStart(dayStart, *local);
+            dayEnd = LocalDayStart(dayEnd, *local);
+        }
+        const std::vector<sky::SunEvent> events =
+            sky::FindSunEvents(geometricSun(options, checked.paths[i], v), dayStart, dayEnd);
+        for (const sky::SunEvent& event : events) {
+            char line[kMaxEventLine];
+            const char* end = WriteEventLine(line, static_cast<int>(i) + 1, dayStart, event,
+                                             local ? &*local : nullptr);
+            text.append(line, static_cast<std::size_t>(end - line));
+        }
+    }
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0) {
+        return errno != 0 ? errno : EIO;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -193,7 +266,7 @@ int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* er
         return kExitRefused;
     }
     if (options.image) {
-        if (const auto error = drawAndSave(*checked, *options.image)) {
+        if (const auto error = drawAndSave(options, *checked)) {
             print(err, QStringLiteral("tavrino-path: ") + *error + u'\n');
             return kExitNotWritten;
         }
@@ -205,7 +278,9 @@ int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* er
         }
     }
     if (!options.quiet) {
-        if (const int error = printTable(*checked, out)) {
+        const int error = options.events ? printEvents(options, *checked, out)
+                                         : printTable(options, *checked, out);
+        if (error != 0) {
             print(err, QStringLiteral("tavrino-path: Cannot write the table: %1\n")
                            .arg(QString::fromLocal8Bit(std::strerror(error))));
             return kExitNotWritten;

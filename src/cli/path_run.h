@@ -27,7 +27,10 @@ inline constexpr int kExitRefused = 2;     // a usage error or a value the windo
 // file's ending); texts need fonts, so a QGuiApplication must exist by then.
 // --chart-width is checked with the paths ("chart width: ..." on err), and --tz names a zone
 // the system knows or 'local' (else one line naming it).
-// Then, without --quiet, the table: a header and one line per point (see WriteCsvLine).
+// Then, without --quiet, the table: a header and one line per point (see WriteCsvLine); with
+// --events the day's events of each path's date instead (see WriteEventLine). --precise puts
+// ERFA's sun in place of the program's own everywhere, --refraction adds standard refraction to
+// the table's and the image's altitudes (not to the events, whose thresholds contain it).
 int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* err);
 
 }  // namespace tavrino::cli

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/numbers.h"
-#include "platform/runtime.h"  // kCrLf
 
 namespace tavrino::drawing {
 namespace {
@@ -73,16 +72,25 @@ DrawValues ReadDrawInputs(const DrawInputs& inputs) {
     return v;
 }
 
-QString CheckDrawValues(const DrawValues& v) {
-    QString errors;
+QStringList CheckLocation(double longitude, double latitude) {
+    QStringList errors;
+    if (outside(longitude, -180, 180)) {
+        errors.append(QStringLiteral("Error in Loc. Long."));
+    }
+    if (outside(latitude, -90, 90)) {
+        errors.append(QStringLiteral("Error in Loc. Lat."));
+    }
+    return errors;
+}
+
+QStringList CheckDrawValues(const DrawValues& v) {
+    QStringList errors = CheckLocation(v.longitude, v.latitude);
     auto check = [&errors](bool failed, const char* line) {
         if (failed) {
-            errors += QLatin1String(line) + platform::kCrLf;
+            errors.append(QLatin1String(line));
         }
         return failed;
     };
-    check(outside(v.longitude, -180, 180), "Error in Loc. Long.");
-    check(outside(v.latitude, -90, 90), "Error in Loc. Lat.");
     const bool yearFailed =
         check(outside(v.year, 1800, 2100) || !isWhole(v.year), "Error in date (year)");
     const bool monthFailed =

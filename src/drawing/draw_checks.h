@@ -3,6 +3,7 @@
 // Reading and checking the Draw command's inputs.
 
 #include <QString>
+#include <QStringList>
 
 #include "drawing/draw_inputs.h"
 
@@ -27,8 +28,8 @@ struct DrawValues {
 // start time is not checked: 2400 is the next day's 00:00, 0090 is 01:30.
 DrawValues ReadDrawInputs(const DrawInputs& inputs);
 
-// Runs every check in order, whatever the earlier ones found, and returns one line and CR LF per
-// failed check; empty when all pass. Each bound itself is accepted.
+// Runs every check in order, whatever the earlier ones found, and returns one line per failed
+// check, in that order; empty when all pass. Each bound itself is accepted.
 //   longitude -180..180                        "Error in Loc. Long."
 //   latitude -90..90                           "Error in Loc. Lat."
 //   year 1800..2100, whole                     "Error in date (year)"
@@ -40,6 +41,11 @@ DrawValues ReadDrawInputs(const DrawInputs& inputs);
 // 2400 on the last day of a month still means the first of the next. Its month has its Gregorian
 // length; 31 when the month failed, and February 29 is let through when the year failed, so
 // that one mistake gives one line.
-QString CheckDrawValues(const DrawValues& values);
+QStringList CheckDrawValues(const DrawValues& values);
+
+// The location part of the checks above, also what Save options checks: "Error in Loc. Long."
+// when longitude lies outside -180..180, then "Error in Loc. Lat." when latitude lies outside
+// -90..90 (degrees, bounds accepted).
+QStringList CheckLocation(double longitude, double latitude);
 
 }  // namespace tavrino::drawing

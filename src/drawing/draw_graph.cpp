@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "drawing/draw_checks.h"
 #include "drawing/sun_path.h"
@@ -37,21 +38,19 @@ bool animationWait(platform::Runtime& runtime) {
 DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Runtime& runtime,
                      DrawnPaths* drawn) {
     const DrawValues v = ReadDrawInputs(inputs);
-    const QString errors = CheckDrawValues(v);
+    QStringList errors = CheckDrawValues(v);
     if (!errors.isEmpty()) {
-        runtime.beep();
-        runtime.messageBox(errors + platform::kCrLf + QStringLiteral("Try again!"),
-                           platform::kStyleCritical, QStringLiteral("Error"));
-        return {DrawOutcome::Rejected, 0};
+        return {DrawOutcome::Rejected, 0, std::move(errors)};
     }
 
     // Kept apart from the record, which the window may rebuild while a wait lets it run.
     const std::function<bool()> checkAnim = inputs.CheckAnim;
-    const int savedPointer = runtime.mousePointer();
-    runtime.setMousePointer(platform::kPointerBusy);
+    const platform::Pointer savedPointer = runtime.mousePointer();
+    runtime.setMousePointer(platform::Pointer::Busy);
 
     const PathHeader header = drawn ? drawn->begin(v) : PathHeader();
-    DrawResult result{DrawOutcome::Drawn, 0};
+    DrawResult result;
+    result.outcome = DrawOutcome::Drawn;
     result.points = WalkSunPath(SunPathOf(v), [&](double counter, const sky::SkyPoint& point) {
         panorama.PlotSun(point);
         if (drawn) {

@@ -2,27 +2,30 @@
 
 // The Draw command: one sun path from the six input texts onto the panorama.
 
+#include <QStringList>
+
 #include "drawing/draw_inputs.h"
 #include "drawing/drawn_paths.h"
 #include "drawing/panorama.h"
-#include "platform/runtime.h"
+#include "platform/runtime.h"  // the pointer, the waits and the end; never a box
 
 namespace tavrino::drawing {
 
 enum class DrawOutcome {
-    Rejected,  // a check failed: the user was shown why, nothing was drawn
+    Rejected,  // a check failed: errors says which, nothing was drawn
     Drawn,     // every point of the path was drawn
     Stopped,   // the program began to end during a wait: the points left were not drawn
 };
 
 struct DrawResult {
     DrawOutcome outcome = DrawOutcome::Rejected;
-    int points = 0;  // discs this run drew
+    int points = 0;      // discs this run drew
+    QStringList errors;  // when Rejected: the lines of the failed checks, in order
 };
 
 // Runs the Draw command. Cleans and reads the inputs (ReadDrawInputs), checks them all
-// (CheckDrawValues); on any failure beeps, then shows the collected lines, an empty line and
-// "Try again!" in a critical box titled "Error", and ends. Otherwise, with the busy pointer
+// (CheckDrawValues); on any failure ends at once with the lines, touching neither the images nor
+// the pointer: telling the user is the caller's. Otherwise, with the busy pointer
 // (restored at the end, whatever it was), steps a day-number counter from the start time by
 // interval / 24 while it is not greater than start + duration / 24, drawing each position with
 // PlotSun. The counter is a running sum of doubles, never start + n * step: a 24 h span at 1 h

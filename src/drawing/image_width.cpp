@@ -14,4 +14,13 @@ std::optional<std::int16_t> ImgWidthFromText(const QString& text) {
     return static_cast<std::int16_t>(v);
 }
 
+QString ImgWidthRefusedText() {
+    return QStringLiteral("Wrong format or size for image width.");
+}
+
+QString NoMemoryForImageText(int width) {
+    return QStringLiteral("Cannot make an image %1 pixels wide: there is not enough memory.")
+        .arg(width);
+}
+
 }  // namespace tavrino::drawing

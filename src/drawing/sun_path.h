@@ -24,20 +24,31 @@ struct SunPath {
 SunPath SunPathOf(const DrawValues& values);
 
 // Hands visit(counter, point) every point of the path in order, the counter being the day number
-// of the point; stops early as soon as visit returns false. Returns how many points were handed
-// over, the one that stopped the walk included. The counter starts at start and grows by step
-// while it is not greater than end: a running sum of doubles, never start + n * step, so a 24 h
-// span at 1 h gives 25 points for some starts and 24 for others.
-template <typename Visit>
-int WalkSunPath(const SunPath& path, Visit&& visit) {
+// of the point and point what sun(counter) gives; stops early as soon as visit returns false.
+// Returns how many points were handed over, the one that stopped the walk included. The counter
+// starts at start and grows by step while it is not greater than end: a running sum of doubles,
+// never start + n * step, so a 24 h span at 1 h gives 25 points for some starts and 24 for others.
+template <typename Sun, typename Visit>
+int WalkSunPathWith(const SunPath& path, Sun&& sun, Visit&& visit) {
     int points = 0;
     for (double counter = path.start; counter <= path.end; counter += path.step) {
         ++points;
-        if (!visit(counter, sky::SunAzAlt(counter, path.latitudeRad, path.longitudeRad))) {
+        if (!visit(counter, sun(counter))) {
             break;
         }
     }
     return points;
+}
+
+// The walk on the program's own sun, SunAzAlt at the path's place: what the window draws.
+template <typename Visit>
+int WalkSunPath(const SunPath& path, Visit&& visit) {
+    return WalkSunPathWith(
+        path,
+        [&path](double counter) {
+            return sky::SunAzAlt(counter, path.latitudeRad, path.longitudeRad);
+        },
+        visit);
 }
 
 }  // namespace tavrino::drawing

@@ -11,21 +11,14 @@
 
 namespace tavrino::platform {
 
-// Message box styles: an icon plus the buttons, added together (16 + 4: critical, Yes and No).
-inline constexpr int kStyleOkOnly = 0;
-inline constexpr int kStyleYesNo = 4;
-inline constexpr int kStyleCritical = 16;
-inline constexpr int kStyleQuestion = 32;
-inline constexpr int kStyleInformation = 64;
-
-// Answers of a message box.
-inline constexpr int kAnswerOk = 1;
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
-
-// Mouse pointer values of the window.
-inline constexpr int kPointerDefault = 0;
-inline constexpr int kPointerBusy = 11;
+// The icon of a message box.
+enum class Icon { None, Critical, Question, Information };
+// The buttons of a message box: OK alone, or Yes and No.
+enum class Buttons { Ok, YesNo };
+// The button that closed a message box.
+enum class Answer { Ok, Yes, No };
+// The window's mouse pointer.
+enum class Pointer { Default, Busy };
 
 // The lines of every box are joined by CR LF.
 inline const QString kCrLf = QStringLiteral("\r\n");
@@ -42,8 +35,9 @@ class Runtime {
 public:
     virtual ~Runtime() = default;
 
-    // A modal box; returns the answer (kAnswerOk, kAnswerYes, kAnswerNo).
-    virtual int messageBox(const QString& prompt, int style, const QString& title) = 0;
+    // A modal box; returns the button that closed it (Ok for Buttons::Ok; Yes or No).
+    virtual Answer messageBox(const QString& prompt, Icon icon, Buttons buttons,
+                              const QString& title) = 0;
     // A modal input box; the typed text, empty when cancelled.
     virtual QString inputBox(const QString& prompt, const QString& title,
                              const QString& defaultText) = 0;
@@ -52,8 +46,8 @@ public:
     // The system sound.
     virtual void beep() = 0;
 
-    virtual int mousePointer() const = 0;
-    virtual void setMousePointer(int pointer) = 0;
+    virtual Pointer mousePointer() const = 0;
+    virtual void setMousePointer(Pointer pointer) = 0;
 
     // Runs the window's events, commands included, as they come for about atMost, then returns;
     // returns early when the program is ending, and at once when it already is. Sleeps between

@@ -10,28 +10,16 @@ const QString kImgWidth = QStringLiteral("ImgWidth");
 const QString kLocationL = QStringLiteral("LocationL");
 const QString kLocationB = QStringLiteral("LocationB");
 
-void showError(platform::Runtime& runtime, const QString& prompt) {
-    runtime.beep();
-    runtime.messageBox(prompt, platform::kStyleCritical, QStringLiteral("Error"));
-}
+// The three lines end by CR LF, whatever system writes them.
+const QString kLineEnd = QStringLiteral("\r\n");
 
 QByteArray iniBytes(const QString& width, const QString& longitudeText,
                     const QString& latitudeText) {
     const QString separator = QStringLiteral(" = ");
-    const QString text = kImgWidth + separator + width + platform::kCrLf + kLocationL + separator +
-                         longitudeText + platform::kCrLf + kLocationB + separator + latitudeText +
-                         platform::kCrLf;
+    const QString text = kImgWidth + separator + width + kLineEnd + kLocationL + separator +
+                         longitudeText + kLineEnd + kLocationB + separator + latitudeText +
+                         kLineEnd;
     return text.toUtf8();
-}
-
-// The value of key with the not-found box when it is empty, as start-up relies on.
-QString valueOrReport(platform::Runtime& runtime, const QStringList& lines, const QString& key) {
-    QString value = FindIniValue(lines, key);
-    if (value.isEmpty()) {
-        showError(runtime, QStringLiteral("Error in INI:") + platform::kCrLf +
-                               QStringLiteral("Variable ") + key + QStringLiteral(" not found."));
-    }
-    return value;
 }
 
 }  // namespace
@@ -40,20 +28,17 @@ QString IniPath(const QString& ProgPath) {
     return ProgPath + kIniFileName;
 }
 
-bool EnsureIni(platform::Runtime& runtime, const QString& ProgPath) {
+IniEnsured EnsureIni(const QString& ProgPath) {
     const QString path = IniPath(ProgPath);
     if (platform::fileExists(path)) {
-        return true;
+        return {};
     }
     const IniValues defaults = DefaultIniValues();
-    if (const auto error = platform::writeFileAtomically(
+    if (auto error = platform::writeFileAtomically(
             path, iniBytes(defaults.ImgWidth, defaults.LocationL, defaults.LocationB))) {
-        showError(runtime, *error);
-        return false;
+        return {false, std::move(error)};
     }
-    // Only now, with the file complete and closed: the user may look at it while the box shows.
-    showError(runtime, QStringLiteral("INI not found. INI was created!"));
-    return true;
+    return {true, std::nullopt};
 }
 
 QString FindIniValue(const QStringList& lines, const QString& key) {
@@ -68,44 +53,41 @@ QString FindIniValue(const QStringList& lines, const QString& key) {
     return result;
 }
 
-QString ReadIni(platform::Runtime& runtime, const QString& ProgPath, const QString& key) {
+IniLookup ReadIni(const QString& ProgPath, const QString& key) {
     const platform::TextLines file = platform::readTextLines(IniPath(ProgPath));
     if (file.error) {
-        showError(runtime, *file.error);
-        return QString();
+        return {QString(), file.error};
     }
-    return valueOrReport(runtime, file.lines, key);
+    return {FindIniValue(file.lines, key), std::nullopt};
 }
 
-bool WriteIni(platform::Runtime& runtime, const QString& ProgPath, std::int16_t width,
-              const QString& longitudeText, const QString& latitudeText) {
-    const QByteArray bytes = iniBytes(platform::NumberToText(width), longitudeText, latitudeText);
-    if (const auto error = platform::writeFileAtomically(IniPath(ProgPath), bytes)) {
-        showError(runtime, *error);
-        return false;
-    }
-    return true;
+std::optional<QString> WriteIni(const QString& ProgPath, std::int16_t width,
+                                const QString& longitudeText, const QString& latitudeText) {
+    return platform::writeFileAtomically(
+        IniPath(ProgPath), iniBytes(platform::NumberToText(width), longitudeText, latitudeText));
 }
 
 IniValues DefaultIniValues() {
     return {QStringLiteral("1024"), QStringLiteral("16.33"), QStringLiteral("48.25")};
 }
 
-IniValues ReadIniAtStartup(platform::Runtime& runtime, const QString& ProgPath) {
-    if (!EnsureIni(runtime, ProgPath)) {
-        return DefaultIniValues();
-    }
+IniReading ReadIniValues(const QString& ProgPath) {
     // One reading for the three lookups, so that a file that cannot be read is told once.
     const platform::TextLines file = platform::readTextLines(IniPath(ProgPath));
     if (file.error) {
-        showError(runtime, *file.error);
-        return DefaultIniValues();
+        return {DefaultIniValues(), {}, file.error};
     }
-    IniValues values;
-    values.ImgWidth = valueOrReport(runtime, file.lines, kImgWidth);
-    values.LocationL = valueOrReport(runtime, file.lines, kLocationL);
-    values.LocationB = valueOrReport(runtime, file.lines, kLocationB);
-    return values;
+    IniReading reading;
+    auto lookUp = [&](const QString& key, QString& value) {
+        value = FindIniValue(file.lines, key);
+        if (value.isEmpty()) {
+            reading.missingKeys.append(key);
+        }
+    };
+    lookUp(kImgWidth, reading.values.ImgWidth);
+    lookUp(kLocationL, reading.values.LocationL);
+    lookUp(kLocationB, reading.values.LocationB);
+    return reading;
 }
 
 }  // namespace tavrino::settings

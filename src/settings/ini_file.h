@@ -5,17 +5,16 @@
 // opens the file, does its work and closes it before it returns; nothing holds it open.
 //
 // ProgPath is the program folder ending in the platform's separator ("/" here, "\" on Windows);
-// the file's path is ProgPath followed directly by "Tavrino.INI". A file that cannot be created,
-// read or written is told to the user in one box (a beep, then the critical icon, the title
-// "Error" and "Cannot read <path>: <reason>" or "Cannot write <path>: <reason>"), and the
-// program goes on.
+// the file's path is ProgPath followed directly by "Tavrino.INI". Nothing here tells the user
+// anything: each operation returns what happened, and the window shows it. A file that cannot be
+// created, read or written gives the message "Cannot read <path>: <reason>" or "Cannot write
+// <path>: <reason>".
 
 #include <cstdint>
+#include <optional>
 
 #include <QString>
 #include <QStringList>
-
-#include "platform/runtime.h"
 
 namespace tavrino::settings {
 
@@ -24,12 +23,17 @@ inline const QString kIniFileName = QStringLiteral("Tavrino.INI");
 // ProgPath + "Tavrino.INI".
 QString IniPath(const QString& ProgPath);
 
+// What EnsureIni found and did.
+struct IniEnsured {
+    bool created = false;          // the file was missing and now holds the three default lines
+    std::optional<QString> error;  // the file was missing and could not be created
+};
+
 // Makes sure the settings file exists. When no file stands at its path, writes the three default
-// lines "ImgWidth = 1024", "LocationL = 16.33", "LocationB = 48.25" (55 bytes) and, only once the
-// file is complete and closed, beeps and shows "INI not found. INI was created!". An existing
-// file is left untouched and nothing is shown. Returns false when the file was missing and could
-// not be created; the error box has then been shown instead.
-bool EnsureIni(platform::Runtime& runtime, const QString& ProgPath);
+// lines "ImgWidth = 1024", "LocationL = 16.33", "LocationB = 48.25" (55 bytes); the result says
+// so only once the file is complete and closed, so that the user may look at it while being
+// told. An existing file is left untouched.
+IniEnsured EnsureIni(const QString& ProgPath);
 
 // The value of key in lines by the settings file's reading rules: a line matches when its first
 // (length of key + 2) characters, lower-cased, equal the key lower-cased followed by " ="; its
@@ -38,17 +42,21 @@ bool EnsureIni(platform::Runtime& runtime, const QString& ProgPath);
 // also when its value is empty. No match gives the empty text.
 QString FindIniValue(const QStringList& lines, const QString& key);
 
-// Reads the settings file and returns the value of key (FindIniValue). When the result is empty
-// it beeps and shows "Error in INI:" CR LF "Variable <key> not found.". When the file cannot be
-// read it shows the error box instead and returns the empty text.
-QString ReadIni(platform::Runtime& runtime, const QString& ProgPath, const QString& key);
+// One lookup in the settings file.
+struct IniLookup {
+    QString value;                 // empty: not found (or the file could not be read)
+    std::optional<QString> error;  // the file could not be read
+};
+
+// Reads the settings file and looks up key (FindIniValue).
+IniLookup ReadIni(const QString& ProgPath, const QString& key);
 
 // Replaces the settings file whole by "ImgWidth = <width>", "LocationL = <longitudeText>" and
 // "LocationB = <latitudeText>", each ended by CR LF; the texts go in unchanged. The file is
-// replaced atomically: when writing fails, the error box is shown, the old file stays byte for
-// byte and false is returned. Nothing is shown on success.
-bool WriteIni(platform::Runtime& runtime, const QString& ProgPath, std::int16_t width,
-              const QString& longitudeText, const QString& latitudeText);
+// replaced atomically: when writing fails, the old file stays byte for byte and the message comes
+// back; nothing on success.
+std::optional<QString> WriteIni(const QString& ProgPath, std::int16_t width,
+                                const QString& longitudeText, const QString& latitudeText);
 
 // The three value texts start-up takes from the settings file.
 struct IniValues {
@@ -60,10 +68,13 @@ struct IniValues {
 // The values of the default file: "1024", "16.33", "48.25".
 IniValues DefaultIniValues();
 
-// The settings part of start-up: EnsureIni, then the lookups of ImgWidth, LocationL and
-// LocationB in that order, each with its not-found box when its value is empty. When the file
-// was missing and could not be created, or exists but cannot be read, the user gets the one
-// error box and the defaults come back, without any not-found box.
-IniValues ReadIniAtStartup(platform::Runtime& runtime, const QString& ProgPath);
+// The start-up reading: the file read once, then the lookups of ImgWidth, LocationL and
+// LocationB in that order.
+struct IniReading {
+    IniValues values;              // the defaults when the file could not be read
+    QStringList missingKeys;       // the keys whose value is empty, in the order above
+    std::optional<QString> error;  // the file could not be read; no key is then missing
+};
+IniReading ReadIniValues(const QString& ProgPath);
 
 }  // namespace tavrino::settings

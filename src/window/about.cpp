@@ -34,7 +34,8 @@ QString AboutText() {
 }
 
 void About(platform::Runtime& runtime) {
-    runtime.messageBox(AboutText(), platform::kStyleInformation, QStringLiteral("About"));
+    runtime.messageBox(AboutText(), platform::Icon::Information, platform::Buttons::Ok,
+                       QStringLiteral("About"));
 }
 
 }  // namespace tavrino::window

@@ -3,10 +3,11 @@
 #include "drawing/draw_graph.h"
 #include "platform/numbers.h"
 #include "settings/ini_file.h"
-#include "settings/save_options.h"
 #include "window/about.h"
+#include "window/messages.h"
 #include "window/new_image.h"
 #include "window/save_image.h"
+#include "window/save_options.h"
 #include "window/startup.h"
 
 namespace tavrino::window {
@@ -33,25 +34,6 @@ QString shownWidth(const QString& text) {
     return trimmed.left(cut) + QStringLiteral("...");
 }
 
-// Save options reads and writes the two location fields of the window.
-class LocationFieldsOfView : public settings::LocationFields {
-public:
-    explicit LocationFieldsOfView(FormView& view) : view_(view) {}
-    QString text(settings::LocationField field) const override {
-        return view_.text(toField(field));
-    }
-    void setText(settings::LocationField field, const QString& text) override {
-        view_.setText(toField(field), text);
-    }
-
-private:
-    static Field toField(settings::LocationField field) {
-        return field == settings::LocationField::TextLocationL ? Field::TextLocationL
-                                                               : Field::TextLocationB;
-    }
-    FormView& view_;
-};
-
 }  // namespace
 
 Form1::Form1(platform::Runtime& runtime, FormView& view) : runtime_(runtime), view_(view) {}
@@ -65,7 +47,7 @@ void Form1::startUp() {
     started_ = true;
     // The angle constants are compile-time constants of sky/ (Pi, Pi2, Rads).
     ProgPath_ = ProgPathFrom(runtime_.programFolder());
-    const settings::IniValues ini = settings::ReadIniAtStartup(runtime_, ProgPath_);
+    const settings::IniValues ini = ReadSettingsAtStartup(runtime_, ProgPath_);
 
     const auto width = platform::ToInt16(platform::TextToNumber(ini.ImgWidth));
     LocationL_ = platform::TextToNumber(ini.LocationL);
@@ -86,12 +68,11 @@ void Form1::startUp() {
     if (!width || !panorama_.ClearImages()) {
         // A hand-edited width that cannot make an image (not a 16-bit number, below 2, or too
         // large to hold): say so, and go on with a width that can.
-        runtime_.beep();
-        runtime_.messageBox(QStringLiteral("The image width \"%1\" in %2 cannot make an image.")
-                                    .arg(shownWidth(ini.ImgWidth), settings::IniPath(ProgPath_)) +
-                                platform::kCrLf +
-                                QStringLiteral("The width %1 is used instead.").arg(kFallbackWidth),
-                            platform::kStyleCritical, QStringLiteral("Error"));
+        ShowError(runtime_,
+                  QStringLiteral("The image width \"%1\" in %2 cannot make an image.")
+                          .arg(shownWidth(ini.ImgWidth), settings::IniPath(ProgPath_)) +
+                      platform::kCrLf +
+                      QStringLiteral("The width %1 is used instead.").arg(kFallbackWidth));
         panorama_.ImgWidth = kFallbackWidth;
         panorama_.ClearImages();
     }
@@ -113,7 +94,10 @@ void Form1::drawGraph() {
     inputs.TextDuration = view_.text(Field::TextDuration);
     inputs.CheckAnim = [this] { return view_.isAnimChecked(); };
     inputs.WriteBack = [this](Field field, const QString& text) { view_.setText(field, text); };
-    drawing::DrawGraph(inputs, panorama_, runtime_, &drawn_);
+    const drawing::DrawResult result = drawing::DrawGraph(inputs, panorama_, runtime_, &drawn_);
+    if (result.outcome == drawing::DrawOutcome::Rejected) {
+        ShowTryAgain(runtime_, result.errors);
+    }
     view_.picturesChanged();
 }
 
@@ -122,8 +106,7 @@ void Form1::saveImage() {
 }
 
 void Form1::saveOptions() {
-    LocationFieldsOfView fields(view_);
-    settings::SaveOptions(runtime_, ProgPath_, panorama_.ImgWidth, fields);
+    SaveOptions(runtime_, ProgPath_, panorama_.ImgWidth, view_);
 }
 
 void Form1::about() {

@@ -2,6 +2,7 @@
 
 #include "drawing/image_width.h"
 #include "platform/numbers.h"
+#include "window/messages.h"
 
 namespace tavrino::window {
 
@@ -19,21 +20,15 @@ void NewImage(platform::Runtime& runtime, drawing::Panorama& panorama) {
     }
     const std::optional<std::int16_t> width = drawing::ImgWidthFromText(answer);
     if (!width) {
-        runtime.beep();
-        runtime.messageBox(QStringLiteral("Wrong format or size for image width."),
-                           platform::kStyleCritical, QStringLiteral("Error"));
+        ShowError(runtime, drawing::ImgWidthRefusedText());
         return;
     }
     const std::int16_t previous = panorama.ImgWidth;
     panorama.ImgWidth = *width;
     if (!panorama.ClearImages()) {
         // Only a machine short of memory gets here: keep a usable image at the old width.
-        runtime.beep();
-        runtime.messageBox(QStringLiteral("Cannot make an image %1 pixels wide: there is not "
-                                          "enough memory. The width stays %2.")
-                               .arg(panorama.ImgWidth)
-                               .arg(previous),
-                           platform::kStyleCritical, QStringLiteral("Error"));
+        ShowError(runtime, drawing::NoMemoryForImageText(panorama.ImgWidth) +
+                               QStringLiteral(" The width stays %1.").arg(previous));
         panorama.ImgWidth = previous;
         panorama.ClearImages();
     }

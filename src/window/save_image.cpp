@@ -2,6 +2,7 @@
 
 #include "platform/bmp.h"
 #include "platform/files.h"
+#include "window/messages.h"
 
 namespace tavrino::window {
 
@@ -24,17 +25,13 @@ void SaveImage(platform::Runtime& runtime, const platform::Surface& Picture1) {
     }
     const QString name = WithBmpExtension(chosen);
     if (platform::fileExists(name)) {
-        runtime.beep();
-        const int answer = runtime.messageBox(QStringLiteral("File exists! Should I Overwrite it?"),
-                                              platform::kStyleCritical + platform::kStyleYesNo,
-                                              QStringLiteral("Error"));
-        if (answer != platform::kAnswerYes) {
+        if (ShowError(runtime, QStringLiteral("File exists! Should I Overwrite it?"),
+                      platform::Buttons::YesNo) != platform::Answer::Yes) {
             return;
         }
     }
     if (const auto error = platform::saveBmp(name, Picture1.image())) {
-        runtime.beep();
-        runtime.messageBox(*error, platform::kStyleCritical, QStringLiteral("Error"));
+        ShowError(runtime, *error);
     }
 }
 

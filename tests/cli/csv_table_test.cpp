@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "sky/angles.h"
+#include "support/command_line.h"
 
 namespace tavrino::cli {
 namespace {
@@ -110,15 +111,7 @@ TEST(WriteFixed6, WritesWhatToCharsWrites) {
     }
 }
 
-std::string contentsOf(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char block[4096];
-    for (std::size_t n; (n = std::fread(block, 1, sizeof block, file)) > 0;) {
-        text.append(block, n);
-    }
-    return text;
-}
+using testing::contentsOf;
 
 // More lines than one buffer holds come out whole and in order.
 TEST(CsvTable, WritesEveryLineThroughItsBuffer) {

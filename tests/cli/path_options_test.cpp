@@ -1,4 +1,5 @@
 #include "cli/path_options.h"
+#include "support/command_line.h"
 
 #include <string>
 #include <vector>
@@ -17,9 +18,7 @@ QString textsOf(const drawing::DrawInputs& in) {
         .join(u'|');
 }
 
-QStringList argumentsOf(const char* line) {
-    return QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
-}
+using testing::argumentsOf;
 
 struct PathsCase {
     const char* name;
@@ -83,6 +82,23 @@ TEST(ParseCommandLine, GlobalOptionsTakeTheirLastValue) {
     const CommandLine plain = ParseCommandLine({}, kToday);
     EXPECT_EQ(plain.options.width, QStringLiteral("1024"));
     EXPECT_FALSE(plain.options.image.has_value());
+}
+
+TEST(ParseCommandLine, SunOptionsAreSwitchesThatMayStandAnywhere) {
+    const CommandLine parsed =
+        ParseCommandLine(argumentsOf("--events --date 20240621 --precise --refraction"), kToday);
+    ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
+    EXPECT_TRUE(parsed.options.events);
+    EXPECT_TRUE(parsed.options.precise);
+    EXPECT_TRUE(parsed.options.refraction);
+    EXPECT_EQ(parsed.options.paths.size(), 1u);
+
+    const CommandLine plain = ParseCommandLine(argumentsOf("--date 20240621"), kToday);
+    EXPECT_FALSE(plain.options.events || plain.options.precise || plain.options.refraction);
+
+    // A switch takes no value: what follows is read as the next argument.
+    EXPECT_EQ(ParseCommandLine(argumentsOf("--events 20240621"), kToday).error.toStdString(),
+              "unexpected argument '20240621'");
 }
 
 TEST(ParseCommandLine, EmptyAndNegativeValuesAreValues) {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "cli/csv_table.h"
+#include "support/command_line.h"
 #include "window_drawing.h"
 #include "worked_table.h"
 
@@ -19,38 +20,11 @@ namespace {
 using test::drawnByTheWindow;
 using test::pathInputs;
 
-const QDate kToday(2024, 3, 5);
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string contentsOf(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char block[65536];
-    for (std::size_t n; (n = std::fread(block, 1, sizeof block, file)) > 0;) {
-        text.append(block, n);
-    }
-    std::fclose(file);
-    return text;
-}
-
-Outcome run(const QStringList& arguments) {
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    Outcome o;
-    o.status = RunCommandLine(ParseCommandLine(arguments, kToday), out, err);
-    o.out = contentsOf(out);
-    o.err = contentsOf(err);
-    return o;
-}
-
-QStringList argumentsOf(const char* line) {
-    return QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
-}
+using testing::argumentsOf;
+using testing::contentsOf;
+using testing::kToday;
+using testing::Outcome;
+using testing::runInProcess;
 
 // Lines of the table per path, the header left out.
 std::vector<int> linesPerPath(const std::string& table) {
@@ -82,7 +56,8 @@ class RefusedTest : public RunTest, public ::testing::WithParamInterface<Refused
 // the dates; then nothing else happens.
 TEST_P(RefusedTest, PrintsEveryFailedCheckAndWritesNothing) {
     const RefusedCase& c = GetParam();
-    const Outcome o = run(argumentsOf(c.arguments) << QStringLiteral("--image") << imagePath());
+    const Outcome o =
+        runInProcess(argumentsOf(c.arguments) << QStringLiteral("--image") << imagePath());
     EXPECT_EQ(o.status, kExitRefused);
     EXPECT_EQ(o.err, c.err);
     EXPECT_EQ(o.out, "");
@@ -110,31 +85,32 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedTest, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunTest, UsageErrorsAreOneLine) {
-    const Outcome o = run(argumentsOf("--date 20240621 --colour red"));
+    const Outcome o = runInProcess(argumentsOf("--date 20240621 --colour red"));
     EXPECT_EQ(o.status, kExitRefused);
     EXPECT_EQ(o.err, "tavrino-path: unknown option '--colour' (see --help)\n");
     EXPECT_EQ(o.out, "");
 }
 
 TEST_F(RunTest, HelpAndVersionGoToStandardOutput) {
-    const Outcome help = run({QStringLiteral("--help")});
+    const Outcome help = runInProcess({QStringLiteral("--help")});
     EXPECT_EQ(help.status, kExitDone);
     EXPECT_EQ(help.out.rfind("Usage: tavrino-path [OPTION]...\n", 0), 0u) << help.out;
     EXPECT_EQ(help.err, "");
-    const Outcome version = run({QStringLiteral("--version")});
+    const Outcome version = runInProcess({QStringLiteral("--version")});
     EXPECT_EQ(version.status, kExitDone);
     EXPECT_EQ(version.out, "tavrino-path 1.0\n");
 }
 
 TEST_F(RunTest, TheTableStartsWithItsHeaderAndTheWorkedPosition) {
-    const Outcome o = run(argumentsOf("--time 1000 --interval 1 --duration 1 --date 20050720"));
+    const Outcome o =
+        runInProcess(argumentsOf("--time 1000 --interval 1 --duration 1 --date 20050720"));
     EXPECT_EQ(o.status, kExitDone);
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(o.out, kWorkedTable);
 }
 
 TEST_F(RunTest, WithoutADateThePathIsTodays) {
-    const Outcome o = run(argumentsOf("--duration 1"));
+    const Outcome o = runInProcess(argumentsOf("--duration 1"));
     EXPECT_EQ(o.status, kExitDone);
     EXPECT_EQ(o.out.substr(o.out.find('\n') + 1, 27), "1,0,2024-03-05T00:00:00Z,88");
 }
@@ -155,8 +131,8 @@ TEST_P(StepsTest, OneLinePerDiscTheWindowDraws) {
     const drawing::DrawInputs in =
         pathInputs(u"16.33", u"48.25", c.date, c.time, c.interval, c.duration);
     const int windowPoints = drawnByTheWindow({in}, 1024).points.at(0);
-    const Outcome o = run({"--time", in.TextTime, "--interval", in.TextInterval, "--duration",
-                           in.TextDuration, "--date", in.TextDate});
+    const Outcome o = runInProcess({"--time", in.TextTime, "--interval", in.TextInterval,
+                                    "--duration", in.TextDuration, "--date", in.TextDate});
     ASSERT_EQ(o.status, kExitDone) << o.err;
     EXPECT_EQ(linesPerPath(o.out), std::vector<int>{windowPoints});
 }
@@ -174,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StepsTest, ::testing::ValuesIn(kSteps),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunTest, StepsCountFromZeroInEachPath) {
-    const Outcome o = run(argumentsOf("--duration 2 --date 20240320 --date 20240621"));
+    const Outcome o = runInProcess(argumentsOf("--duration 2 --date 20240320 --date 20240621"));
     ASSERT_EQ(o.status, kExitDone);
     EXPECT_EQ(linesPerPath(o.out), (std::vector<int>{3, 3}));
     EXPECT_NE(o.out.find("\n1,2,2024-03-20T02:00:00Z,"), std::string::npos);
@@ -183,7 +159,7 @@ TEST_F(RunTest, StepsCountFromZeroInEachPath) {
 
 TEST_F(RunTest, AnImageInAFolderThatIsNotThereIsNamedAndNothingIsPrinted) {
     const QString path = dir.filePath(QStringLiteral("missing/chart.bmp"));
-    const Outcome o = run({"--date", "20240621", "--image", path});
+    const Outcome o = runInProcess({"--date", "20240621", "--image", path});
     EXPECT_EQ(o.status, kExitNotWritten);
     EXPECT_EQ(o.out, "");
     const std::string start = "tavrino-path: Cannot write " + path.toStdString() + ": ";
@@ -203,6 +179,7 @@ TEST_F(RunTest, ATableThatCannotBeWrittenIsAFailure) {
     std::fclose(full);
     EXPECT_EQ(status, kExitNotWritten);
     EXPECT_EQ(contentsOf(err), "tavrino-path: Cannot write the table: No space left on device\n");
+    std::fclose(err);
 }
 
 struct ImageCase {
@@ -217,8 +194,8 @@ class ImageTest : public RunTest, public ::testing::WithParamInterface<ImageCase
 // The saved image is the window's Picture1 after Draw for each path, byte for byte.
 TEST_P(ImageTest, IsTheWindowsImageByteForByte) {
     const ImageCase& c = GetParam();
-    const Outcome o =
-        run(argumentsOf(c.arguments) << QStringLiteral("--quiet") << "--image" << imagePath());
+    const Outcome o = runInProcess(argumentsOf(c.arguments)
+                                   << QStringLiteral("--quiet") << "--image" << imagePath());
     ASSERT_EQ(o.status, kExitDone) << o.err;
     EXPECT_EQ(o.out, "");
     QFile saved(imagePath());

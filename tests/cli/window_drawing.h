@@ -10,6 +10,7 @@
 #include "drawing/draw_graph.h"
 #include "drawing/panorama.h"
 #include "platform/bmp.h"
+#include "support/drawing_inputs.h"
 #include "support/fake_runtime.h"
 
 namespace tavrino::cli::test {
@@ -34,17 +35,6 @@ inline WindowDrawing drawnByTheWindow(const std::vector<drawing::DrawInputs>& pa
     return drawn;
 }
 
-inline drawing::DrawInputs pathInputs(const char16_t* lon, const char16_t* lat,
-                                      const char16_t* date, const char16_t* time,
-                                      const char16_t* interval, const char16_t* duration) {
-    drawing::DrawInputs in;
-    in.TextLocationL = QString::fromUtf16(lon);
-    in.TextLocationB = QString::fromUtf16(lat);
-    in.TextDate = QString::fromUtf16(date);
-    in.TextTime = QString::fromUtf16(time);
-    in.TextInterval = QString::fromUtf16(interval);
-    in.TextDuration = QString::fromUtf16(duration);
-    return in;
-}
+using tavrino::testing::pathInputs;
 
 }  // namespace tavrino::cli::test

@@ -82,7 +82,7 @@ TEST_F(DrawTest, ASecondDrawingInsideAWaitRunsToItsEndFirst) {
     inner.CheckAnim = [] { return false; };
     DrawResult innerResult;
     runtime.duringWaits.push_back([&] {
-        EXPECT_EQ(runtime.pointer, platform::kPointerBusy);
+        EXPECT_EQ(runtime.pointer, platform::Pointer::Busy);
         innerResult = DrawGraph(inner, panorama, runtime);
     });
 
@@ -91,7 +91,8 @@ TEST_F(DrawTest, ASecondDrawingInsideAWaitRunsToItsEndFirst) {
     EXPECT_EQ(innerResult.outcome, DrawOutcome::Drawn);
 
     // The inner run saved the busy pointer and gave it back; the outer one restored the first.
-    const std::vector<QString> pointers = {"pointer:11", "pointer:11", "pointer:11", "pointer:99"};
+    const std::vector<QString> pointers = {"pointer:busy", "pointer:busy", "pointer:busy",
+                                           "pointer:99"};
     EXPECT_EQ(eventsStartingWith(QStringLiteral("pointer:")), pointers);
     EXPECT_EQ(runtime.pointer, kStartPointer);
 

@@ -29,18 +29,18 @@ enum Lines : int {
     kDuration = 64,
 };
 
-QString messageOf(int lines) {
+QStringList linesOf(int lines) {
     static const char* const kText[] = {"Error in Loc. Long.",  "Error in Loc. Lat.",
                                         "Error in date (year)", "Error in date (month)",
                                         "Error in date (day)",  "Error in interval",
                                         "Error in duration"};
-    QString message;
+    QStringList message;
     for (int i = 0; i < 7; ++i) {
         if (lines & (1 << i)) {
-            message += QString::fromLatin1(kText[i]) + QStringLiteral("\r\n");
+            message.append(QString::fromLatin1(kText[i]));
         }
     }
-    return message + QStringLiteral("\r\nTry again!");
+    return message;
 }
 
 constexpr int kNothingReadable[] = {kDrawn, kDrawn,    kYear | kMonth | kDay,
@@ -125,8 +125,7 @@ TEST_P(BadInputTest, GivesOneMessageOrADrawing) {
 
     if (lines != kDrawn) {
         EXPECT_EQ(result.outcome, DrawOutcome::Rejected);
-        ASSERT_EQ(runtime.boxes.size(), 1u);
-        EXPECT_EQ(runtime.boxes[0].prompt.toStdString(), messageOf(lines).toStdString());
+        EXPECT_EQ(result.errors.join(u'|').toStdString(), linesOf(lines).join(u'|').toStdString());
         EXPECT_TRUE(isCleared(panorama.Picture2, 150));
         return;
     }

@@ -5,30 +5,24 @@
 #include <gtest/gtest.h>
 
 #include "sky/sun.h"
+#include "support/drawing_inputs.h"
 
 namespace tavrino::drawing {
 namespace {
 
-const QString kLong = QStringLiteral("Error in Loc. Long.\r\n");
-const QString kLat = QStringLiteral("Error in Loc. Lat.\r\n");
-const QString kYear = QStringLiteral("Error in date (year)\r\n");
-const QString kMonth = QStringLiteral("Error in date (month)\r\n");
-const QString kDay = QStringLiteral("Error in date (day)\r\n");
-const QString kInterval = QStringLiteral("Error in interval\r\n");
-const QString kDuration = QStringLiteral("Error in duration\r\n");
+const QString kLong = QStringLiteral("Error in Loc. Long.");
+const QString kLat = QStringLiteral("Error in Loc. Lat.");
+const QString kYear = QStringLiteral("Error in date (year)");
+const QString kMonth = QStringLiteral("Error in date (month)");
+const QString kDay = QStringLiteral("Error in date (day)");
+const QString kInterval = QStringLiteral("Error in interval");
+const QString kDuration = QStringLiteral("Error in duration");
 
 DrawInputs valid() {
-    DrawInputs in;
-    in.TextLocationL = QStringLiteral("16.33");
-    in.TextLocationB = QStringLiteral("48.25");
-    in.TextDate = QStringLiteral("20050720");
-    in.TextTime = QStringLiteral("1000");
-    in.TextInterval = QStringLiteral("1");
-    in.TextDuration = QStringLiteral("24");
-    return in;
+    return testing::viennaInputs();
 }
 
-QString errorsOf(const DrawInputs& in) {
+QStringList errorsOf(const DrawInputs& in) {
     return CheckDrawValues(ReadDrawInputs(in));
 }
 
@@ -36,7 +30,7 @@ struct BoundCase {
     const char* name;
     QString DrawInputs::*field;
     const char16_t* text;
-    QString expected;  // the error text; empty when accepted
+    QStringList expected;  // the lines of the failed checks; empty when accepted
 };
 
 class DrawChecksTest : public ::testing::TestWithParam<BoundCase> {};
@@ -51,38 +45,38 @@ TEST_P(DrawChecksTest, AcceptsEachBoundAndRejectsBeyondIt) {
 const BoundCase kBounds[] = {
     {"Longitude180", &DrawInputs::TextLocationL, u"180", {}},
     {"LongitudeMinus180", &DrawInputs::TextLocationL, u"-180", {}},
-    {"Longitude180_5", &DrawInputs::TextLocationL, u"180.5", kLong},
-    {"LongitudeMinus180_5", &DrawInputs::TextLocationL, u"-180.5", kLong},
+    {"Longitude180_5", &DrawInputs::TextLocationL, u"180.5", {kLong}},
+    {"LongitudeMinus180_5", &DrawInputs::TextLocationL, u"-180.5", {kLong}},
     {"LongitudeEmptyIsZero", &DrawInputs::TextLocationL, u"", {}},
-    {"LongitudeTooLargeForADouble", &DrawInputs::TextLocationL, u"1e400", kLong},
-    {"LongitudeCommaIsCleanedFirst", &DrawInputs::TextLocationL, u"-180,5", kLong},
+    {"LongitudeTooLargeForADouble", &DrawInputs::TextLocationL, u"1e400", {kLong}},
+    {"LongitudeCommaIsCleanedFirst", &DrawInputs::TextLocationL, u"-180,5", {kLong}},
     {"Latitude90", &DrawInputs::TextLocationB, u"90", {}},
     {"LatitudeMinus90", &DrawInputs::TextLocationB, u"-90", {}},
-    {"Latitude90_5", &DrawInputs::TextLocationB, u"90.5", kLat},
-    {"LatitudeCommaIsCleanedFirst", &DrawInputs::TextLocationB, u"90,5", kLat},
+    {"Latitude90_5", &DrawInputs::TextLocationB, u"90.5", {kLat}},
+    {"LatitudeCommaIsCleanedFirst", &DrawInputs::TextLocationB, u"90,5", {kLat}},
     {"LatitudeEmptyIsZero", &DrawInputs::TextLocationB, u"", {}},
     {"Year1800", &DrawInputs::TextDate, u"18000720", {}},
     {"Year2100", &DrawInputs::TextDate, u"21000720", {}},
-    {"Year1799", &DrawInputs::TextDate, u"17990720", kYear},
-    {"Year2101", &DrawInputs::TextDate, u"21010720", kYear},
+    {"Year1799", &DrawInputs::TextDate, u"17990720", {kYear}},
+    {"Year2101", &DrawInputs::TextDate, u"21010720", {kYear}},
     {"Month1", &DrawInputs::TextDate, u"20050120", {}},
     {"Month12", &DrawInputs::TextDate, u"20051220", {}},
-    {"Month0", &DrawInputs::TextDate, u"20050020", kMonth},
-    {"Month13", &DrawInputs::TextDate, u"20051320", kMonth},
-    {"DateEmpty", &DrawInputs::TextDate, u"", kYear + kMonth + kDay},
+    {"Month0", &DrawInputs::TextDate, u"20050020", {kMonth}},
+    {"Month13", &DrawInputs::TextDate, u"20051320", {kMonth}},
+    {"DateEmpty", &DrawInputs::TextDate, u"", {kYear, kMonth, kDay}},
     {"Interval0_1", &DrawInputs::TextInterval, u"0.1", {}},
     {"Interval0_5", &DrawInputs::TextInterval, u"0,5", {}},
     {"Interval9999", &DrawInputs::TextInterval, u"9999", {}},
-    {"Interval0_09", &DrawInputs::TextInterval, u"0.09", kInterval},
-    {"Interval10000", &DrawInputs::TextInterval, u"10000", kInterval},
-    {"IntervalEmpty", &DrawInputs::TextInterval, u"", kInterval},
+    {"Interval0_09", &DrawInputs::TextInterval, u"0.09", {kInterval}},
+    {"Interval10000", &DrawInputs::TextInterval, u"10000", {kInterval}},
+    {"IntervalEmpty", &DrawInputs::TextInterval, u"", {kInterval}},
     {"Duration1", &DrawInputs::TextDuration, u"1", {}},
     {"Duration9999", &DrawInputs::TextDuration, u"9999", {}},
-    {"Duration0", &DrawInputs::TextDuration, u"0", kDuration},
-    {"Duration10000", &DrawInputs::TextDuration, u"10000", kDuration},
-    {"Duration24_5", &DrawInputs::TextDuration, u"24.5", kDuration},
-    {"Duration24Comma5", &DrawInputs::TextDuration, u"24,5", kDuration},
-    {"DurationEmpty", &DrawInputs::TextDuration, u"", kDuration},
+    {"Duration0", &DrawInputs::TextDuration, u"0", {kDuration}},
+    {"Duration10000", &DrawInputs::TextDuration, u"10000", {kDuration}},
+    {"Duration24_5", &DrawInputs::TextDuration, u"24.5", {kDuration}},
+    {"Duration24Comma5", &DrawInputs::TextDuration, u"24,5", {kDuration}},
+    {"DurationEmpty", &DrawInputs::TextDuration, u"", {kDuration}},
     // The start time has no check of its own.
     {"Time2400", &DrawInputs::TextTime, u"2400", {}},
     {"Time0090", &DrawInputs::TextTime, u"0090", {}},
@@ -95,24 +89,24 @@ INSTANTIATE_TEST_SUITE_P(Bounds, DrawChecksTest, ::testing::ValuesIn(kBounds),
 const BoundCase kDays[] = {
     {"Day1", &DrawInputs::TextDate, u"20050701", {}},
     {"Day31OfJuly", &DrawInputs::TextDate, u"20050731", {}},
-    {"Day0", &DrawInputs::TextDate, u"20050700", kDay},
-    {"Day32", &DrawInputs::TextDate, u"20050732", kDay},
-    {"Day31OfApril", &DrawInputs::TextDate, u"20050431", kDay},
+    {"Day0", &DrawInputs::TextDate, u"20050700", {kDay}},
+    {"Day32", &DrawInputs::TextDate, u"20050732", {kDay}},
+    {"Day31OfApril", &DrawInputs::TextDate, u"20050431", {kDay}},
     {"Day30OfApril", &DrawInputs::TextDate, u"20050430", {}},
     {"February29OfALeapYear", &DrawInputs::TextDate, u"20040229", {}},
-    {"February29Of2005", &DrawInputs::TextDate, u"20050229", kDay},
+    {"February29Of2005", &DrawInputs::TextDate, u"20050229", {kDay}},
     {"February29Of2000", &DrawInputs::TextDate, u"20000229", {}},
-    {"February29Of1900", &DrawInputs::TextDate, u"19000229", kDay},
-    {"February29Of2100", &DrawInputs::TextDate, u"21000229", kDay},
-    {"February31", &DrawInputs::TextDate, u"20050231", kDay},
-    {"DayMissing", &DrawInputs::TextDate, u"200507", kDay},
+    {"February29Of1900", &DrawInputs::TextDate, u"19000229", {kDay}},
+    {"February29Of2100", &DrawInputs::TextDate, u"21000229", {kDay}},
+    {"February31", &DrawInputs::TextDate, u"20050231", {kDay}},
+    {"DayMissing", &DrawInputs::TextDate, u"200507", {kDay}},
     {"DayOfOneCharacter", &DrawInputs::TextDate, u"2005071", {}},
-    {"DayNegative", &DrawInputs::TextDate, u"200507-1", kDay},
+    {"DayNegative", &DrawInputs::TextDate, u"200507-1", {kDay}},
     // One mistake, one line: a failed month allows 31 days, a failed year February 29.
-    {"Day31OfAFailedMonth", &DrawInputs::TextDate, u"20051331", kMonth},
-    {"Day32OfAFailedMonth", &DrawInputs::TextDate, u"20051332", kMonth + kDay},
-    {"February29OfAFailedYear", &DrawInputs::TextDate, u"17990229", kYear},
-    {"February30OfAFailedYear", &DrawInputs::TextDate, u"17990230", kYear + kDay},
+    {"Day31OfAFailedMonth", &DrawInputs::TextDate, u"20051331", {kMonth}},
+    {"Day32OfAFailedMonth", &DrawInputs::TextDate, u"20051332", {kMonth, kDay}},
+    {"February29OfAFailedYear", &DrawInputs::TextDate, u"17990229", {kYear}},
+    {"February30OfAFailedYear", &DrawInputs::TextDate, u"17990230", {kYear, kDay}},
 };
 INSTANTIATE_TEST_SUITE_P(Days, DrawChecksTest, ::testing::ValuesIn(kDays),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -124,10 +118,10 @@ TEST(DrawChecks, EveryFailedCheckAddsItsLineInOrder) {
     in.TextDate = QStringLiteral("00001315");
     in.TextInterval = QStringLiteral("0");
     in.TextDuration = QStringLiteral("0");
-    EXPECT_EQ(errorsOf(in), kLong + kLat + kYear + kMonth + kInterval + kDuration);
+    EXPECT_EQ(errorsOf(in), (QStringList{kLong, kLat, kYear, kMonth, kInterval, kDuration}));
 
     in.TextDate = QStringLiteral("00001345");
-    EXPECT_EQ(errorsOf(in), kLong + kLat + kYear + kMonth + kDay + kInterval + kDuration);
+    EXPECT_EQ(errorsOf(in), (QStringList{kLong, kLat, kYear, kMonth, kDay, kInterval, kDuration}));
 }
 
 TEST(DrawChecks, ReadsDateAndTimeByCharacterPositions) {
@@ -150,7 +144,7 @@ TEST(DrawChecks, ReadsDateAndTimeByCharacterPositions) {
     in.TextTime = QStringLiteral("2400");
     v = ReadDrawInputs(in);
     EXPECT_EQ(v.day, 32);
-    EXPECT_EQ(CheckDrawValues(v), QString());
+    EXPECT_EQ(CheckDrawValues(v), QStringList());
     EXPECT_EQ(sky::DayNumber(v.year, v.month, v.day), sky::DayNumber(2005, 8, 1));
 }
 

@@ -10,6 +10,7 @@
 
 #include "drawing/draw_graph.h"
 #include "picture_checks.h"
+#include "support/drawing_inputs.h"
 #include "support/fake_runtime.h"
 
 namespace tavrino::drawing::test {
@@ -25,13 +26,7 @@ protected:
     // Vienna, 2005-07-20 from 10:00 UT, hourly for a day; "Animated" follows the animated
     // member, and the texts written back are kept (and noted among the runtime's events).
     DrawInputs inputs() {
-        DrawInputs in;
-        in.TextLocationL = QStringLiteral("16.33");
-        in.TextLocationB = QStringLiteral("48.25");
-        in.TextDate = QStringLiteral("20050720");
-        in.TextTime = QStringLiteral("1000");
-        in.TextInterval = QStringLiteral("1");
-        in.TextDuration = QStringLiteral("24");
+        DrawInputs in = tavrino::testing::viennaInputs();
         in.CheckAnim = [this] {
             ++animQuestions;
             return animated;
@@ -65,7 +60,8 @@ protected:
         return out;
     }
 
-    static constexpr int kStartPointer = 99;  // neither the default nor the busy pointer
+    // Neither the default nor the busy pointer.
+    static constexpr auto kStartPointer = static_cast<platform::Pointer>(99);
 
     tavrino::testing::FakeRuntime runtime;
     Panorama panorama;

@@ -11,7 +11,7 @@ namespace {
 
 using namespace test;
 
-TEST_F(DrawTest, RejectedInputsGiveOneBoxAfterTheBeepAndDrawNothing) {
+TEST_F(DrawTest, RejectedInputsGiveEveryFailedLineAndDrawNothing) {
     DrawInputs in = inputs();
     in.TextLocationL = QStringLiteral("200");
     in.TextLocationB = QStringLiteral("-100");
@@ -23,16 +23,11 @@ TEST_F(DrawTest, RejectedInputsGiveOneBoxAfterTheBeepAndDrawNothing) {
 
     EXPECT_EQ(result.outcome, DrawOutcome::Rejected);
     EXPECT_EQ(result.points, 0);
-    ASSERT_EQ(runtime.boxes.size(), 1u);
-    EXPECT_EQ(runtime.boxes[0].prompt,
-              QStringLiteral("Error in Loc. Long.\r\nError in Loc. Lat.\r\nError in date (year)\r\n"
-                             "Error in date (month)\r\nError in interval\r\nError in duration\r\n"
-                             "\r\nTry again!"));
-    EXPECT_EQ(runtime.boxes[0].style, 16);
-    EXPECT_EQ(runtime.boxes[0].title, QStringLiteral("Error"));
-    // Written back first, then the beep, then the box; the pointer is never touched.
-    const std::vector<QString> expected = {"writeback", "writeback", "writeback",
-                                           "writeback", "beep",      "box:Error"};
+    EXPECT_EQ(result.errors,
+              (QStringList{"Error in Loc. Long.", "Error in Loc. Lat.", "Error in date (year)",
+                           "Error in date (month)", "Error in interval", "Error in duration"}));
+    // Only written back: no sound, no box (the window tells the user), the pointer never touched.
+    const std::vector<QString> expected = {"writeback", "writeback", "writeback", "writeback"};
     EXPECT_EQ(runtime.events, expected);
     EXPECT_EQ(runtime.pointer, kStartPointer);
     EXPECT_TRUE(isCleared(panorama.Picture1, 256));
@@ -53,8 +48,8 @@ TEST_F(DrawTest, CleanedTextsAreWrittenBackEvenWhenACheckFails) {
         {Field::TextDuration, QStringLiteral("24.5")},
     };
     EXPECT_EQ(writtenBack, expected);
-    ASSERT_EQ(runtime.boxes.size(), 1u);
-    EXPECT_EQ(runtime.boxes[0].prompt, QStringLiteral("Error in duration\r\n\r\nTry again!"));
+    const DrawResult result = DrawGraph(in, panorama, runtime);
+    EXPECT_EQ(result.errors, QStringList{"Error in duration"});
 }
 
 TEST_F(DrawTest, CommasInTheLocationReadAsDecimalPoints) {
@@ -160,7 +155,7 @@ TEST_F(DrawTest, PathsAccumulateUntilTheImagesAreCleared) {
 
 TEST_F(DrawTest, TheBusyPointerShowsOnlyWhileDrawing) {
     DrawGraph(inputs(), panorama, runtime);
-    const std::vector<QString> expected = {"pointer:11", "pointer:99"};
+    const std::vector<QString> expected = {"pointer:busy", "pointer:99"};
     EXPECT_EQ(eventsStartingWith(QStringLiteral("pointer:")), expected);
     EXPECT_EQ(runtime.pointer, kStartPointer);
     EXPECT_TRUE(runtime.boxes.empty());

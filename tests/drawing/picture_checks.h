@@ -9,24 +9,14 @@
 #include <QRect>
 
 #include "platform/surface.h"
+#include "support/pixels.h"
 
 namespace tavrino::drawing::test {
 
-inline const QRgb kBlack = qRgb(0, 0, 0);
-inline const QRgb kGrey = qRgb(127, 127, 127);
-inline const QRgb kWhite = qRgb(255, 255, 255);
-
-inline std::size_t countOf(const platform::Surface& s, QRgb color) {
-    const qsizetype index = s.colorTable().indexOf(color);
-    std::size_t n = 0;
-    for (int y = 0; index >= 0 && y < s.height(); ++y) {
-        const std::uint8_t* row = s.constBits() + y * s.bytesPerLine();
-        for (int x = 0; x < s.width(); ++x) {
-            n += row[x] == index;
-        }
-    }
-    return n;
-}
+using tavrino::testing::countOf;
+using tavrino::testing::kBlack;
+using tavrino::testing::kGrey;
+using tavrino::testing::kWhite;
 
 // The smallest rectangle holding every pixel of that colour; null when there is none.
 inline QRect boxOf(const platform::Surface& s, QRgb color) {

@@ -61,22 +61,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(panorama.ClearImages());
 
     testing::FakeRuntime runtime;
-    const int startPointer = 99;
+    const auto startPointer = static_cast<platform::Pointer>(99);  // neither default nor busy
     runtime.pointer = startPointer;
     const drawing::DrawResult result = drawing::DrawGraph(inputs, panorama, runtime);
 
     FUZZ_CHECK(runtime.pointer == startPointer);
     FUZZ_CHECK(result.outcome != drawing::DrawOutcome::Stopped);
+    // The drawing tells nobody anything itself: a refusal comes back as its lines.
+    FUZZ_CHECK(runtime.boxes.empty() && runtime.beeps == 0);
     if (result.outcome == drawing::DrawOutcome::Rejected) {
         FUZZ_CHECK(result.points == 0);
-        FUZZ_CHECK(runtime.beeps == 1);
-        FUZZ_CHECK(runtime.boxes.size() == 1);
-        FUZZ_CHECK(runtime.boxes[0].title == QStringLiteral("Error"));
-        FUZZ_CHECK(runtime.boxes[0].prompt.endsWith(QStringLiteral("\r\n\r\nTry again!")));
+        FUZZ_CHECK(!result.errors.isEmpty() && result.errors.size() <= 7);
+        for (const QString& line : result.errors) {
+            FUZZ_CHECK(line.startsWith(QStringLiteral("Error in ")));
+        }
         return 0;
     }
-
-    FUZZ_CHECK(runtime.boxes.empty() && runtime.beeps == 0);
+    FUZZ_CHECK(result.errors.isEmpty());
     FUZZ_CHECK(result.points >= 1 && result.points <= kMostPoints);
     // Every position lies on the panorama, so a drawn path always shows.
     FUZZ_CHECK(anyWhite(panorama.Picture1));

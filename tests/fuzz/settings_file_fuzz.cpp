@@ -13,6 +13,7 @@
 #include "platform/numbers.h"
 #include "settings/ini_file.h"
 #include "support/fake_runtime.h"
+#include "window/startup.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     testing::FakeRuntime runtime;
     runtime.folder = folder.path();
-    const settings::IniValues values = settings::ReadIniAtStartup(runtime, ProgPath);
+    const settings::IniValues values = window::ReadSettingsAtStartup(runtime, ProgPath);
     const QString found[] = {values.ImgWidth, values.LocationL, values.LocationB};
 
     // The file exists, so nothing is created or refused: the only boxes are one "not found" per

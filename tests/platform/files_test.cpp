@@ -8,38 +8,19 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "support/file_size_limit.h"
+#include "support/files.h"
+#include "support/write_faults.h"
 
 namespace tavrino::platform {
 namespace {
 
 using namespace std::string_literals;
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using tavrino::testing::bytesOf;
+using tavrino::testing::entriesOf;
+using tavrino::testing::put;
 
-void put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QStringList entriesOf(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
-// Checks "<prefix> <path shown the system's way>: <a reason>" and returns the reason.
-std::string reasonOf(const QString& message, const char* prefix, const QString& path) {
-    const QString head =
-        QString::fromLatin1(prefix) + QDir::toNativeSeparators(path) + QStringLiteral(": ");
-    EXPECT_TRUE(message.startsWith(head)) << message.toStdString();
-    const QString reason = message.mid(head.size());
-    EXPECT_FALSE(reason.trimmed().isEmpty()) << message.toStdString();
-    return reason.toStdString();
-}
+using tavrino::testing::expectCannot;
 
 class FilesTest : public ::testing::Test {
 protected:
@@ -142,10 +123,10 @@ TEST_F(FilesTest, ReadFailuresNameThePathAndTheReason) {
         const TextLines got = readTextLines(at(name));
         ASSERT_TRUE(got.error.has_value());
         EXPECT_TRUE(got.lines.isEmpty());
-        reasonOf(*got.error, "Cannot read ", at(name));
+        expectCannot(got.error, "Cannot read ", at(name));
     }
-    EXPECT_EQ(reasonOf(*readTextLines(at("missing.ini")).error, "Cannot read ", at("missing.ini")),
-              "No such file or directory");
+    expectCannot(readTextLines(at("missing.ini")).error, "Cannot read ", at("missing.ini"),
+                 "No such file or directory");
 }
 
 TEST_F(FilesTest, WriteCreatesOrReplacesTheWholeFile) {
@@ -162,61 +143,33 @@ TEST_F(FilesTest, WriteCreatesOrReplacesTheWholeFile) {
     EXPECT_EQ(entriesOf(dir.path()), (QStringList{"new.ini", "old.ini"}));
 }
 
-// Each fault is real: the system refuses the write, as a full disk or a locked folder would.
-enum class Fault { MissingFolder, FolderAtPath, SizeLimitCutsShort, SizeLimitZero };
+// Each fault is real: the system refuses the write, as a full disk or a locked file would.
+class WriteFaultTest : public FilesTest,
+                       public ::testing::WithParamInterface<testing::FaultCase> {};
 
-struct WriteFaultCase {
-    const char* name;
-    Fault fault;
-    const char* reason;  // the system's text where it is fixed, else empty
-};
-
-class WriteFaultTest : public FilesTest, public ::testing::WithParamInterface<WriteFaultCase> {};
-
-TEST_P(WriteFaultTest, KeepsTheOldFileAndLeavesNoTemporaryFile) {
-    const WriteFaultCase& c = GetParam();
-    const QByteArray old = "ImgWidth = 1024\r\nLocationL = 16.33\r\nLocationB = 48.25\r\n";
+TEST_P(WriteFaultTest, KeepsTheOldFileLeavesNoTemporaryFileAndWritesOnceMended) {
+    const testing::FaultCase& c = GetParam();
+    const QByteArray old = testing::kDefaultIni;
     const QByteArray fresh(100, 'n');
-    QString path = at("t.ini");
-    if (c.fault == Fault::MissingFolder) {
-        path = at("missing/t.ini");
-    } else if (c.fault == Fault::FolderAtPath) {
-        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("t.ini/inside")));
-    } else {
-        put(path, old);
+    testing::WriteFault fault(c.fault, dir.path(), QStringLiteral("t.ini"), old);
+    if (!fault.ok()) {
+        GTEST_SKIP() << fault.why().toStdString();
     }
     const QStringList before = entriesOf(dir.path());
 
-    std::optional<QString> error;
-    if (c.fault == Fault::SizeLimitCutsShort || c.fault == Fault::SizeLimitZero) {
-        testing::FileSizeLimit limit(c.fault == Fault::SizeLimitZero ? 0 : 10);
-        ASSERT_TRUE(limit.ok());
-        error = writeFileAtomically(path, fresh);
-    } else {
-        error = writeFileAtomically(path, fresh);
-    }
+    const std::optional<QString> error =
+        fault.during([&] { return writeFileAtomically(fault.path(), fresh); });
 
-    ASSERT_TRUE(error.has_value());
-    const std::string reason = reasonOf(*error, "Cannot write ", path);
-    if (*c.reason != '\0') {
-        EXPECT_EQ(reason, c.reason);
-    }
+    testing::expectCannot(error, "Cannot write ", fault.path(), c.reason);
     EXPECT_EQ(entriesOf(dir.path()), before);
-    if (c.fault == Fault::FolderAtPath) {
-        EXPECT_TRUE(QFileInfo(path).isDir());
-        EXPECT_EQ(entriesOf(path), QStringList{"inside"});
-    } else if (c.fault != Fault::MissingFolder) {
-        EXPECT_EQ(bytesOf(path), old);
-    }
+    fault.expectUntouched(old);
+
+    const QString mended = fault.mend(QStringLiteral("t.ini"));
+    EXPECT_EQ(writeFileAtomically(mended, fresh), std::nullopt);
+    EXPECT_EQ(bytesOf(mended), fresh);
 }
 
-const WriteFaultCase kWriteFaults[] = {
-    {"MissingFolder", Fault::MissingFolder, "No such file or directory"},
-    {"FolderAtPath", Fault::FolderAtPath, ""},
-    {"SizeLimitCutsShort", Fault::SizeLimitCutsShort, "File too large"},
-    {"SizeLimitZero", Fault::SizeLimitZero, "File too large"},
-};
-INSTANTIATE_TEST_SUITE_P(Table, WriteFaultTest, ::testing::ValuesIn(kWriteFaults),
+INSTANTIATE_TEST_SUITE_P(Table, WriteFaultTest, ::testing::ValuesIn(testing::kWriteFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

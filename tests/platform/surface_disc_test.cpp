@@ -14,12 +14,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/surface.h"
-#include "surface_pixels.h"
+#include "support/pixels.h"
 
 namespace tavrino::platform {
 namespace {
 
-using namespace test;
+using namespace tavrino::testing;
 
 enum class Style { Sun, OwnFill, OutlineOnly };
 

@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "surface_pixels.h"
+#include "support/pixels.h"
 
 namespace tavrino::platform {
 namespace {
 
-using namespace test;
+using namespace tavrino::testing;
 
 // The covered pixels, straight from their definition.
 bool covered(int i, int j, double cx, double cy, double r) {

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "surface_pixels.h"
+#include "support/pixels.h"
 
 namespace tavrino::platform {
 namespace {
 
-using namespace test;
+using namespace tavrino::testing;
 
 TEST(Surface, StartsInItsBackColourAsAnIndexedImageOverItsOwnMemory) {
     Surface s(600, 300, qRgb(224, 224, 224));

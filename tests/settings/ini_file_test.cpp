@@ -4,93 +4,57 @@
 
 #include <QStringList>
 
-#include "settings_fixture.h"
+#include "support/program_folder.h"
 
 namespace tavrino::settings {
 namespace {
 
-const QString kCreated = QStringLiteral("INI not found. INI was created!");
+using SettingsTest = testing::ProgramFolderTest;
+using testing::kDefaultIni;
 
-// Notes what the settings file holds at the moment of each beep, so that a test sees whether
-// the file was complete before the user was told about it.
-class WatchingRuntime : public testing::FakeRuntime {
-public:
-    QString watched;
-    std::vector<QByteArray> fileAtBeeps;
-    void beep() override {
-        fileAtBeeps.push_back(bytesOf(watched));
-        FakeRuntime::beep();
-    }
-};
+TEST_F(SettingsTest, FirstStartWritesTheDefaultFile) {
+    const IniEnsured ensured = EnsureIni(ProgPath);
 
-TEST_F(SettingsTest, FirstStartWritesTheDefaultFileBeforeTellingTheUser) {
-    WatchingRuntime watching;
-    watching.watched = iniPath();
-
-    const IniValues values = ReadIniAtStartup(watching, ProgPath);
-
+    EXPECT_TRUE(ensured.created);
+    EXPECT_EQ(ensured.error, std::nullopt);
     EXPECT_EQ(iniBytes(), kDefaultIni);
     EXPECT_EQ(kDefaultIni.size(), 55);
-    ASSERT_EQ(watching.fileAtBeeps.size(), 1u);
-    EXPECT_EQ(watching.fileAtBeeps[0], kDefaultIni);
-    EXPECT_EQ(watching.events, (std::vector<QString>{"beep", "box:Error"}));
-    ASSERT_EQ(watching.boxes.size(), 1u);
-    EXPECT_EQ(watching.boxes[0].prompt, kCreated);
-    EXPECT_EQ(watching.boxes[0].style, 16);
-    EXPECT_EQ(values.ImgWidth, u"1024");
-    EXPECT_EQ(values.LocationL, u"16.33");
-    EXPECT_EQ(values.LocationB, u"48.25");
     EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
+    const IniReading reading = ReadIniValues(ProgPath);
+    EXPECT_EQ(reading.values.ImgWidth, u"1024");
+    EXPECT_EQ(reading.values.LocationL, u"16.33");
+    EXPECT_EQ(reading.values.LocationB, u"48.25");
+    EXPECT_TRUE(reading.missingKeys.isEmpty());
 }
 
-TEST_F(SettingsTest, SecondStartShowsNothing) {
-    ReadIniAtStartup(runtime, ProgPath);
-    forgetCalls();
+TEST_F(SettingsTest, AnExistingFileIsLeftAsItIs) {
+    putIni("ImgWidth = 800\r\n");
 
-    const IniValues values = ReadIniAtStartup(runtime, ProgPath);
+    const IniEnsured ensured = EnsureIni(ProgPath);
 
-    EXPECT_TRUE(runtime.events.empty());
-    EXPECT_EQ(iniBytes(), kDefaultIni);
-    EXPECT_EQ(values.ImgWidth, u"1024");
-    EXPECT_EQ(values.LocationL, u"16.33");
-    EXPECT_EQ(values.LocationB, u"48.25");
+    EXPECT_FALSE(ensured.created);
+    EXPECT_EQ(ensured.error, std::nullopt);
+    EXPECT_EQ(iniBytes(), "ImgWidth = 800\r\n");
 }
 
-TEST_F(SettingsTest, AnEmptyFileIsKeptAndEachKeyIsReportedInOrder) {
+TEST_F(SettingsTest, AnEmptyFileIsKeptAndEachKeyIsMissingInOrder) {
     putIni("");
 
-    const IniValues values = ReadIniAtStartup(runtime, ProgPath);
+    const IniReading reading = ReadIniValues(ProgPath);
 
     EXPECT_EQ(iniBytes(), "");
-    ASSERT_EQ(runtime.boxes.size(), 3u);
-    EXPECT_TRUE(runtime.boxes[0].prompt.contains(u"Variable ImgWidth not found."));
-    EXPECT_TRUE(runtime.boxes[1].prompt.contains(u"Variable LocationL not found."));
-    EXPECT_TRUE(runtime.boxes[2].prompt.contains(u"Variable LocationB not found."));
-    EXPECT_EQ(runtime.beeps, 3);
-    EXPECT_TRUE(values.ImgWidth.isEmpty());
-    EXPECT_TRUE(values.LocationL.isEmpty());
-    EXPECT_TRUE(values.LocationB.isEmpty());
-}
-
-TEST_F(SettingsTest, NotFoundMessageNamesTheKeyAsPassed) {
-    putIni("ImgWidth = 1024\r\nLocationL = 16.33\r\n");
-
-    EXPECT_EQ(ReadIni(runtime, ProgPath, QStringLiteral("LocationB")), QString());
-    EXPECT_EQ(ReadIni(runtime, ProgPath, QStringLiteral("locationB")), QString());
-
-    EXPECT_EQ(runtime.events, (std::vector<QString>{"beep", "box:Error", "beep", "box:Error"}));
-    ASSERT_EQ(runtime.boxes.size(), 2u);
-    EXPECT_EQ(runtime.boxes[0].prompt, u"Error in INI:\r\nVariable LocationB not found.");
-    EXPECT_EQ(runtime.boxes[0].style, 16);
-    EXPECT_EQ(runtime.boxes[0].title, u"Error");
-    EXPECT_EQ(runtime.boxes[1].prompt, u"Error in INI:\r\nVariable locationB not found.");
+    EXPECT_EQ(reading.missingKeys, (QStringList{"ImgWidth", "LocationL", "LocationB"}));
+    EXPECT_EQ(reading.error, std::nullopt);
+    EXPECT_TRUE(reading.values.ImgWidth.isEmpty());
+    EXPECT_TRUE(reading.values.LocationL.isEmpty());
+    EXPECT_TRUE(reading.values.LocationB.isEmpty());
 }
 
 struct ReadCase {
     const char* name;
     const char* file;
     const char* key;
-    const char16_t* value;  // empty: the not-found message is expected
+    const char16_t* value;  // empty: not found
 };
 
 class ReadIniTest : public SettingsTest, public ::testing::WithParamInterface<ReadCase> {};
@@ -100,10 +64,10 @@ TEST_P(ReadIniTest, FindsTheValue) {
     putIni(QByteArray(c.file));
     const QString expected = QString::fromUtf16(c.value);
 
-    EXPECT_EQ(ReadIni(runtime, ProgPath, QString::fromLatin1(c.key)), expected);
+    const IniLookup got = ReadIni(ProgPath, QString::fromLatin1(c.key));
 
-    EXPECT_EQ(runtime.boxes.size(), expected.isEmpty() ? 1u : 0u);
-    EXPECT_EQ(runtime.beeps, expected.isEmpty() ? 1 : 0);
+    EXPECT_EQ(got.value, expected);
+    EXPECT_EQ(got.error, std::nullopt);
 }
 
 constexpr const char* kTidy = "ImgWidth = 1024\r\nLocationL = 16.33\r\nLocationB = 48.25\r\n";
@@ -145,22 +109,22 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadIniTest, ::testing::ValuesIn(kReads),
 TEST_F(SettingsTest, WriteIniReplacesTheFileByExactlyThreeLines) {
     putIni(kDefaultIni + "Extra = 1\r\n");
 
-    EXPECT_TRUE(WriteIni(runtime, ProgPath, 800, QStringLiteral("9.5"), QStringLiteral("-33.9")));
+    EXPECT_EQ(WriteIni(ProgPath, 800, QStringLiteral("9.5"), QStringLiteral("-33.9")),
+              std::nullopt);
 
     const QByteArray expected = "ImgWidth = 800\r\nLocationL = 9.5\r\nLocationB = -33.9\r\n";
     EXPECT_EQ(iniBytes(), expected);
     EXPECT_EQ(expected.size(), 52);
-    EXPECT_TRUE(runtime.events.empty());
     EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
 }
 
 TEST_F(SettingsTest, WriteIniWritesTextsUnchangedInUtf8) {
-    EXPECT_TRUE(
-        WriteIni(runtime, ProgPath, -32768, QStringLiteral(" 16.33 Wien \u00FC "), QString()));
+    EXPECT_EQ(WriteIni(ProgPath, -32768, QStringLiteral(" 16.33 Wien \u00FC "), QString()),
+              std::nullopt);
 
     EXPECT_EQ(iniBytes(),
               "ImgWidth = -32768\r\nLocationL =  16.33 Wien \xC3\xBC \r\nLocationB = \r\n");
-    EXPECT_EQ(ReadIni(runtime, ProgPath, QStringLiteral("LocationL")),
+    EXPECT_EQ(ReadIni(ProgPath, QStringLiteral("LocationL")).value,
               QStringLiteral(" 16.33 Wien \u00FC "));
 }
 

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "reference_sun.h"
 #include "sky/angles.h"
 #include "sky/sun.h"
-#include "sun_accuracy.h"
+#include "support/reference_sun.h"
+#include "support/sun_accuracy.h"
 
 namespace tavrino::accuracy {
 namespace {

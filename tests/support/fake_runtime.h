@@ -15,7 +15,8 @@ class FakeRuntime : public platform::Runtime {
 public:
     struct Box {
         QString prompt;
-        int style = 0;
+        platform::Icon icon = platform::Icon::None;
+        platform::Buttons buttons = platform::Buttons::Ok;
         QString title;
     };
     struct Input {
@@ -25,7 +26,7 @@ public:
     };
 
     // Answers, taken in order; an empty queue answers OK / empty / cancelled.
-    std::deque<int> boxAnswers;
+    std::deque<platform::Answer> boxAnswers;
     std::deque<QString> inputAnswers;
     std::deque<QString> saveAnswers;
     // Runs inside the next waits, one per wait: lets a test start a command during an animated
@@ -33,7 +34,7 @@ public:
     std::deque<std::function<void()>> duringWaits;
 
     // What happened, in order. events holds "beep", "box:<title>", "input:<title>", "save",
-    // "pointer:<n>", "wait".
+    // "pointer:<busy|default|n>", "wait".
     std::vector<Box> boxes;
     std::vector<Input> inputs;
     std::vector<platform::SaveDialogRequest> saves;
@@ -43,16 +44,18 @@ public:
     QString folder = QStringLiteral("/nonexistent/");
     QDate date = QDate(2024, 3, 5);
     double clock = 0;  // seconds
-    int pointer = platform::kPointerDefault;
+    platform::Pointer pointer = platform::Pointer::Default;
     bool ending = false;
 
-    int messageBox(const QString& prompt, int style, const QString& title) override {
-        boxes.push_back({prompt, style, title});
+    platform::Answer messageBox(const QString& prompt, platform::Icon icon,
+                                platform::Buttons buttons, const QString& title) override {
+        boxes.push_back({prompt, icon, buttons, title});
         events.push_back(QStringLiteral("box:") + title);
         if (boxAnswers.empty()) {
-            return (style & platform::kStyleYesNo) ? platform::kAnswerNo : platform::kAnswerOk;
+            return buttons == platform::Buttons::YesNo ? platform::Answer::No
+                                                       : platform::Answer::Ok;
         }
-        const int answer = boxAnswers.front();
+        const platform::Answer answer = boxAnswers.front();
         boxAnswers.pop_front();
         return answer;
     }
@@ -71,10 +74,10 @@ public:
         ++beeps;
         events.push_back(QStringLiteral("beep"));
     }
-    int mousePointer() const override { return pointer; }
-    void setMousePointer(int value) override {
+    platform::Pointer mousePointer() const override { return pointer; }
+    void setMousePointer(platform::Pointer value) override {
         pointer = value;
-        events.push_back(QStringLiteral("pointer:") + QString::number(value));
+        events.push_back(QStringLiteral("pointer:") + nameOf(value));
     }
     void pumpEvents(std::chrono::milliseconds atMost) override {
         events.push_back(QStringLiteral("wait"));
@@ -92,6 +95,15 @@ public:
     bool isEnding() const override { return ending; }
 
 private:
+    static QString nameOf(platform::Pointer value) {
+        switch (value) {
+            case platform::Pointer::Default:
+                return QStringLiteral("default");
+            case platform::Pointer::Busy:
+                return QStringLiteral("busy");
+        }
+        return QString::number(static_cast<int>(value));  // one a test made up
+    }
     static QString take(std::deque<QString>& queue) {
         if (queue.empty()) {
             return QString();

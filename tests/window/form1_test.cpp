@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 
 #include "fake_view.h"
-#include "support/fake_runtime.h"
+#include "support/pixels.h"
+#include "support/program_folder.h"
 #include "window/about.h"
 #include "window/startup.h"
 
@@ -16,22 +17,15 @@ namespace {
 
 using testing::FakeRuntime;
 using testing::FakeView;
+using testing::whitePixels;
 
-class Form1Test : public ::testing::Test {
+class Form1Test : public testing::ProgramFolderTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        runtime.folder = dir.path();
+        ProgramFolderTest::SetUp();
         runtime.date = QDate(2024, 3, 5);
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
-
-    QString iniPath() const { return dir.path() + QStringLiteral("/Tavrino.INI"); }
-    void putIni(const QByteArray& bytes) const {
-        QFile file(iniPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
     QStringList boxPrompts() const {
         QStringList prompts;
         for (const auto& box : runtime.boxes) {
@@ -39,23 +33,11 @@ protected:
         }
         return prompts;
     }
-    static int whitePixels(const platform::Surface& surface) {
-        const QImage image = surface.image();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                count += (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
-            }
-        }
-        return count;
-    }
     // The colour of a pixel of an image, as red/green/blue.
     static QRgb pixel(const platform::Surface& surface, int x, int y) {
         return surface.image().pixel(x, y) & 0xFFFFFF;
     }
 
-    QTemporaryDir dir;
-    FakeRuntime runtime;
     FakeView view;
     Form1 form{runtime, view};
 };
@@ -86,7 +68,7 @@ TEST_F(Form1Test, FirstStartCreatesTheSettingsAndFillsEveryField) {
 }
 
 TEST_F(Form1Test, SecondStartShowsNoMessageAndACommaLocaleShowsCommas) {
-    putIni("ImgWidth = 1024\r\nLocationL = 16.33\r\nLocationB = 48.25\r\n");
+    putIni(testing::kDefaultIni);
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     form.startUp();
     EXPECT_TRUE(runtime.boxes.empty());
@@ -145,7 +127,8 @@ TEST_P(StartUpWidthTest, TakesTheWidthRoundedHalfToEvenOrFallsBackWithAMessage) 
         ASSERT_FALSE(runtime.boxes.empty());
         const auto& box = runtime.boxes.back();
         EXPECT_EQ(box.title, QStringLiteral("Error"));
-        EXPECT_EQ(box.style, platform::kStyleCritical);
+        EXPECT_EQ(box.icon, platform::Icon::Critical);
+        EXPECT_EQ(box.buttons, platform::Buttons::Ok);
         EXPECT_TRUE(box.prompt.contains(QString::fromLatin1(c.value))) << box.prompt.toStdString();
         EXPECT_TRUE(box.prompt.contains(QStringLiteral("1024")));
         EXPECT_EQ(runtime.events[runtime.events.size() - 2], QStringLiteral("beep"));
@@ -220,7 +203,8 @@ TEST_P(NewImageTest, AcceptsWholeWidthsFrom600To6000) {
     if (c.refused) {
         ASSERT_EQ(runtime.boxes.size(), 1u);
         EXPECT_EQ(runtime.boxes[0].prompt, QStringLiteral("Wrong format or size for image width."));
-        EXPECT_EQ(runtime.boxes[0].style, platform::kStyleCritical);
+        EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Critical);
+        EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::Ok);
         EXPECT_EQ(runtime.boxes[0].title, QStringLiteral("Error"));
         EXPECT_EQ(runtime.events, (std::vector<QString>{"input:New", "beep", "box:Error"}));
     } else {
@@ -257,28 +241,51 @@ TEST(About, HasFourteenLinesWithTheEmptyLinesWhereTheyBelong) {
     }
 }
 
+TEST_F(Form1Test, DrawWithFailedChecksBeepsThenListsEveryLineAndTryAgain) {
+    form.startUp();
+    runtime.events.clear();
+    runtime.boxes.clear();
+    view.texts[Field::TextLocationL] = QStringLiteral("200");
+    view.texts[Field::TextLocationB] = QStringLiteral("-100,5");
+    view.texts[Field::TextDate] = QStringLiteral("00001315");
+    view.texts[Field::TextInterval] = QStringLiteral("0");
+    view.texts[Field::TextDuration] = QStringLiteral("0");
+    const int repaintsBefore = view.repaints;
+
+    form.drawGraph();
+
+    EXPECT_EQ(runtime.events, (std::vector<QString>{"beep", "box:Error"}));
+    ASSERT_EQ(runtime.boxes.size(), 1u);
+    EXPECT_EQ(runtime.boxes[0].prompt,
+              QStringLiteral("Error in Loc. Long.\r\nError in Loc. Lat.\r\nError in date (year)\r\n"
+                             "Error in date (month)\r\nError in interval\r\nError in duration\r\n"
+                             "\r\nTry again!"));
+    EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::Ok);
+    EXPECT_EQ(runtime.boxes[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(view.texts[Field::TextLocationB], QStringLiteral("-100.5"));  // written back
+    EXPECT_EQ(whitePixels(form.panorama().Picture1), 0);
+    EXPECT_EQ(view.repaints, repaintsBefore + 1);
+}
+
 TEST_F(Form1Test, AboutShowsAnInformationBoxWithoutSound) {
     form.about();
     ASSERT_EQ(runtime.boxes.size(), 1u);
     EXPECT_EQ(runtime.boxes[0].prompt, AboutText());
-    EXPECT_EQ(runtime.boxes[0].style, platform::kStyleInformation);
+    EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Information);
+    EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::Ok);
     EXPECT_EQ(runtime.boxes[0].title, QStringLiteral("About"));
     EXPECT_EQ(runtime.beeps, 0);
 }
 
 TEST_F(Form1Test, ExitEndsTheProgramAndWritesNothing) {
     form.startUp();
-    const QByteArray before = [&] {
-        QFile f(iniPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray before = iniBytes();
     form.drawGraph();
     form.exitProgram();
     EXPECT_TRUE(runtime.isEnding());
-    QFile f(iniPath());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(iniBytes(), before);
+    EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
 }
 
 TEST(ProgPath, EndsInASingleSeparator) {

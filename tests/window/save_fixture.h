@@ -15,28 +15,16 @@
 #include "sky/angles.h"
 #include "support/bmp_file.h"
 #include "support/fake_runtime.h"
+#include "support/files.h"
 #include "window/save_image.h"
 
 namespace tavrino::window::test {
 
 using tavrino::testing::isFourBitBmp;
 
-inline QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-inline void put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// Everything in a folder, hidden files included, so that a left-over temporary file shows.
-inline QStringList entriesOf(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
+using tavrino::testing::bytesOf;
+using tavrino::testing::entriesOf;
+using tavrino::testing::put;
 
 // Reads the file with Qt's image reader, which finds the format from the contents, and compares
 // every pixel with the surface.
@@ -87,7 +75,7 @@ protected:
     }
 
     // The command with the dialog answering chosen and the boxes answering answers in turn.
-    void saveAs(const QString& chosen, std::initializer_list<int> answers = {}) {
+    void saveAs(const QString& chosen, std::initializer_list<platform::Answer> answers = {}) {
         runtime.saveAnswers.push_back(chosen);
         runtime.boxAnswers.assign(answers);
         SaveImage(runtime, panorama.Picture1);

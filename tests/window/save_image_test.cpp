@@ -66,17 +66,17 @@ TEST_F(SaveImageTest, SetsUpTheDialogAndDoesNothingWhenItIsCancelled) {
 struct QuestionCase {
     const char* name;
     const char* existing;  // the one file in the folder before
-    int answer;
+    platform::Answer answer;
     bool asked;
     bool replaced;
 };
 
 const QuestionCase kQuestions[] = {
-    {"YesReplaces", "sky.BMP", platform::kAnswerYes, true, true},
-    {"NoKeeps", "sky.BMP", platform::kAnswerNo, true, false},
-    {"AnythingButYesKeeps", "sky.BMP", platform::kAnswerOk, true, false},
+    {"YesReplaces", "sky.BMP", platform::Answer::Yes, true, true},
+    {"NoKeeps", "sky.BMP", platform::Answer::No, true, false},
+    {"AnythingButYesKeeps", "sky.BMP", platform::Answer::Ok, true, false},
     // The name as chosen exists, the name saved under does not: nothing to ask.
-    {"ChosenNameIsNotTheSavedName", "sky", platform::kAnswerNo, false, true},
+    {"ChosenNameIsNotTheSavedName", "sky", platform::Answer::No, false, true},
 };
 
 class QuestionTest : public SaveImageTest, public ::testing::WithParamInterface<QuestionCase> {};
@@ -96,7 +96,8 @@ TEST_P(QuestionTest, AsksBeforeReplacing) {
     if (c.asked) {
         ASSERT_EQ(runtime.events, (std::vector<QString>{"save", "beep", "box:Error"}));
         EXPECT_EQ(runtime.boxes[0].prompt, u"File exists! Should I Overwrite it?");
-        EXPECT_EQ(runtime.boxes[0].style, 16 + 4);
+        EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Critical);
+        EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::YesNo);
         EXPECT_EQ(runtime.boxes[0].title, u"Error");
     } else {
         EXPECT_EQ(runtime.events, std::vector<QString>{"save"});

@@ -9,8 +9,9 @@
 #include <QTemporaryDir>
 
 #include "fake_view.h"
-#include "startup_files.h"
-#include "support/fake_runtime.h"
+#include "support/pixels.h"
+#include "support/program_folder.h"
+#include "support/startup_files.h"
 #include "window/form1.h"
 
 namespace tavrino::window {
@@ -18,30 +19,16 @@ namespace {
 
 using test::StartupFileCase;
 
-int whitePixels(const platform::Surface& surface) {
-    int count = 0;
-    for (int y = 0; y < surface.height(); ++y) {
-        for (int x = 0; x < surface.width(); ++x) {
-            count += surface.pixel(x, y) == qRgb(255, 255, 255);
-        }
-    }
-    return count;
-}
+using testing::whitePixels;
 
-class StartupFilesTest : public ::testing::TestWithParam<StartupFileCase> {
+class StartupFilesTest : public testing::ProgramFolderTest,
+                         public ::testing::WithParamInterface<StartupFileCase> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        runtime.folder = dir.path();
-        QFile file(iniPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const QByteArray bytes = GetParam().bytes();
-        ASSERT_EQ(file.write(bytes), bytes.size());
+        ProgramFolderTest::SetUp();
+        putIni(GetParam().bytes());
     }
-    QString iniPath() const { return dir.path() + QStringLiteral("/Tavrino.INI"); }
 
-    QTemporaryDir dir;
-    testing::FakeRuntime runtime;
     testing::FakeView view;
     Form1 form{runtime, view};
 };
@@ -53,7 +40,8 @@ TEST_P(StartupFilesTest, EndsInAUsableWindowWithTheRightBoxes) {
     QStringList prompts;
     for (const auto& box : runtime.boxes) {
         EXPECT_EQ(box.title, QStringLiteral("Error"));
-        EXPECT_EQ(box.style, platform::kStyleCritical);
+        EXPECT_EQ(box.icon, platform::Icon::Critical);
+        EXPECT_EQ(box.buttons, platform::Buttons::Ok);
         prompts << QString(box.prompt)
                        .replace(QDir::toNativeSeparators(iniPath()), QStringLiteral("<ini>"));
     }

@@ -1,0 +1,34 @@
+#pragma once
+
+// The table tavrino-path prints with --events: the day's events of each path.
+
+#include <cstddef>
+#include <vector>
+
+#include "cli/time_local.h"
+#include "sky/events.h"
+
+namespace tavrino::cli {
+
+inline constexpr char kEventsHeader[] = "path,date,event,time_ut,azimuth_deg,altitude_deg\n";
+// With a time zone (--tz), the local time follows the Universal Time.
+inline constexpr char kEventsHeaderLocal[] =
+    "path,date,event,time_ut,time_local,azimuth_deg,altitude_deg\n";
+
+// Writes one line per event into out, which must have room for kMaxEventLine characters per
+// event, and returns its end. path counts from 1; dayStart is the day number of the day's 00:00
+// UT, written as the date (yyyy-mm-dd, in the program's count of days, so the date typed); the
+// moment is written as in the position table (ISO 8601 to the nearest second), the azimuth and
+// altitude in degrees with 6 decimals. UpAllDay and DownAllDay leave the fields after the event
+// empty. With local, the time_local column follows time_ut, and the date is that of the local
+// calendar day beginning at dayStart.
+inline constexpr std::size_t kMaxEventLine = 200;
+char* WriteEventLine(char* out, int path, double dayStart, const sky::SunEvent& event,
+                     LocalTimeWriter* local = nullptr);
+
+// The day number at which the local calendar day of a date begins in local's zone: its first
+// local midnight, or, where the zone skips midnight, the moment its clocks jump past it.
+// utMidnight is the day number of that date's 00:00 UT.
+double LocalDayStart(double utMidnight, LocalTimeWriter& local);
+
+}  // namespace tavrino::cli

@@ -1,0 +1,37 @@
+#include "sky/refraction.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavrino::sky {
+namespace {
+
+// Exact radians per degree: refraction is a physical correction, not one of the program's own
+// positions, so the single-precision Rads has no business here.
+constexpr double kPi = 3.141592653589793;
+constexpr double kRadPerDeg = kPi / 180;
+
+// Saemundsson's formula in degrees, for h >= -1 degree.
+double saemundssonDeg(double hDeg) {
+    const double arcminutes = 1.02 / std::tan((hDeg + 10.3 / (hDeg + 5.11)) * kRadPerDeg);
+    return std::max(arcminutes, 0.0) / 60;
+}
+
+}  // namespace
+
+double StandardRefraction(double altitudeRad) {
+    const double hDeg = altitudeRad / kRadPerDeg;
+    if (!(hDeg >= -1)) {
+        if (!(hDeg > -90)) {
+            return 0;
+        }
+        return saemundssonDeg(-1) * (hDeg + 90) / 89 * kRadPerDeg;
+    }
+    return saemundssonDeg(hDeg) * kRadPerDeg;
+}
+
+double RefractedAltitude(double altitudeRad) {
+    return std::min(altitudeRad + StandardRefraction(altitudeRad), kPi / 2);
+}
+
+}  // namespace tavrino::sky

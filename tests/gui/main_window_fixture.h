@@ -1,0 +1,66 @@
+#pragma once
+
+// A started main window over a program folder of its own, and helpers to look at it.
+
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "gui/main_window.h"
+#include "support/files.h"
+#include "support/modal.h"
+#include "support/pixels.h"
+#include "window/form1.h"
+
+namespace tavrino::gui {
+
+using testing::answerNextModal;
+using testing::whitePixels;
+
+// Processor time of this process, user and system, in seconds.
+inline double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        testing::put(dir.path() + QStringLiteral("/Tavrino.INI"), testing::kDefaultIni);
+    }
+
+    // A started window with the settings file of the fixture.
+    std::unique_ptr<MainWindow> startWindow() {
+        auto window = std::make_unique<MainWindow>(dir.path());
+        QSignalSpy started(window.get(), &MainWindow::started);
+        window->show();
+        EXPECT_TRUE(started.wait(5000));
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return window;
+    }
+    template <typename T>
+    static T* child(QWidget* window, const char* name) {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static QAction* action(QWidget* window, const char* name) {
+        return child<QAction>(window, name);
+    }
+    static int shownWhite(MainWindow& window) {
+        return whitePixels(window.form().panorama().Picture2.image());
+    }
+
+    QTemporaryDir dir;
+};
+
+}  // namespace tavrino::gui

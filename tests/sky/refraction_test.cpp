@@ -1,0 +1,57 @@
+// Standard refraction against Bennett's formula, which goes the other way (from the apparent
+// altitude) and was fitted to the same tables independently.
+
+#include "sky/refraction.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tavrino::sky {
+namespace {
+
+constexpr double kRadPerDeg = 3.14159265358979323846 / 180;
+
+// Bennett (1982): refraction in arcminutes at apparent altitude hDeg.
+double bennettArcmin(double hDeg) {
+    return 1 / std::tan((hDeg + 7.31 / (hDeg + 4.4)) * kRadPerDeg);
+}
+
+TEST(StandardRefractionTest, AgreesWithBennettFromTheHorizonToTheZenith) {
+    for (double trueDeg : {-0.5, 0.0, 0.5, 1.0, 2.0, 5.0, 10.0, 20.0, 45.0, 70.0, 85.0}) {
+        SCOPED_TRACE(trueDeg);
+        const double refractionArcmin = StandardRefraction(trueDeg * kRadPerDeg) / kRadPerDeg * 60;
+        const double apparentDeg = trueDeg + refractionArcmin / 60;
+        // The two formulas agree to about 0.1' down to the horizon.
+        EXPECT_NEAR(refractionArcmin, bennettArcmin(apparentDeg), 0.1);
+    }
+}
+
+TEST(StandardRefractionTest, LiftsTheSunsUpperLimbOnTheHorizonByAboutThirtyFourArcminutes) {
+    // The almanac's sunrise: the centre 50' below the horizon seen 16' below, at the limb: the
+    // refraction of an apparent 0 degrees is 34'.
+    EXPECT_NEAR(bennettArcmin(0), 34.5, 0.1);
+    const double limbTrueDeg = -34.5 / 60;
+    EXPECT_NEAR(RefractedAltitude(limbTrueDeg * kRadPerDeg) / kRadPerDeg, 0, 0.02);
+}
+
+TEST(StandardRefractionTest, FadesBelowTheHorizonAndVanishesAtNadirAndZenith) {
+    const double atMinusOne = StandardRefraction(-1 * kRadPerDeg);
+    EXPECT_NEAR(StandardRefraction(-1.000001 * kRadPerDeg), atMinusOne, 1e-9);
+    EXPECT_NEAR(StandardRefraction(-45.5 * kRadPerDeg), atMinusOne / 2, 1e-12);
+    EXPECT_EQ(StandardRefraction(-90 * kRadPerDeg), 0);
+    EXPECT_GE(StandardRefraction(90 * kRadPerDeg), 0);
+    EXPECT_EQ(RefractedAltitude(90 * kRadPerDeg), 90 * kRadPerDeg);
+    EXPECT_EQ(RefractedAltitude(-90 * kRadPerDeg), -90 * kRadPerDeg);
+    // Never carries the sun lower or past a later altitude: the table stays in order.
+    double previous = RefractedAltitude(-90 * kRadPerDeg);
+    for (double h = -89.9; h <= 90; h += 0.1) {
+        const double refracted = RefractedAltitude(h * kRadPerDeg);
+        EXPECT_GE(refracted, h * kRadPerDeg - 1e-15) << h;
+        EXPECT_GT(refracted, previous) << h;
+        previous = refracted;
+    }
+}
+
+}  // namespace
+}  // namespace tavrino::sky
