@@ -35,7 +35,8 @@ bool animationWait(platform::Runtime& runtime) {
 
 }  // namespace
 
-DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Runtime& runtime) {
+DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Runtime& runtime,
+                     DrawnPaths* drawn) {
     const DrawValues v = ReadDrawInputs(inputs);
     QStringList errors = CheckDrawValues(v);
     if (!errors.isEmpty()) {
@@ -47,10 +48,14 @@ DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Run
     const platform::Pointer savedPointer = runtime.mousePointer();
     runtime.setMousePointer(platform::Pointer::Busy);
 
+    const PathHeader header = drawn ? drawn->begin(v) : PathHeader();
     DrawResult result;
     result.outcome = DrawOutcome::Drawn;
-    result.points = WalkSunPath(SunPathOf(v), [&](double, const sky::SkyPoint& point) {
+    result.points = WalkSunPath(SunPathOf(v), [&](double counter, const sky::SkyPoint& point) {
         panorama.PlotSun(point);
+        if (drawn) {
+            drawn->add(header, counter, point);
+        }
         if (checkAnim && checkAnim() && !animationWait(runtime)) {
             result.outcome = DrawOutcome::Stopped;
             return false;

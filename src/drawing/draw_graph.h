@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "drawing/draw_inputs.h"
+#include "drawing/drawn_paths.h"
 #include "drawing/panorama.h"
 #include "platform/runtime.h"  // the pointer, the waits and the end; never a box
 
@@ -36,6 +37,10 @@ struct DrawResult {
 // program begins to end stops the drawing at once: no further disc, no further question to
 // CheckAnim, only the pointer is set back. The runtime must outlive the call; the texts are read
 // once, at the start.
-DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Runtime& runtime);
+//
+// With a list of drawn paths, the path is recorded there too: its header once the checks have
+// passed, each step right after its disc. The list must outlive the call.
+DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Runtime& runtime,
+                     DrawnPaths* drawn = nullptr);
 
 }  // namespace tavrino::drawing

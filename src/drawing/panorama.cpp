@@ -1,5 +1,6 @@
 #include "drawing/panorama.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "sky/angles.h"
@@ -7,17 +8,8 @@
 namespace tavrino::drawing {
 namespace {
 
-const QRgb kBackground = qRgb(0, 0, 0);
-const QRgb kHorizon = qRgb(127, 127, 127);
-const QRgb kSun = qRgb(255, 255, 255);
-
-// The colours the images show before the first clearing.
+// The colour the full-size image shows before the first clearing.
 const QRgb kPicture1Initial = qRgb(255, 192, 192);
-const QRgb kPicture2Initial = qRgb(224, 224, 224);
-
-constexpr int kPicture2Width = 600;
-constexpr int kPicture2Height = 300;
-constexpr float kPicture2Radius = 3;
 
 void clear(platform::Surface& surface) {
     surface.setFillStyle(platform::kFillSolid);
@@ -28,15 +20,20 @@ void clear(platform::Surface& surface) {
 }
 
 void plot(platform::Surface& surface, const sky::SkyPoint& point, float radius) {
-    const double k = surface.ScaleWidth() / sky::Pi2;
-    const double x = k * point.Azimuth;
-    // Half the height in single precision, as the drawn positions have always had it.
-    const float half = static_cast<float>(surface.ScaleHeight()) / 2;
-    const double y = half - k * point.Altitude;
-    surface.Circle(static_cast<float>(x), static_cast<float>(y), radius, kSun);
+    const DiscCentre c = DiscCentreOn(surface.ScaleWidth(), surface.ScaleHeight(), point);
+    surface.Circle(c.x, c.y, radius, kSun);
 }
 
 }  // namespace
+
+DiscCentre DiscCentreOn(int scaleWidth, int scaleHeight, const sky::SkyPoint& point) {
+    const double k = scaleWidth / sky::Pi2;
+    const double x = k * point.Azimuth;
+    // Half the height in single precision, as the drawn positions have always had it.
+    const float half = static_cast<float>(scaleHeight) / 2;
+    const double y = half - k * point.Altitude;
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
 
 Panorama::Panorama()
     : Picture1(0, 0, kPicture1Initial),
@@ -49,6 +46,9 @@ bool Panorama::ClearImages() {
         clear(Picture1);
     }
     clear(Picture2);
+    for (PanoramaListener* listener : listeners_) {
+        listener->imagesCleared();
+    }
     return made;
 }
 
@@ -57,6 +57,17 @@ void Panorama::PlotSun(const sky::SkyPoint& point) {
     const double radius1 = std::floor(ImgWidth / 360.0 / 4.0) + 1;
     plot(Picture1, point, static_cast<float>(radius1));
     plot(Picture2, point, kPicture2Radius);
+    for (PanoramaListener* listener : listeners_) {
+        listener->sunPlotted(point);
+    }
+}
+
+void Panorama::addListener(PanoramaListener* listener) {
+    listeners_.push_back(listener);
+}
+
+void Panorama::removeListener(PanoramaListener* listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
 }
 
 }  // namespace tavrino::drawing

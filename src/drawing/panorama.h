@@ -6,11 +6,41 @@
 // the top edge and -90 degrees on the bottom edge.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/surface.h"
 #include "sky/sun.h"
 
 namespace tavrino::drawing {
+
+// The three colours of a cleared image, and what the shown image looks like; the views that
+// mirror it share them.
+inline constexpr QRgb kBackground = qRgb(0, 0, 0);
+inline constexpr QRgb kHorizon = qRgb(127, 127, 127);
+inline constexpr QRgb kSun = qRgb(255, 255, 255);
+inline constexpr QRgb kPicture2Initial = qRgb(224, 224, 224);  // before the first clearing
+inline constexpr int kPicture2Width = 600;
+inline constexpr int kPicture2Height = 300;
+inline constexpr float kPicture2Radius = 3;
+
+// Where a disc's centre lies on a surface of that drawable size, in pixels from the top left
+// corner: x = k * Azimuth, y = scaleHeight / 2 - k * Altitude, k = scaleWidth / Pi2 pixels per
+// radian, reaching the surface as single-precision values.
+struct DiscCentre {
+    float x = 0;
+    float y = 0;
+};
+DiscCentre DiscCentreOn(int scaleWidth, int scaleHeight, const sky::SkyPoint& point);
+
+// Told of every clearing and every disc, right after both images have them: what keeps a view
+// of the panorama (the window's display at the screen's resolution, the list of drawn paths)
+// in step with the images without touching them.
+class PanoramaListener {
+public:
+    virtual ~PanoramaListener() = default;
+    virtual void imagesCleared() = 0;
+    virtual void sunPlotted(const sky::SkyPoint& point) = 0;
+};
 
 class Panorama {
 public:
@@ -40,6 +70,13 @@ public:
     // ImgWidth are read afresh on every call, so a clearing at another width between two calls
     // takes effect at once. A disc at the left or right edge is cut off there, not wrapped.
     void PlotSun(const sky::SkyPoint& point);
+
+    // Listeners are told in the order they were added; each must be removed before it dies.
+    void addListener(PanoramaListener* listener);
+    void removeListener(PanoramaListener* listener);
+
+private:
+    std::vector<PanoramaListener*> listeners_;
 };
 
 }  // namespace tavrino::drawing

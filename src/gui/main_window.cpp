@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "gui/line_field.h"
-#include "gui/picture_view.h"
+#include "gui/panorama_view.h"
 #include "gui/sun_icon.h"
 #include "window/form1.h"
 
@@ -56,7 +56,7 @@ void MainWindow::createControls() {
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
-    Picture2_ = new PictureView(client);
+    Picture2_ = new PanoramaView(form_->display(), form_->drawnPaths(), client);
     Picture2_->setObjectName(QStringLiteral("Picture2"));
     Picture2_->setGeometry(8, 8, 600, 300);
     Picture2_->setToolTip(QStringLiteral("reduced size image"));
@@ -160,6 +160,10 @@ void MainWindow::createMenus() {
     add(mF, "mFSaveOptions", "&Save Options ...", QKeySequence(), &window::Form1::saveOptions);
     mF->addSeparator()->setObjectName(QStringLiteral("mF2"));
     add(mF, "mFExit", "E&xit", QKeySequence(), &window::Form1::exitProgram);
+
+    QMenu* mV = menuBar()->addMenu(QStringLiteral("&View"));
+    mV->setObjectName(QStringLiteral("mV"));
+    mV->addAction(Picture2_->gridAndLabelsAction());
 
     QMenu* mH = menuBar()->addMenu(QStringLiteral("&Help"));
     mH->setObjectName(QStringLiteral("mH"));

@@ -19,7 +19,7 @@ class Form1;
 
 namespace tavrino::gui {
 
-class PictureView;
+class PanoramaView;
 
 class MainWindow : public QMainWindow, public window::FormView {
     Q_OBJECT
@@ -55,7 +55,7 @@ private:
 
     std::unique_ptr<QtRuntime> runtime_;
     std::unique_ptr<window::Form1> form_;
-    PictureView* Picture2_ = nullptr;
+    PanoramaView* Picture2_ = nullptr;
     QLineEdit* fields_[6] = {};
     QCheckBox* CheckAnim_ = nullptr;
     QPushButton* CommandDraw_ = nullptr;

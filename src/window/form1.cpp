@@ -119,7 +119,7 @@ void Form1::drawGraph() {
     inputs.TextDuration = view_.text(Field::TextDuration);
     inputs.CheckAnim = [this] { return view_.isAnimChecked(); };
     inputs.WriteBack = [this](Field field, const QString& text) { view_.setText(field, text); };
-    const drawing::DrawResult result = drawing::DrawGraph(inputs, panorama_, runtime_);
+    const drawing::DrawResult result = drawing::DrawGraph(inputs, panorama_, runtime_, &drawn_);
     if (result.outcome == drawing::DrawOutcome::Rejected) {
         ShowTryAgain(runtime_, result.errors);
     }

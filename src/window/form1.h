@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include "drawing/display_panorama.h"
+#include "drawing/drawn_paths.h"
 #include "drawing/panorama.h"
 #include "platform/runtime.h"
 #include "window/form_view.h"
@@ -39,6 +41,10 @@ public:
     void exitProgram();  // File > Exit
 
     const drawing::Panorama& panorama() const { return panorama_; }
+    // The paths drawn since the last clearing, and the shown panorama at the screen's
+    // resolution: both follow the images, neither changes them.
+    const drawing::DrawnPaths& drawnPaths() const { return drawn_; }
+    drawing::DisplayPanorama& display() { return display_; }
     std::int16_t ImgWidth() const { return panorama_.ImgWidth; }
     const QString& ProgPath() const { return ProgPath_; }
     bool isStarted() const { return started_; }
@@ -47,6 +53,8 @@ private:
     platform::Runtime& runtime_;
     FormView& view_;
     drawing::Panorama panorama_;
+    drawing::DrawnPaths drawn_{panorama_};
+    drawing::DisplayPanorama display_{panorama_};
     QString ProgPath_;
     double LocationL_ = 0;
     double LocationB_ = 0;

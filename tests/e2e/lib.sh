@@ -103,6 +103,16 @@ shown_white() {
         -format "%[fx:round(mean*w*h)]" info:
 }
 
+# shown_image <window> <file.png>: the shown image as the screen has it.
+shown_image() {
+    local menu
+    menu=$(($(xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p') - 393))
+    import -window "$1" png:- | convert - -crop "600x300+8+$((menu + 8))" +repage "$2"
+}
+
+# differing_pixels <a.png> <b.png>: how many pixels of the two differ.
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
 # discs_shown <window> <at least>: the shown image holds some sun.
 discs_shown() { (($(shown_white "$1") >= $2)); }
 

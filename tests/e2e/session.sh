@@ -36,6 +36,15 @@ MAIN=$(window Tavrino)
 field_shows "$MAIN" TextLocationL 16.33
 field_shows "$MAIN" TextDuration 24
 
+overlay_shown() {
+    shown_image "$MAIN" "$WORK/shown-grid.png"
+    (($(differing_pixels "$WORK/shown-plain.png" "$WORK/shown-grid.png") > 1000))
+}
+overlay_gone() {
+    shown_image "$MAIN" "$WORK/shown-again.png"
+    [ "$(differing_pixels "$WORK/shown-plain.png" "$WORK/shown-again.png")" = 0 ]
+}
+
 say "a place and a date typed, Ctrl+D, Ctrl+S through the save dialog"
 type_into "$MAIN" TextLocationL "$LONG"
 type_into "$MAIN" TextLocationB "$LAT"
@@ -79,6 +88,18 @@ fi
 "$BUILD/src/cli/tavrino-path" "${PATH_ARGS[@]}" --image /dev/null ||
     fail "tavrino-path could not write into /dev/null"
 [ -c /dev/null ] || fail "/dev/null is no longer a device"
+
+say "View > Grid and Labels by its access keys, then off again with Ctrl+G"
+shown_image "$MAIN" "$WORK/shown-plain.png"
+menu "$MAIN" v g
+wait_until "the grid over the image" overlay_shown
+import -window "$MAIN" "$WORK/window-grid-labels.png"
+focus "$MAIN"
+xdotool key ctrl+g
+wait_until "the image as it was" overlay_gone
+save_image "$MAIN" "$OUT/first-after-grid"
+cmp -s "$OUT/first.BMP" "$OUT/first-after-grid.BMP" ||
+    fail "the image saved after the overlay differs from the one saved before it"
 
 say "New with another width, drawn and saved again"
 focus "$MAIN"

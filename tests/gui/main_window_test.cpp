@@ -103,6 +103,7 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsSeparatorsAndShortcuts) {
         {"mFSave", "Save Image &As ...", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"mFSaveOptions", "&Save Options ...", QKeySequence()},
         {"mFExit", "E&xit", QKeySequence()},
+        {"mVGrid", "&Grid and Labels", QKeySequence(Qt::CTRL | Qt::Key_G)},
         {"mHAbout", "&About", QKeySequence(Qt::SHIFT | Qt::Key_F1)},
     };
     for (const auto& item : items) {
@@ -112,9 +113,10 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsSeparatorsAndShortcuts) {
         EXPECT_EQ(a->shortcut(), item.shortcut) << item.name;
     }
     const auto menus = window->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("&View"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("&Help"));
     QStringList file;
     for (QAction* a : menus[0]->menu()->actions()) {
         file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());

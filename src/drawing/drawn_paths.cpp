@@ -1,0 +1,62 @@
+#include "drawing/drawn_paths.h"
+
+#include <cmath>
+
+#include <QTime>
+
+namespace tavrino::drawing {
+
+QDateTime DrawnPath::timeOf(const DrawnStep& step) const {
+    const double minutes = std::round((step.dayNumber - header.midnight) * 24 * 60);
+    const QDateTime midnight(header.date, QTime(0, 0), Qt::UTC);
+    return midnight.addSecs(static_cast<qint64>(minutes) * 60);
+}
+
+DrawnPaths::DrawnPaths(Panorama& panorama) : panorama_(panorama) {
+    panorama_.addListener(this);
+}
+
+DrawnPaths::~DrawnPaths() {
+    panorama_.removeListener(this);
+}
+
+PathHeader DrawnPaths::begin(const DrawValues& v) {
+    PathHeader header;
+    header.id = nextId_++;
+    header.date =
+        QDate(static_cast<int>(v.year), static_cast<int>(v.month), static_cast<int>(v.dayOfMonth));
+    header.midnight = sky::DayNumber(v.year, v.month, v.dayOfMonth);
+    header.startHours = (v.day - v.dayOfMonth) * 24;
+    header.longitude = v.longitude;
+    header.latitude = v.latitude;
+    header.intervalHours = v.interval;
+    header.durationHours = v.duration;
+    paths_.push_back({header, {}});
+    return header;
+}
+
+void DrawnPaths::add(const PathHeader& header, double dayNumber, const sky::SkyPoint& position) {
+    // The path being drawn is nearly always the last one.
+    auto it = paths_.rbegin();
+    while (it != paths_.rend() && it->header.id != header.id) {
+        ++it;
+    }
+    DrawnPath* path = nullptr;
+    if (it == paths_.rend()) {
+        paths_.push_back({header, {}});
+        path = &paths_.back();
+    } else {
+        path = &*it;
+    }
+    path->steps.push_back({dayNumber, position});
+}
+
+int DrawnPaths::stepCount() const {
+    int count = 0;
+    for (const DrawnPath& path : paths_) {
+        count += static_cast<int>(path.steps.size());
+    }
+    return count;
+}
+
+}  // namespace tavrino::drawing

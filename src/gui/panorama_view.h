@@ -1,0 +1,56 @@
+#pragma once
+
+// The shown panorama: Picture2 at the screen's resolution, and on request (View > Grid and
+// Labels) the grid, the labels and a readout of the position under the pointer. Unticked, it
+// shows exactly what it always showed.
+
+#include <QPointF>
+
+#include "gui/picture_view.h"
+
+class QAction;
+
+namespace tavrino::drawing {
+class DisplayPanorama;
+class DrawnPaths;
+}  // namespace tavrino::drawing
+
+namespace tavrino::gui {
+
+class PanoramaView : public PictureView {
+    Q_OBJECT
+public:
+    // The display and the paths belong to the window's Form1 and outlive the view.
+    PanoramaView(drawing::DisplayPanorama& display, const drawing::DrawnPaths& paths,
+                 QWidget* parent = nullptr);
+
+    // View > Grid and Labels: checkable, Ctrl+G, unticked at start; the window puts it in its
+    // View menu. Its state is not kept anywhere else.
+    QAction* gridAndLabelsAction() const { return gridAndLabels_; }
+    bool showsGridAndLabels() const;
+
+    // The readout at a point of the image, as the tooltip shows it with Grid and Labels ticked.
+    QString readoutAt(QPointF point) const;
+    // Where the arrow keys have put the crosshair; it shows once an arrow key has moved it.
+    QPointF crosshair() const { return crosshair_; }
+    bool showsCrosshair() const { return crosshairShown_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void setGridAndLabels(bool on);
+    void showReadout(QPointF point, QPoint globalPos);
+
+    drawing::DisplayPanorama& display_;
+    const drawing::DrawnPaths& paths_;
+    QAction* gridAndLabels_ = nullptr;
+    QPointF crosshair_{300, 150};
+    bool crosshairShown_ = false;
+};
+
+}  // namespace tavrino::gui

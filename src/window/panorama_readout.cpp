@@ -1,0 +1,85 @@
+#include "window/panorama_readout.h"
+
+#include <cmath>
+
+#include "drawing/panorama.h"
+
+namespace tavrino::window {
+namespace {
+
+// Degrees per pixel: 360 across the width, the same upwards.
+constexpr double kDegreesPerPixel = 360.0 / drawing::kPicture2Width;
+constexpr double kHorizonY = drawing::kPicture2Height / 2.0;
+
+// Rounded to one decimal, never "-0.0".
+double tenths(double v) {
+    return std::round(v * 10) / 10 + 0.0;
+}
+
+QString degrees(double v) {
+    return QString::number(v, 'f', 1) + QChar(0xB0);
+}
+
+}  // namespace
+
+SkyPosition SkyPositionAt(QPointF point) {
+    return {point.x() * kDegreesPerPixel, (kHorizonY - point.y()) * kDegreesPerPixel};
+}
+
+QString CompassPoint(double azimuth) {
+    static const char* const kPoints[16] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
+                                            "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
+    if (!std::isfinite(azimuth)) {
+        return QString();
+    }
+    const double sector = std::floor(std::fmod(azimuth, 360.0) / 22.5 + 0.5);
+    const int index = (static_cast<int>(sector) % 16 + 16) % 16;
+    return QString::fromLatin1(kPoints[index]);
+}
+
+QString PositionText(SkyPosition position) {
+    double azimuth = tenths(std::fmod(position.azimuth, 360.0));
+    if (azimuth < 0) {
+        azimuth = tenths(azimuth + 360);
+    }
+    if (azimuth >= 360) {
+        azimuth = 0;
+    }
+    return QStringLiteral("Azimuth %1 (%2), altitude %3")
+        .arg(degrees(azimuth), CompassPoint(azimuth), degrees(tenths(position.altitude)));
+}
+
+std::optional<DiscRef> NearestDisc(const std::vector<drawing::DrawnPath>& paths, QPointF point,
+                                   double reach) {
+    std::optional<DiscRef> nearest;
+    double best = reach * reach;
+    for (const drawing::DrawnPath& path : paths) {
+        for (const drawing::DrawnStep& step : path.steps) {
+            const drawing::DiscCentre c = drawing::DiscCentreOn(
+                drawing::kPicture2Width, drawing::kPicture2Height, step.position);
+            const double dx = c.x - point.x();
+            const double dy = c.y - point.y();
+            const double d2 = dx * dx + dy * dy;
+            if (d2 <= best) {  // a later disc as near wins: it lies on top
+                best = d2;
+                nearest = DiscRef{&path, &step};
+            }
+        }
+    }
+    return nearest;
+}
+
+QString DiscTimeText(const DiscRef& disc) {
+    return disc.path->timeOf(*disc.step).toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
+           QStringLiteral(" UT");
+}
+
+QString ReadoutAt(const std::vector<drawing::DrawnPath>& paths, QPointF point) {
+    QString text = PositionText(SkyPositionAt(point));
+    if (const std::optional<DiscRef> disc = NearestDisc(paths, point)) {
+        text += QLatin1Char('\n') + DiscTimeText(*disc);
+    }
+    return text;
+}
+
+}  // namespace tavrino::window

@@ -1,0 +1,53 @@
+#pragma once
+
+// What the shown panorama reads out under the pointer or the keyboard's crosshair: the sky
+// position of a point of the image, and the disc drawn nearest to it. Points are in Picture2's
+// pixels (the window's logical pixels), the pixel (i, j) at (i, j), fractions allowed.
+
+#include <optional>
+#include <vector>
+
+#include <QPointF>
+#include <QString>
+
+#include "drawing/drawn_paths.h"
+
+namespace tavrino::window {
+
+// The inverse of the panorama's mapping, in degrees: azimuth x * 360 / 600 from north through
+// east, altitude (150 - y) * 360 / 600 above the horizon. Not reduced: a point off the image
+// gives a position off the sky's ranges.
+struct SkyPosition {
+    double azimuth = 0;   // degrees, north through east
+    double altitude = 0;  // degrees, positive above the horizon
+};
+SkyPosition SkyPositionAt(QPointF point);
+
+// The nearest of the 16 compass points ("N", "NNE", ... "NNW"); any azimuth, in degrees.
+QString CompassPoint(double azimuth);
+
+// "Azimuth 135.2° (SE), altitude 23.4°": one decimal, the azimuth in [0, 360), the compass
+// point of the azimuth as shown.
+QString PositionText(SkyPosition position);
+
+struct DiscRef {
+    const drawing::DrawnPath* path = nullptr;
+    const drawing::DrawnStep* step = nullptr;
+};
+
+// How far from a disc's centre the pointer still reads that disc: its radius on Picture2 and
+// three pixels more, so that a disc can be hit without a steady hand.
+inline constexpr double kDiscReach = 6;
+
+// The disc whose centre on Picture2 lies nearest the point, within reach; of discs equally near,
+// the one drawn last, which is the one seen on top.
+std::optional<DiscRef> NearestDisc(const std::vector<drawing::DrawnPath>& paths, QPointF point,
+                                   double reach = kDiscReach);
+
+// "2024-06-21 08:00 UT": the disc's date and time.
+QString DiscTimeText(const DiscRef& disc);
+
+// The whole readout at a point: the position, and on a second line the time of the disc there.
+QString ReadoutAt(const std::vector<drawing::DrawnPath>& paths, QPointF point);
+
+}  // namespace tavrino::window

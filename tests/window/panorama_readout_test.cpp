@@ -1,0 +1,114 @@
+#include "window/panorama_readout.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "sky/angles.h"
+
+namespace tavrino::window {
+namespace {
+
+using drawing::DrawnPath;
+using drawing::DrawnStep;
+
+struct PointCase {
+    const char* name;
+    QPointF point;
+    const char* text;
+};
+
+class PositionTextTest : public ::testing::TestWithParam<PointCase> {};
+
+// 600 pixels make 360 degrees across and up: 0.6 degrees a pixel, the horizon at y = 150.
+TEST_P(PositionTextTest, ReadsTheSkyUnderThePoint) {
+    const PointCase& c = GetParam();
+    EXPECT_EQ(PositionText(SkyPositionAt(c.point)), QString::fromUtf8(c.text));
+}
+
+const PointCase kPoints[] = {
+    {"SouthEastAboveTheHorizon", {225, 111}, "Azimuth 135.0° (SE), altitude 23.4°"},
+    {"AFractionOfAPixel", {225 + 1.0 / 3, 111}, "Azimuth 135.2° (SE), altitude 23.4°"},
+    {"TopLeftCornerIsNorthAtTheZenith", {0, 0}, "Azimuth 0.0° (N), altitude 90.0°"},
+    {"SouthOnTheHorizon", {300, 150}, "Azimuth 180.0° (S), altitude 0.0°"},
+    {"JustBelowTheHorizonIsNotMinusZero", {300, 150.05}, "Azimuth 180.0° (S), altitude 0.0°"},
+    {"WestBelowTheHorizon", {450, 200}, "Azimuth 270.0° (W), altitude -30.0°"},
+    {"LastColumnRoundsToNorthNotTo360", {599.95, 300}, "Azimuth 0.0° (N), altitude -90.0°"},
+    {"LastWholePixel", {599, 299}, "Azimuth 359.4° (N), altitude -89.4°"},
+};
+INSTANTIATE_TEST_SUITE_P(Points, PositionTextTest, ::testing::ValuesIn(kPoints),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CompassPoint, SixteenPointsEachCentredOnItsDirection) {
+    const struct {
+        double azimuth;
+        const char* point;
+    } cases[] = {
+        {0, "N"},       {11.24, "N"},   {11.25, "NNE"}, {22.5, "NNE"},   {45, "NE"},
+        {67.5, "ENE"},  {90, "E"},      {112.5, "ESE"}, {135, "SE"},     {157.5, "SSE"},
+        {180, "S"},     {202.5, "SSW"}, {225, "SW"},    {247.5, "WSW"},  {270, "W"},
+        {292.5, "WNW"}, {315, "NW"},    {337.5, "NNW"}, {348.74, "NNW"}, {348.75, "N"},
+        {359.9, "N"},   {360, "N"},     {-90, "W"},     {720 + 90, "E"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CompassPoint(c.azimuth), QString::fromLatin1(c.point)) << c.azimuth;
+    }
+}
+
+// Two paths by hand: discs whose centres on Picture2 are known.
+class NearestDiscTest : public ::testing::Test {
+protected:
+    NearestDiscTest() {
+        DrawnPath first;
+        first.header.id = 1;
+        first.header.date = QDate(2024, 6, 21);
+        first.header.midnight = 8937.5;  // 2024-06-21 00:00 UT, days from 2000-01-01 12:00
+        // Centres (300, 75) and (450, 150) at 08:00 and 09:00 UT.
+        first.steps.push_back({first.header.midnight + 8.0 / 24, {sky::Pi, sky::Pi / 4}});
+        first.steps.push_back({first.header.midnight + 9.0 / 24, {1.5 * sky::Pi, 0}});
+        DrawnPath second = first;
+        second.header.id = 2;
+        second.header.date = QDate(2024, 12, 21);
+        second.header.midnight = 9120.5;
+        // Centre (303, 75) at 14:30 UT: three pixels right of the first disc.
+        second.steps = {{second.header.midnight + 14.5 / 24, {sky::Pi * 303 / 300, sky::Pi / 4}}};
+        paths = {first, second};
+    }
+    std::vector<DrawnPath> paths;
+};
+
+TEST_F(NearestDiscTest, ReadsTheTimeOfTheNearestDiscWithinReach) {
+    const struct {
+        const char* name;
+        QPointF point;
+        const char* time;  // empty: no disc within reach
+    } cases[] = {
+        {"OnTheCentre", {300, 75}, "2024-06-21 08:00 UT"},
+        {"NearerTheOtherPath", {302, 75}, "2024-12-21 14:30 UT"},
+        {"SixPixelsAway", {450, 156}, "2024-06-21 09:00 UT"},
+        {"BeyondReach", {450, 156.5}, ""},
+        {"FarFromAny", {10, 10}, ""},
+    };
+    for (const auto& c : cases) {
+        const auto disc = NearestDisc(paths, c.point);
+        EXPECT_EQ(disc ? DiscTimeText(*disc) : QString(), QString::fromLatin1(c.time)) << c.name;
+    }
+}
+
+// Of two discs equally near the pointer, the one drawn last lies on top and is the one read.
+TEST_F(NearestDiscTest, OfTwoEquallyNearTheLaterDrawnIsRead) {
+    const auto disc = NearestDisc(paths, {301.5, 75});
+    ASSERT_TRUE(disc);
+    EXPECT_EQ(disc->path->header.id, 2);
+}
+
+TEST_F(NearestDiscTest, ReadoutHasTheTimeOnASecondLine) {
+    EXPECT_EQ(ReadoutAt(paths, {450, 152}),
+              QString::fromUtf8("Azimuth 270.0° (W), altitude -1.2°\n2024-06-21 09:00 UT"));
+    EXPECT_EQ(ReadoutAt(paths, {100, 150}),
+              QString::fromUtf8("Azimuth 60.0° (ENE), altitude 0.0°"));
+    EXPECT_EQ(ReadoutAt({}, {450, 150}), QString::fromUtf8("Azimuth 270.0° (W), altitude 0.0°"));
+}
+
+}  // namespace
+}  // namespace tavrino::window
