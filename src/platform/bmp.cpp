@@ -101,13 +101,13 @@ QByteArray encodeBmp(const QImage& image) {
     return bytes;
 }
 
-std::optional<QString> saveBmp(const QString& path, const QImage& image) {
+std::optional<QString> saveBmp(const QString& path, const QImage& image, OtherNodes others) {
     const QByteArray bytes = encodeBmp(image);
     if (bytes.isEmpty()) {
         return QStringLiteral("Cannot write %1: the image could not be encoded")
             .arg(QDir::toNativeSeparators(path));
     }
-    return writeFileAtomically(path, bytes);
+    return writeFileAtomically(path, bytes, others);
 }
 
 }  // namespace tavrino::platform

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QString>
 
+#include "platform/files.h"
+
 namespace tavrino::platform {
 
 // The image as BMP bytes. An indexed image of at most 16 colours is written with 4 bits per
@@ -17,7 +19,8 @@ QByteArray encodeBmp(const QImage& image);
 
 // Writes the image as a BMP file, replacing the file atomically: on any failure the old file is
 // kept byte for byte and nothing else is left behind. Empty on success, else a message naming
-// the path and the system's reason.
-std::optional<QString> saveBmp(const QString& path, const QImage& image);
+// the path and the system's reason. others: what happens where a device or a pipe stands.
+std::optional<QString> saveBmp(const QString& path, const QImage& image,
+                               OtherNodes others = OtherNodes::WriteInto);
 
 }  // namespace tavrino::platform

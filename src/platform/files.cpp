@@ -3,6 +3,12 @@
 #include <cerrno>
 #include <system_error>  // generic_category: the system's text for an errno value
 
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,10 +82,35 @@ std::optional<QString> writeAll(QFileDevice& file, QByteArrayView bytes) {
 // there, and removing or renaming over the node would destroy it (for /dev/null, for the whole
 // machine). ExistingOnly: should the node vanish meanwhile, no regular file takes its place.
 // Opening a named pipe waits until a reader opens it, as it does for every program that writes
-// one.
-std::optional<QString> writeIntoNode(const QString& path, QByteArrayView bytes) {
+// one, unless waiting is ruled out.
+std::optional<QString> writeIntoNode(const QString& path, QByteArrayView bytes, bool wait) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::ExistingOnly)) {
+#if defined(Q_OS_UNIX)
+    struct stat status {};
+    const QByteArray native = QFile::encodeName(path);
+    if (!wait && ::stat(native.constData(), &status) == 0 && S_ISFIFO(status.st_mode)) {
+        // A non-blocking open of a pipe fails at once with ENXIO when nobody reads it. Once
+        // open, the writes block again, so that a slow reader still gets every byte.
+        const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            const int systemError = errno;
+            return cannotWrite(
+                path, systemError == ENXIO
+                          ? QStringLiteral("no program is reading the pipe")
+                          : QString::fromStdString(std::generic_category().message(systemError)));
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                       QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return cannotWrite(path, file.errorString());
+        }
+    }
+#else
+    Q_UNUSED(wait);
+#endif
+    if (!file.isOpen() &&
+        !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::ExistingOnly)) {
         return cannotWrite(path, file.errorString());
     }
     if (auto reason = writeAll(file, bytes)) {
@@ -137,7 +168,7 @@ std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView b
         if (others == OtherNodes::Refuse) {
             return cannotWrite(path, notRegular());
         }
-        return writeIntoNode(path, bytes);
+        return writeIntoNode(path, bytes, others == OtherNodes::WriteInto);
     }
     QSaveFile file(path);
     // A folder that lets no temporary file be made (a locked-down install where only the

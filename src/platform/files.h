@@ -46,7 +46,11 @@ TextLines readTextLines(const QString& path);
 // What a write does where a node other than a regular file or a folder stands.
 enum class OtherNodes {
     WriteInto,  // writes the bytes into it, as cp does: --image /dev/stdout, a pipe, /dev/null
-    Refuse,     // "Cannot write <path>: it is not a regular file"; the node is left as it was
+    // The same, except that a named pipe no program is reading is an error ("Cannot write
+    // <path>: no program is reading the pipe") instead of a wait for a reader: a window must not
+    // freeze on a save.
+    WriteIntoWithoutWaiting,
+    Refuse,  // "Cannot write <path>: it is not a regular file"; the node is left as it was
 };
 
 // Replaces the regular file at path (or creates it) by bytes, atomically: the bytes go to a

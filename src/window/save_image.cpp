@@ -30,7 +30,9 @@ void SaveImage(platform::Runtime& runtime, const platform::Surface& Picture1) {
             return;
         }
     }
-    if (const auto error = platform::saveBmp(name, Picture1.image())) {
+    // A pipe nobody reads yet is refused rather than waited for: the window would freeze.
+    if (const auto error = platform::saveBmp(name, Picture1.image(),
+                                             platform::OtherNodes::WriteIntoWithoutWaiting)) {
         ShowError(runtime, *error);
     }
 }

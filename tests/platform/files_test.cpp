@@ -298,6 +298,34 @@ TEST_P(SpecialNodeTest, WriteForTheSettingsRefusesTheNode) {
     expectLeftAsItWas();
 }
 
+// The window's save: a pipe that nobody reads is refused at once, never waited for (the window
+// would freeze); a pipe with a reader gets every byte, as with WriteInto. Other nodes as WriteInto.
+TEST_P(SpecialNodeTest, WriteWithoutWaitingRefusesAPipeNobodyReads) {
+    const QByteArray bytes = "BM image bytes\n";
+    auto writing = std::async(std::launch::async, [&] {
+        return writeFileAtomically(path, bytes, OtherNodes::WriteIntoWithoutWaiting);
+    });
+    if (writing.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the write waited for a reader";
+        testing::FifoReader release(path);
+        (void)release.available();
+    }
+    const std::optional<QString> error = writing.get();
+    if (isPipe()) {
+        expectCannot(error, "Cannot write ", path, "no program is reading the pipe");
+        testing::FifoReader reader(path);
+        ASSERT_TRUE(reader.ok());
+        EXPECT_EQ(writeFileAtomically(path, bytes, OtherNodes::WriteIntoWithoutWaiting),
+                  std::nullopt);
+        EXPECT_EQ(reader.available(), bytes);
+    } else if (*GetParam().writeReason == '\0') {
+        EXPECT_EQ(error, std::nullopt) << error->toStdString();
+    } else {
+        expectCannot(error, "Cannot write ", path, GetParam().writeReason);
+    }
+    expectLeftAsItWas();
+}
+
 const NodeCase kNodes[] = {
     {testing::Node::Fifo, ""},
     {testing::Node::NullDevice, ""},

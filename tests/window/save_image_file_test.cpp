@@ -202,6 +202,25 @@ TEST_P(SaveIntoNodeTest, YesWritesIntoIt) {
     }
 }
 
+// A pipe that nobody reads: waiting for a reader would freeze the window, so after the Yes the
+// save fails at once with a box saying why, and the image stays for another try.
+TEST_F(SaveImageTest, APipeNobodyReadsIsRefusedAtOnce) {
+    const QString node = at(QStringLiteral("sky.bmp"));
+    if (const auto why = testing::makeNode(testing::Node::Fifo, node)) {
+        GTEST_SKIP() << why->toStdString();
+    }
+    const testing::NodeIdentity before = testing::identityOf(node);
+    drawSomething();
+    saveAs(node, {platform::Answer::Yes});
+    EXPECT_EQ(runtime.events,
+              (std::vector<QString>{"save", "beep", "box:Error", "beep", "box:Error"}));
+    ASSERT_EQ(runtime.boxes.size(), 2u);
+    EXPECT_EQ(runtime.boxes[1].prompt, QStringLiteral("Cannot write ") +
+                                           QDir::toNativeSeparators(node) +
+                                           QStringLiteral(": no program is reading the pipe"));
+    EXPECT_EQ(testing::identityOf(node), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, SaveIntoNodeTest,
     ::testing::Values(NodeCase{testing::Node::Fifo, ""}, NodeCase{testing::Node::NullDevice, ""},
