@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +37,30 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"sky", {}},
 };
 
+// The quoted name of an `#include "..."` line, blanks allowed around the '#'; nothing for any
+// other line. Written out rather than with <regex>, whose inlined code GCC 12 warns about at -O1
+// (the sanitizer build), and warnings are errors.
+std::optional<std::string> quotedInclude(const std::string& line) {
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') {
+        return std::nullopt;
+    }
+    at = line.find_first_not_of(" \t", at + 1);
+    const std::string keyword = "include";
+    if (at == std::string::npos || line.compare(at, keyword.size(), keyword) != 0) {
+        return std::nullopt;
+    }
+    at = line.find_first_not_of(" \t", at + keyword.size());
+    if (at == std::string::npos || line[at] != '"') {
+        return std::nullopt;
+    }
+    const std::size_t end = line.find('"', at + 1);
+    if (end == std::string::npos || end == at + 1) {
+        return std::nullopt;
+    }
+    return line.substr(at + 1, end - at - 1);
+}
+
 bool isSource(const fs::path& path) {
     const std::string ext = path.extension().string();
     return ext == ".h" || ext == ".cpp";
@@ -46,7 +70,6 @@ bool isSource(const fs::path& path) {
 // name order. A folder the table does not know refuses every include of another folder, and
 // an include of a folder the table does not know is refused too.
 std::vector<std::string> refusedIncludes(const fs::path& root) {
-    static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (entry.is_regular_file() && isSource(entry.path())) {
@@ -63,11 +86,11 @@ std::vector<std::string> refusedIncludes(const fs::path& root) {
         std::ifstream in(file);
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch match;
-            if (!std::regex_search(line, match, kInclude)) {
+            const std::optional<std::string> included = quotedInclude(line);
+            if (!included) {
                 continue;
             }
-            const std::string target = match[1].str();
+            const std::string target = *included;
             const std::size_t slash = target.find('/');
             if (slash == std::string::npos) {
                 continue;  // a file of the same folder
