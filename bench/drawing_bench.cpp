@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "drawing/draw_graph.h"
+#include "quiet_runtime.h"
 #include "sky/angles.h"
 #include "sky/sun.h"
 
@@ -35,32 +36,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view kHoldImage = "--hold-largest-image";
 constexpr std::string_view kHoldNothing = "--hold-nothing";
 
-// A host without a window: no boxes, and event pumping that just blocks until its time is up.
-class QuietRuntime : public platform::Runtime {
-public:
-    platform::Answer messageBox(const QString&, platform::Icon, platform::Buttons,
-                                const QString&) override {
-        return platform::Answer::Ok;
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString showSave(const platform::SaveDialogRequest&) override { return {}; }
-    void beep() override {}
-    platform::Pointer mousePointer() const override { return m_pointer; }
-    void setMousePointer(platform::Pointer pointer) override { m_pointer = pointer; }
-    void pumpEvents(std::chrono::milliseconds atMost) override {
-        std::this_thread::sleep_for(atMost);
-    }
-    double monotonicSeconds() const override {
-        return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-    }
-    QString programFolder() const override { return {}; }
-    QDate today() const override { return QDate(2024, 6, 21); }
-    void end() override {}
-    bool isEnding() const override { return false; }
-
-private:
-    platform::Pointer m_pointer = platform::Pointer::Default;
-};
+using bench::QuietRuntime;
 
 drawing::DrawInputs largestPath() {
     drawing::DrawInputs in;

@@ -19,30 +19,14 @@
 #include "drawing/draw_graph.h"
 #include "drawing/drawn_paths.h"
 #include "gui/overlay_painter.h"
+#include "quiet_runtime.h"
 #include "window/panorama_readout.h"
 
 namespace {
 
 using namespace tavrino;
 
-class QuietRuntime : public platform::Runtime {
-public:
-    platform::Answer messageBox(const QString&, platform::Icon, platform::Buttons,
-                                const QString&) override {
-        return platform::Answer::Ok;
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString showSave(const platform::SaveDialogRequest&) override { return {}; }
-    void beep() override {}
-    platform::Pointer mousePointer() const override { return platform::Pointer::Default; }
-    void setMousePointer(platform::Pointer) override {}
-    void pumpEvents(std::chrono::milliseconds) override {}
-    double monotonicSeconds() const override { return 0; }
-    QString programFolder() const override { return {}; }
-    QDate today() const override { return QDate(2024, 6, 21); }
-    void end() override {}
-    bool isEnding() const override { return false; }
-};
+using bench::QuietRuntime;
 
 double threadSeconds() {
     timespec t{};
