@@ -17,14 +17,14 @@
 #include "chart/chart_painter.h"
 #include "chart/chart_paths.h"
 #include "drawing/sun_path.h"
-#include "svg_checks.h"
+#include "support/svg_checks.h"
 
 namespace tavrino::chart {
 namespace {
 
-using test::svgDots;
-using test::svgPolylines;
-using test::svgTexts;
+using testing::svgDots;
+using testing::svgPolylines;
+using testing::svgTexts;
 
 qint64 utcSeconds(int year, int month, int day, int hour) {
     return QDateTime(QDate(year, month, day), QTime(hour, 0), Qt::UTC).toSecsSinceEpoch();
@@ -82,7 +82,7 @@ protected:
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(svg) == svg.size());
         file.close();
-        EXPECT_EQ(test::xmllintComplaint(path), QString());
+        EXPECT_EQ(testing::xmllintComplaint(path), QString());
         return svg;
     }
     QTemporaryDir dir;

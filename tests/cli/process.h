@@ -15,7 +15,7 @@
 
 extern char** environ;
 
-namespace tavrino::cli::test {
+namespace tavrino::testing {
 
 struct ProcessOutcome {
     int status = -1;  // the exit status; -1 when it did not start or did not exit normally
@@ -107,4 +107,4 @@ inline ProcessOutcome runProcessIntoPipe(const std::string& program,
     return o;
 }
 
-}  // namespace tavrino::cli::test
+}  // namespace tavrino::testing

@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace tavrino::chart::test {
+namespace tavrino::testing {
 
 // The contents of every <text> element.
 inline QStringList svgTexts(const QByteArray& svg) {
@@ -68,4 +68,4 @@ inline QString xmllintComplaint(const QString& path) {
     return {};
 }
 
-}  // namespace tavrino::chart::test
+}  // namespace tavrino::testing
