@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -76,12 +77,10 @@ std::optional<Checked> check(const PathOptions& options, std::FILE* err) {
         refused = true;
     }
     if (options.zone) {
-        checked.zone = platform::timeZoneNamed(*options.zone);
+        platform::ZoneLookup lookup = platform::lookUpTimeZone(*options.zone);
+        checked.zone = std::move(lookup.zone);
         if (!checked.zone) {
-            print(err, QStringLiteral("tz: Unknown time zone '%1': give an IANA name such as "
-                                      "Europe/Vienna ('timedatectl list-timezones' lists them) "
-                                      "or 'local'.\n")
-                           .arg(*options.zone));
+            print(err, QStringLiteral("tz: ") + lookup.refusal + u'\n');
             refused = true;
         }
     }
