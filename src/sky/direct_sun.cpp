@@ -14,6 +14,8 @@ using detail::Sample;
 constexpr double kDegPerRad = 180 / 3.141592653589793;
 // Half a second, in days: the samples on either side of the moment the sun passes a point.
 constexpr double kBesideDays = 0.5 / 86400;
+// Degrees: the altitude samples' steps are searched finely a little beyond the skyline's band.
+constexpr double kBandMarginDeg = 0.01;
 
 // The azimuth of a point less a given one, degrees in [-180, 180).
 double azimuthFrom(const SkyPoint& p, double azimuthDeg) {
@@ -60,7 +62,22 @@ void forPointsPassed(const std::vector<HorizonPoint>& points, const Sample& a, c
 // passes the azimuth of one of its points, found by interpolating the azimuth within the step.
 std::vector<Sample> skylineSamples(const SunAtMoment& sunAt, double dayStart, double dayEnd,
                                    const HorizonProfile& profile) {
-    std::vector<Sample> samples = detail::MinuteSamples(sunAt, dayStart, dayEnd);
+    // Only where the sun's altitude reaches the band in which the skyline can hide it: below
+    // the lowest point's threshold it is hidden whatever the azimuth, above the highest's seen.
+    double lowest = profile.points().front().elevationDeg;
+    double highest = lowest;
+    for (const HorizonPoint& p : profile.points()) {
+        lowest = std::min(lowest, p.elevationDeg);
+        highest = std::max(highest, p.elevationDeg);
+    }
+    const double bandFrom = InViewAltitudeDeg(lowest) - kBandMarginDeg;
+    const double bandTo = InViewAltitudeDeg(highest) + kBandMarginDeg;
+    std::vector<Sample> samples =
+        detail::MinuteSamples(sunAt, dayStart, dayEnd, [&](const Sample& a, const Sample& b) {
+            const double from = std::min(a.point.Altitude, b.point.Altitude) * kDegPerRad;
+            const double to = std::max(a.point.Altitude, b.point.Altitude) * kDegPerRad;
+            return to >= bandFrom && from <= bandTo;
+        });
     std::vector<Sample> beside;
     for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
         const Sample& a = samples[i];

@@ -84,13 +84,21 @@ std::vector<Sample> AltitudeSamples(const SunAtMoment& sunAt, double dayStart, d
     return samples;
 }
 
-std::vector<Sample> MinuteSamples(const SunAtMoment& sunAt, double dayStart, double dayEnd) {
-    std::vector<Sample> samples = AltitudeSamples(sunAt, dayStart, dayEnd);
-    const int steps = static_cast<int>(std::ceil((dayEnd - dayStart) / kMinuteDays));
-    const double step = (dayEnd - dayStart) / std::max(steps, 1);
-    for (int i = 1; i < steps; ++i) {
-        const double t = dayStart + step * i;
-        samples.push_back({t, sunAt(t)});
+std::vector<Sample> MinuteSamples(const SunAtMoment& sunAt, double dayStart, double dayEnd,
+                                  const StepFilter& between) {
+    const std::vector<Sample> coarse = AltitudeSamples(sunAt, dayStart, dayEnd);
+    std::vector<Sample> samples = coarse;
+    for (std::size_t i = 0; i + 1 < coarse.size(); ++i) {
+        const Sample& a = coarse[i];
+        const Sample& b = coarse[i + 1];
+        if (between && !between(a, b)) {
+            continue;
+        }
+        const int steps = static_cast<int>(std::ceil((b.time - a.time) / kMinuteDays));
+        for (int k = 1; k < steps; ++k) {
+            const double t = a.time + (b.time - a.time) * k / steps;
+            samples.push_back({t, sunAt(t)});
+        }
     }
     sortByTime(samples);
     return samples;

@@ -3,6 +3,7 @@
 // The moments at which the event finders look at the sun, and the narrowing of a crossing
 // between two of them: shared by the day's events and the hours of direct sun.
 
+#include <functional>
 #include <vector>
 
 #include "sky/events.h"
@@ -19,8 +20,11 @@ struct Sample {
 std::vector<Sample> AltitudeSamples(const SunAtMoment& sunAt, double dayStart, double dayEnd);
 
 // The altitude samples and one every minute between: enough for what depends on the azimuth too,
-// which runs fast where the sun passes near the zenith.
-std::vector<Sample> MinuteSamples(const SunAtMoment& sunAt, double dayStart, double dayEnd);
+// which runs fast where the sun passes near the zenith. With `between`, only between the two
+// altitude samples of a step for which it returns true.
+using StepFilter = std::function<bool(const Sample& from, const Sample& to)>;
+std::vector<Sample> MinuteSamples(const SunAtMoment& sunAt, double dayStart, double dayEnd,
+                                  const StepFilter& between = {});
 
 // Narrows a change of the predicate between lo (where it is loAbove) and hi to
 // kEventPrecisionDays; returns the middle of the last bracket.

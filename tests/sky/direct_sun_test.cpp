@@ -25,7 +25,9 @@ SunAtMoment programSun(double latitudeDeg, double longitudeDeg) {
         [lat = latitudeDeg * R, lon = longitudeDeg * R](double d) { return SunAzAlt(d, lat, lon); };
 }
 
-// Every change of SunInView in a walk of one-second steps: the moment after each change.
+// Every change of SunInView in a walk of one-second steps: the moment after each change. Where
+// the sun stands 10 degrees below the horizon the walk takes a minute at a time: no skyline of
+// ours reaches that low, and the sun climbs at most a quarter of a degree in a minute.
 std::vector<ViewChange> walkedChanges(const SunAtMoment& sun, double dayStart,
                                       const HorizonProfile& profile, bool& inViewAtStart) {
     std::vector<ViewChange> changes;
@@ -33,7 +35,11 @@ std::vector<ViewChange> walkedChanges(const SunAtMoment& sun, double dayStart,
     bool before = inViewAtStart;
     for (int s = 1; s < 86400; ++s) {
         const double t = dayStart + s * kSecond;
-        const bool now = SunInView(profile, sun(t));
+        const SkyPoint point = sun(t);
+        if (point.Altitude < -10 * kRadPerDeg && s + 60 < 86400) {
+            s += 59;
+        }
+        const bool now = SunInView(profile, point);
         if (now != before) {
             changes.push_back({t, now});
             before = now;
