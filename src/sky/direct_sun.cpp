@@ -58,8 +58,31 @@ void forPointsPassed(const std::vector<HorizonPoint>& points, const Sample& a, c
     }
 }
 
+// The points of a skyline where the sun may slip behind it or out from it between two samples:
+// its peaks and dips and the sides of its walls. Between them the skyline climbs or falls
+// evenly, and the minute samples follow the sun there.
+std::vector<HorizonPoint> turningPoints(const std::vector<HorizonPoint>& points) {
+    const std::size_t n = points.size();
+    std::vector<HorizonPoint> turning;
+    for (std::size_t i = 0; i < n; ++i) {
+        const HorizonPoint& before = points[(i + n - 1) % n];
+        const HorizonPoint& here = points[i];
+        const HorizonPoint& after = points[(i + 1) % n];
+        const bool wall =
+            before.azimuthDeg == here.azimuthDeg || after.azimuthDeg == here.azimuthDeg;
+        const bool even =
+            (here.elevationDeg - before.elevationDeg) * (after.elevationDeg - here.elevationDeg) >
+            0;
+        if (wall || !even) {
+            turning.push_back(here);
+        }
+    }
+    return turning;
+}
+
 // The samples for a skyline that is not level: each minute, and beside every moment the sun
-// passes the azimuth of one of its points, found by interpolating the azimuth within the step.
+// passes the azimuth of one of its turning points, found by interpolating the azimuth within
+// the step.
 std::vector<Sample> skylineSamples(const SunAtMoment& sunAt, double dayStart, double dayEnd,
                                    const HorizonProfile& profile) {
     // Only where the sun's altitude reaches the band in which the skyline can hide it: below
@@ -78,11 +101,12 @@ std::vector<Sample> skylineSamples(const SunAtMoment& sunAt, double dayStart, do
             const double to = std::max(a.point.Altitude, b.point.Altitude) * kDegPerRad;
             return to >= bandFrom && from <= bandTo;
         });
+    const std::vector<HorizonPoint> turning = turningPoints(profile.points());
     std::vector<Sample> beside;
     for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
         const Sample& a = samples[i];
         const Sample& b = samples[i + 1];
-        forPointsPassed(profile.points(), a, b, [&](const HorizonPoint& p) {
+        forPointsPassed(turning, a, b, [&](const HorizonPoint& p) {
             if (!passesBetween(a, b, p.azimuthDeg)) {
                 return;
             }
