@@ -24,7 +24,8 @@ struct ViewChanges {
 // Every change of SunInView from dayStart (included) to dayEnd (not included), each narrowed to
 // kEventPrecisionDays. A level skyline depends on the altitude alone and is searched as the
 // day's other altitudes are; any other on samples a minute apart and at every moment the sun
-// passes the azimuth of one of its points (a wall's edge, a peak), just before and after it.
+// passes the azimuth of one of its turning points (a wall's side, a peak, a dip), just before
+// and after it.
 ViewChanges FindViewChanges(const SunAtMoment& sunAt, double dayStart, double dayEnd,
                             const HorizonProfile& profile);
 

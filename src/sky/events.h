@@ -97,8 +97,8 @@ struct EventSearch {
 
 // FindSunEvents and what the search asks for besides, all in one time order. The altitude rows
 // are as precise as the others; the azimuth and skyline rows are searched on samples a minute
-// apart at most and every moment the sun passes a point of the skyline, so that only a feature
-// the sun passes in under a minute between two such moments could be missed.
+// apart at most and beside every moment the sun passes a turning point of the skyline (a peak,
+// a dip, a wall's side), so that only a grazing of under a minute could be missed.
 std::vector<SunEvent> FindSunEvents(const SunAtMoment& sunAt, double dayStart, double dayEnd,
                                     const EventSearch& search);
 
