@@ -21,6 +21,7 @@
 #include "drawing/panorama.h"
 #include "drawing/sun_path.h"
 #include "platform/bmp.h"
+#include "platform/file_names.h"
 #include "platform/time_zone.h"
 #include "precise/precise_sun.h"
 #include "sky/angles.h"
@@ -34,6 +35,11 @@ namespace {
 void print(std::FILE* file, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file);
+}
+
+int usageError(const QString& line, std::FILE* err) {
+    print(err, QStringLiteral("tavrino-path: %1 (see --help)\n").arg(line));
+    return kExitRefused;
 }
 
 constexpr int kMinChartWidth = 800;
@@ -200,8 +206,12 @@ std::optional<QString> drawChart(const Checked& checked, const PathOptions& opti
     if (checked.zone) {
         chartOptions.zone = *checked.zone;
     }
-    return chart::SaveChart(*options.chart, checked.chartWidth, chartPaths(options, checked),
-                            chartOptions);
+    const chart::ChartFormat format =
+        options.chartFormat ? (*options.chartFormat == u"svg" ? chart::ChartFormat::Svg
+                                                              : chart::ChartFormat::Png)
+                            : *chart::ChartFormatOf(*options.chart);
+    return chart::SaveChart(*options.chart, format, checked.chartWidth,
+                            chartPaths(options, checked), chartOptions);
 }
 
 // The table is made afresh rather than kept from the drawing, so that memory stays small for
@@ -263,6 +273,16 @@ int printEvents(const PathOptions& options, const Checked& checked, std::FILE* o
     return 0;
 }
 
+// Two outputs that name one file would have the second silently replace the first: a usage
+// error, found before anything is computed. Standard output's table is no named output.
+std::optional<QString> sameOutputs(const PathOptions& options) {
+    if (options.image && options.chart && platform::sameFile(*options.image, *options.chart)) {
+        return QStringLiteral("--image and --chart name the same file '%1'")
+            .arg(platform::shownFileName(*options.chart));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* err) {
@@ -274,13 +294,15 @@ int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* er
             print(out, QStringLiteral("tavrino-path " TAVRINO_VERSION "\n"));
             return std::fflush(out) == 0 ? kExitDone : kExitNotWritten;
         case CommandAction::UsageError:
-            print(err, QStringLiteral("tavrino-path: %1 (see --help)\n").arg(commandLine.error));
-            return kExitRefused;
+            return usageError(commandLine.error, err);
         case CommandAction::Run:
             break;
     }
 
     const PathOptions& options = commandLine.options;
+    if (const auto error = sameOutputs(options)) {
+        return usageError(*error, err);
+    }
     const std::optional<Checked> checked = check(options, err);
     if (!checked) {
         return kExitRefused;
@@ -300,6 +322,10 @@ int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* er
     if (!options.quiet) {
         const int error = options.events ? printEvents(options, *checked, out)
                                          : printTable(options, *checked, out);
+        // A reader that stopped reading (| head) wants no more: no message, as other tools end.
+        if (error == EPIPE) {
+            return kExitNotWritten;
+        }
         if (error != 0) {
             print(err, QStringLiteral("tavrino-path: Cannot write the table: %1\n")
                            .arg(QString::fromLocal8Bit(std::strerror(error))));
