@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 
 #include "chart/chart_file.h"
-#include "cli/time_ut.h"
 #include "sky/angles.h"
+#include "sky/calendar.h"
 
 namespace tavrino::cli {
 namespace {
@@ -21,7 +21,8 @@ std::vector<chart::ChartPath> chartPaths(const PathOptions& options, const Check
         chart::ChartPath& path = paths.emplace_back();
         path.longitudeDeg = values.longitude;
         path.latitudeDeg = values.latitude;
-        const UtMoment start = UtMomentOf(sunPath.start);
+        const sky::DayCount count = DayCountOf(options);
+        const sky::CalendarMoment start = sky::StepMoment(sunPath.start, count);
         path.start = QStringLiteral("%1-%2-%3 %4:%5")
                          .arg(start.year, 4, 10, QLatin1Char('0'))
                          .arg(start.month, 2, 10, QLatin1Char('0'))
@@ -30,8 +31,8 @@ std::vector<chart::ChartPath> chartPaths(const PathOptions& options, const Check
                          .arg(start.minute, 2, 10, QLatin1Char('0'));
         path.intervalHours = values.interval;
         path.durationHours = values.duration;
-        WalkPath(options, checked, i, [&path](double counter, const sky::SkyPoint& point) {
-            path.steps.push_back({SecondsOf(counter) + kUnixSecondsAt2000,
+        WalkPath(options, checked, i, [&path, count](double counter, const sky::SkyPoint& point) {
+            path.steps.push_back({sky::InstantSeconds(counter, count) + sky::kUnixSecondsAt2000,
                                   point.Azimuth * kDegreesPerRadian,
                                   point.Altitude * kDegreesPerRadian});
             return true;

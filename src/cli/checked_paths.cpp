@@ -1,6 +1,7 @@
 #include "cli/checked_paths.h"
 
 #include <memory>
+#include <utility>
 
 #include "cli/print.h"
 #include "drawing/image_width.h"
@@ -52,12 +53,10 @@ std::optional<CheckedPaths> CheckPaths(const PathOptions& options, std::FILE* er
         refused = true;
     }
     if (options.zone) {
-        checked.zone = platform::timeZoneNamed(*options.zone);
+        platform::ZoneLookup lookup = platform::lookUpTimeZone(*options.zone);
+        checked.zone = std::move(lookup.zone);
         if (!checked.zone) {
-            Print(err, QStringLiteral("tz: Unknown time zone '%1': give an IANA name such as "
-                                      "Europe/Vienna ('timedatectl list-timezones' lists them) "
-                                      "or 'local'.\n")
-                           .arg(*options.zone));
+            Print(err, QStringLiteral("tz: ") + lookup.refusal + u'\n');
             refused = true;
         }
     }
@@ -68,15 +67,26 @@ std::optional<CheckedPaths> CheckPaths(const PathOptions& options, std::FILE* er
 }
 
 sky::SunAtMoment GeometricSun(const PathOptions& options, const CheckedPaths& checked,
-                              std::size_t i) {
+                              std::size_t i, sky::DayCount days) {
     const drawing::DrawValues& values = checked.values[i];
     if (options.precise) {
         // An exact pi / 180 for the place, not the program's single-precision factor.
         auto sun = std::make_shared<precise::PreciseSun>(values.latitude, values.longitude);
+        if (days == sky::DayCount::Elapsed) {
+            return [sun](double d) { return sun->At(d); };
+        }
         return [sun](double d) { return sun->At(sky::GregorianDayNumber(d)); };
     }
     const drawing::SunPath& path = checked.paths[i];
     return [path](double d) { return sky::SunAzAlt(d, path.latitudeRad, path.longitudeRad); };
+}
+
+sky::DayCount DayCountOf(const PathOptions& options) {
+    return options.precise ? sky::DayCount::Typed : sky::DayCount::Elapsed;
+}
+
+double ElapsedDays(const PathOptions& options, double dayNumber) {
+    return options.precise ? sky::GregorianDayNumber(dayNumber) : dayNumber;
 }
 
 }  // namespace tavrino::cli

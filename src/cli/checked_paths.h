@@ -13,6 +13,7 @@
 #include "cli/path_options.h"
 #include "drawing/draw_checks.h"
 #include "drawing/sun_path.h"
+#include "sky/calendar.h"
 #include "sky/events.h"  // SunAtMoment
 #include "sky/refraction.h"
 #include "sky/sun.h"
@@ -35,9 +36,17 @@ std::optional<CheckedPaths> CheckPaths(const PathOptions& options, std::FILE* er
 
 // The geometric sun of path i for moments in the program's day numbers: the program's own, or
 // with --precise ERFA's at the Gregorian instant those day numbers stand for, at the place as
-// typed.
+// typed. With days Elapsed the moments are given as the days elapsed since 2000-01-01 12:00 UT
+// instead, which the program's own sun takes in any case.
 sky::SunAtMoment GeometricSun(const PathOptions& options, const CheckedPaths& checked,
-                              std::size_t i);
+                              std::size_t i, sky::DayCount days = sky::DayCount::Typed);
+
+// The instant the day numbers stand for on the sun GeometricSun gives: every time written names
+// the instant the sun was computed for.
+sky::DayCount DayCountOf(const PathOptions& options);
+
+// The days elapsed at the instant a day number of the program's count stands for on that sun.
+double ElapsedDays(const PathOptions& options, double dayNumber);
 
 // Walks path i on the sun the options ask for, calling visit(dayNumber, point) per step. Without
 // --precise and --refraction it is the window's own walk, untouched.

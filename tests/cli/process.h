@@ -16,7 +16,7 @@
 
 extern char** environ;
 
-namespace tavrino::cli::test {
+namespace tavrino::testing {
 
 struct ProcessOutcome {
     int status = -1;  // the exit status; -1 when it did not start or did not exit normally
@@ -156,4 +156,4 @@ inline ProcessOutcome runProcessIntoClosedPipe(const std::string& program,
     return o;
 }
 
-}  // namespace tavrino::cli::test
+}  // namespace tavrino::testing
