@@ -37,7 +37,7 @@ tavrino::sky::SkyPoint preciseSun(double d, double latRad, double lonRad) {
 }  // namespace
 
 int main() {
-    using namespace tavrino::accuracy;
+    using namespace tavrino::testing;
     Grid grid;
     grid.momentsPerYear = 24;
     for (int lat = -90; lat <= 90; lat += 15) {

@@ -41,12 +41,12 @@ double LocalDayStart(double utMidnight, LocalTimeWriter& local) {
 }
 
 char* WriteEventLine(char* out, int path, double dayStart, const sky::SunEvent& event,
-                     LocalTimeWriter* local) {
+                     sky::DayCount count, LocalTimeWriter* local) {
     out = std::to_chars(out, out + 16, path).ptr;
     *out++ = ',';
     // The date part of the day's first moment: "yyyy-mm-dd".
     char day[48];
-    const char* dayEnd = local ? local->write(dayStart, day) : WriteTimeUt(dayStart, day);
+    const char* dayEnd = local ? local->write(dayStart, day) : WriteTimeUt(dayStart, count, day);
     for (const char* c = day; c != dayEnd && *c != 'T'; ++c) {
         *out++ = *c;
     }
@@ -54,7 +54,7 @@ char* WriteEventLine(char* out, int path, double dayStart, const sky::SunEvent& 
     out = append(out, sky::SunEventName(event.kind));
     *out++ = ',';
     if (event.timed()) {
-        out = WriteTimeUt(event.time, out);
+        out = WriteTimeUt(event.time, count, out);
         *out++ = ',';
         if (local) {
             out = local->write(event.time, out);

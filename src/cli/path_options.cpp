@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "chart/chart_file.h"
+#include "drawing/draw_checks.h"
+#include "platform/numbers.h"
 
 namespace tavrino::cli {
 namespace {
@@ -60,7 +62,43 @@ QString* valueOf(const QString& option, InForce& v, PathOptions& o) {
     if (option == u"--tz") {
         return &o.zone.emplace();
     }
+    if (option == u"--chart-format") {
+        return &o.chartFormat.emplace();
+    }
     return nullptr;
+}
+
+// Why a number option's value is refused: the window's rules would read it only in part, or it
+// holds no number (they would read 0). Nothing for a value read whole and for other options.
+std::optional<QString> numberRefused(const QString& option, const QString& value) {
+    struct Rule {
+        const char16_t* option;
+        std::optional<drawing::Field> field;  // read as this field of the window; else whole
+        const char* kind;
+    };
+    static const Rule kRules[] = {
+        {u"--lon", drawing::Field::TextLocationL, "a number"},
+        {u"--lat", drawing::Field::TextLocationB, "a number"},
+        {u"--time", drawing::Field::TextTime, "a time as HHMM"},
+        {u"--interval", drawing::Field::TextInterval, "a number"},
+        {u"--duration", drawing::Field::TextDuration, "a number"},
+        {u"--width", std::nullopt, "a number"},
+        {u"--chart-width", std::nullopt, "a number"},
+        {u"--monthly", std::nullopt, "a year"},
+    };
+    for (const Rule& rule : kRules) {
+        if (option != rule.option) {
+            continue;
+        }
+        const bool whole = rule.field ? drawing::FieldReadsWhole(*rule.field, value)
+                                      : platform::TextReadsWhole(value);
+        if (whole) {
+            return std::nullopt;
+        }
+        return QStringLiteral("option '%1' needs %2, not '%3'")
+            .arg(option, QLatin1String(rule.kind), value);
+    }
+    return std::nullopt;
 }
 
 // Options that take a value and add paths rather than set one.
@@ -153,6 +191,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
             return usageError(QStringLiteral("option '%1' needs a value").arg(option));
         }
         const QString value = attached ? *attached : arguments[++i];
+        if (const auto refused = numberRefused(option, value)) {
+            return usageError(*refused);
+        }
         if (option == u"--monthly") {
             for (int month = 1; month <= 12; ++month) {
                 o.paths.push_back(
@@ -171,7 +212,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
         }
     }
 
-    if (o.chart && !chart::ChartFormatOf(*o.chart)) {
+    if (o.chartFormat && *o.chartFormat != u"svg" && *o.chartFormat != u"png") {
+        return usageError(QStringLiteral("option '--chart-format' takes svg or png, not '%1'")
+                              .arg(*o.chartFormat));
+    }
+    if (o.chart && !o.chartFormat && !chart::ChartFormatOf(*o.chart)) {
         return usageError(
             QStringLiteral("a chart is written as .svg or .png, not '%1'").arg(*o.chart));
     }
@@ -188,13 +233,15 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
 QString UsageText() {
     return QStringLiteral(
         "Usage: tavrino-path [OPTION]...\n"
-        "Computes the apparent path of the sun and prints it as a CSV table; draws it on a\n"
-        "360-degree panorama saved as a BMP image with --image.\n"
+        "Computes the apparent path of the sun and prints it as a CSV table; draws it\n"
+        "on a 360-degree panorama saved as a BMP image with --image.\n"
         "\n"
-        "Options are read left to right: each --date draws one path with the place, start time,\n"
-        "interval and duration given before it (or their defaults). Without --date, one path\n"
-        "for today (UT). Values are typed as in the window's fields; \",\" reads as \".\".\n"
-        "A value may also be attached with \"=\": --lon=-70.65 is --lon -70.65.\n"
+        "Options are read left to right: each --date draws one path with the place,\n"
+        "start time, interval and duration given before it (or their defaults).\n"
+        "Without --date, one path for today (UT). Values are typed as in the window's\n"
+        "fields; \",\" reads as \".\", and a number with anything more (12abc, 0x10,\n"
+        "nan) or an empty one is refused. A value may also be attached with \"=\":\n"
+        "--lon=-70.65 is --lon -70.65.\n"
         "\n"
         "  --lon DEGREES       longitude, east positive (16.33)\n"
         "  --lat DEGREES       latitude, north positive (48.25)\n"
@@ -202,32 +249,37 @@ QString UsageText() {
         "  --time HHMM         start time, UT (0000)\n"
         "  --interval HOURS    time from one point to the next, 0.1 to 9999 (1)\n"
         "  --duration HOURS    whole hours the path covers, 1 to 9999 (24)\n"
-        "  --width PIXELS      image width, 600 to 6000 (1024); the height is half of it\n"
+        "  --width PIXELS      image width, 600 to 6000 (1024); the height is half\n"
         "  --image FILE.bmp    draw every path into one image and save it as FILE.bmp\n"
-        "  --chart FILE        draw a labelled chart of every path, FILE.svg or FILE.png\n"
+        "  --chart FILE        draw a labelled chart of every path, FILE.svg or\n"
+        "                      FILE.png\n"
+        "  --chart-format svg|png  the chart's format whatever FILE's ending, as for\n"
+        "                      --chart /dev/stdout (the ending, without it)\n"
         "  --chart-width PIXELS  chart width, 800 to 8000 (1600); the height follows\n"
         "  --above-horizon     chart the sky above the horizon only (0 to 90 degrees)\n"
         "  --tz ZONE           add local time: an IANA name (Europe/Vienna) or 'local';\n"
-        "                      adds the time_local column and puts the chart's hours in it.\n"
-        "                      --time and time_ut stay Universal Time\n"
-        "  --monthly YEAR      twelve paths, the 21st of every month of YEAR, as twelve\n"
-        "                      --date options there\n"
+        "                      adds the time_local column and puts the chart's hours\n"
+        "                      in it. --time and time_ut stay Universal Time\n"
+        "  --monthly YEAR      twelve paths, the 21st of every month of YEAR, as\n"
+        "                      twelve --date options there\n"
         "  --quiet             print no table\n"
-        "  --events            print each path's day of events instead of the positions:\n"
-        "                      twilights, sunrise, noon, sunset, from 00:00 to 24:00 UT of\n"
-        "                      its date (with --tz, its local day); --time, --interval\n"
-        "                      and --duration are not used\n"
-        "  --precise           compute the sun with the IAU's standard routines (ERFA):\n"
-        "                      apparent, topocentric, to about 0.0001 degrees\n"
-        "  --refraction        add standard refraction (10 C, 1010 hPa) to the altitudes of\n"
-        "                      the table, the image and the chart; events ignore it,\n"
-        "                      since their thresholds include refraction already\n"
+        "  --events            print each path's day of events instead of the\n"
+        "                      positions: twilights, sunrise, noon, sunset, from 00:00\n"
+        "                      to 24:00 UT of its date (with --tz, its local day);\n"
+        "                      --time, --interval and --duration are not used\n"
+        "  --precise           compute the sun with the IAU's standard routines\n"
+        "                      (ERFA): apparent, topocentric, to about 0.0001 degrees\n"
+        "  --refraction        add standard refraction (10 C, 1010 hPa) to the\n"
+        "                      altitudes of the table, the image and the chart; events\n"
+        "                      ignore it, since their thresholds include refraction\n"
+        "                      already\n"
         "  -h, --help          print this text\n"
         "  --version           print the version\n"
         "\n"
-        "Table columns: path,step,time_ut,day_number,azimuth_deg,altitude_deg,azimuth_rad,\n"
-        "altitude_rad (with --tz, time_local after time_ut). Azimuth from north through\n"
-        "east; altitude above the horizon. All times are UT, --time included.\n"
+        "Table columns: path,step,time_ut,day_number,azimuth_deg,altitude_deg,\n"
+        "azimuth_rad,altitude_rad (with --tz, time_local after time_ut). Azimuth from\n"
+        "north through east; altitude above the horizon. All times are UT, --time\n"
+        "included.\n"
         "Events columns: path,date,event,time_ut,azimuth_deg,altitude_deg (with --tz,\n"
         "time_local after time_ut); the events are astronomical_dawn (-18 degrees),\n"
         "nautical_dawn (-12), civil_dawn (-6), sunrise (-0.833: the upper limb on the\n"
@@ -235,8 +287,10 @@ QString UsageText() {
         "astronomical_dusk in time order; a day without sunrise or sunset begins with\n"
         "up_all_day or down_all_day, its time left empty.\n"
         "\n"
-        "Exit status: 0 done; 1 the image, the chart or the table could not be written;\n"
-        "2 a usage error or a value the window would refuse (nothing is written then).\n");
+        "Exit status: 0 done; 1 the image, the chart or the table could not be\n"
+        "written (a table cut short by a reader that stopped reading, as with\n"
+        "| head, ends so without a message); 2 a usage error or a value the window\n"
+        "would refuse (nothing is written then).\n");
 }
 
 }  // namespace tavrino::cli

@@ -26,6 +26,7 @@ struct PathOptions {
     // The chart: --chart FILE (.svg or .png, checked when read), --chart-width as typed, read
     // and checked with the paths, and --above-horizon.
     std::optional<QString> chart;
+    std::optional<QString> chartFormat;  // --chart-format: "svg" or "png", over the ending
     QString chartWidth = QStringLiteral("1600");
     bool aboveHorizon = false;
     std::optional<QString> zone;  // --tz as typed: an IANA name or "local"; none for UT only
@@ -58,8 +59,11 @@ struct CommandLine {
 // value (the end of the arguments, or another argument beginning with "--", comes where the
 // value should be); a value attached to an option that takes none (--help, --version, --quiet,
 // --events, --precise, --refraction, --above-horizon); a place, time, interval or duration after
-// the last --date, which no path would use; a --chart file not ending in .svg or .png. Values
-// themselves are not judged here.
+// the last --date, which no path would use; a --chart file not ending in .svg or .png without
+// --chart-format. Values
+// themselves are judged here only as numbers: a number option's value that the window's rules
+// would read only in part, or that holds no number ("nan", "0x10", "12:30", ""), is refused,
+// naming the option and the value; --chart-format is svg or png.
 CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt);
 
 // The text --help prints.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -20,6 +21,7 @@
 #include "drawing/panorama.h"
 #include "drawing/sun_path.h"
 #include "platform/bmp.h"
+#include "platform/file_names.h"
 #include "platform/time_zone.h"
 #include "precise/precise_sun.h"
 #include "sky/angles.h"
@@ -33,6 +35,11 @@ namespace {
 void print(std::FILE* file, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file);
+}
+
+int usageError(const QString& line, std::FILE* err) {
+    print(err, QStringLiteral("tavrino-path: %1 (see --help)\n").arg(line));
+    return kExitRefused;
 }
 
 constexpr int kMinChartWidth = 800;
@@ -76,12 +83,10 @@ std::optional<Checked> check(const PathOptions& options, std::FILE* err) {
         refused = true;
     }
     if (options.zone) {
-        checked.zone = platform::timeZoneNamed(*options.zone);
+        platform::ZoneLookup lookup = platform::lookUpTimeZone(*options.zone);
+        checked.zone = std::move(lookup.zone);
         if (!checked.zone) {
-            print(err, QStringLiteral("tz: Unknown time zone '%1': give an IANA name such as "
-                                      "Europe/Vienna ('timedatectl list-timezones' lists them) "
-                                      "or 'local'.\n")
-                           .arg(*options.zone));
+            print(err, QStringLiteral("tz: ") + lookup.refusal + u'\n');
             refused = true;
         }
     }
@@ -93,14 +98,31 @@ std::optional<Checked> check(const PathOptions& options, std::FILE* err) {
 
 // The geometric sun of a path for moments in the program's day numbers: the program's own, or
 // with --precise ERFA's at the Gregorian instant those day numbers stand for, at the place as
-// typed (an exact pi / 180, not the program's single-precision factor).
+// typed (an exact pi / 180, not the program's single-precision factor). With days Elapsed the
+// moments are given as the days elapsed since 2000-01-01 12:00 UT instead, which the program's
+// own sun takes in any case.
 sky::SunAtMoment geometricSun(const PathOptions& options, const drawing::SunPath& path,
-                              const drawing::DrawValues& values) {
+                              const drawing::DrawValues& values,
+                              sky::DayCount days = sky::DayCount::Typed) {
     if (options.precise) {
         auto sun = std::make_shared<precise::PreciseSun>(values.latitude, values.longitude);
+        if (days == sky::DayCount::Elapsed) {
+            return [sun](double d) { return sun->At(d); };
+        }
         return [sun](double d) { return sun->At(sky::GregorianDayNumber(d)); };
     }
     return [path](double d) { return sky::SunAzAlt(d, path.latitudeRad, path.longitudeRad); };
+}
+
+// The instant the day numbers stand for on the sun geometricSun gives: every time written names
+// the instant the sun was computed for.
+sky::DayCount dayCount(const PathOptions& options) {
+    return options.precise ? sky::DayCount::Typed : sky::DayCount::Elapsed;
+}
+
+// The days elapsed at the instant a day number of the program's count stands for on that sun.
+double elapsedDays(const PathOptions& options, double dayNumber) {
+    return options.precise ? sky::GregorianDayNumber(dayNumber) : dayNumber;
 }
 
 // Walks path i on the sun the options ask for. Without --precise and --refraction it is the
@@ -152,7 +174,8 @@ std::vector<chart::ChartPath> chartPaths(const PathOptions& options, const Check
         chart::ChartPath& path = paths.emplace_back();
         path.longitudeDeg = values.longitude;
         path.latitudeDeg = values.latitude;
-        const UtMoment start = UtMomentOf(sunPath.start);
+        const sky::DayCount count = dayCount(options);
+        const sky::CalendarMoment start = sky::StepMoment(sunPath.start, count);
         path.start = QStringLiteral("%1-%2-%3 %4:%5")
                          .arg(start.year, 4, 10, QLatin1Char('0'))
                          .arg(start.month, 2, 10, QLatin1Char('0'))
@@ -161,8 +184,8 @@ std::vector<chart::ChartPath> chartPaths(const PathOptions& options, const Check
                          .arg(start.minute, 2, 10, QLatin1Char('0'));
         path.intervalHours = values.interval;
         path.durationHours = values.duration;
-        walk(options, checked, i, [&path](double counter, const sky::SkyPoint& point) {
-            path.steps.push_back({SecondsOf(counter) + kUnixSecondsAt2000,
+        walk(options, checked, i, [&path, count](double counter, const sky::SkyPoint& point) {
+            path.steps.push_back({sky::InstantSeconds(counter, count) + sky::kUnixSecondsAt2000,
                                   point.Azimuth * kDegreesPerRadian,
                                   point.Altitude * kDegreesPerRadian});
             return true;
@@ -183,8 +206,12 @@ std::optional<QString> drawChart(const Checked& checked, const PathOptions& opti
     if (checked.zone) {
         chartOptions.zone = *checked.zone;
     }
-    return chart::SaveChart(*options.chart, checked.chartWidth, chartPaths(options, checked),
-                            chartOptions);
+    const chart::ChartFormat format =
+        options.chartFormat ? (*options.chartFormat == u"svg" ? chart::ChartFormat::Svg
+                                                              : chart::ChartFormat::Png)
+                            : *chart::ChartFormatOf(*options.chart);
+    return chart::SaveChart(*options.chart, format, checked.chartWidth,
+                            chartPaths(options, checked), chartOptions);
 }
 
 // The table is made afresh rather than kept from the drawing, so that memory stays small for
@@ -193,9 +220,9 @@ std::optional<QString> drawChart(const Checked& checked, const PathOptions& opti
 int printTable(const PathOptions& options, const Checked& checked, std::FILE* out) {
     std::optional<LocalTimeWriter> local;
     if (checked.zone) {
-        local.emplace(*checked.zone);
+        local.emplace(*checked.zone, dayCount(options));
     }
-    CsvTable table(out, local ? &*local : nullptr);
+    CsvTable table(out, dayCount(options), local ? &*local : nullptr);
     table.header();
     for (std::size_t i = 0; i < checked.paths.size(); ++i) {
         const int pathNumber = static_cast<int>(i) + 1;
@@ -213,26 +240,29 @@ int printTable(const PathOptions& options, const Checked& checked, std::FILE* ou
 // (refraction is in the thresholds). Zero when the whole table was written, else the errno of the
 // failure.
 int printEvents(const PathOptions& options, const Checked& checked, std::FILE* out) {
+    // The days are searched as the days elapsed, the instants themselves, so that a day never
+    // straddles the place where the program's count of days leaves the Gregorian calendar.
+    constexpr sky::DayCount kElapsed = sky::DayCount::Elapsed;
     std::optional<LocalTimeWriter> local;
     if (checked.zone) {
-        local.emplace(*checked.zone);
+        local.emplace(*checked.zone, kElapsed);
     }
     std::string text = local ? kEventsHeaderLocal : kEventsHeader;
     for (std::size_t i = 0; i < checked.paths.size(); ++i) {
         const drawing::DrawValues& v = checked.values[i];
-        double dayStart = sky::DayNumber(v.year, v.month, v.dayOfMonth);
-        double dayEnd = sky::DayNumber(v.year, v.month, v.dayOfMonth + 1);
+        double dayStart = elapsedDays(options, sky::DayNumber(v.year, v.month, v.dayOfMonth));
+        double dayEnd = dayStart + 1;
         if (local) {
             // The local calendar day: 23 or 25 hours on a change of daylight saving time.
             dayStart = LocalDayStart(dayStart, *local);
             dayEnd = LocalDayStart(dayEnd, *local);
         }
-        const std::vector<sky::SunEvent> events =
-            sky::FindSunEvents(geometricSun(options, checked.paths[i], v), dayStart, dayEnd);
+        const std::vector<sky::SunEvent> events = sky::FindSunEvents(
+            geometricSun(options, checked.paths[i], v, kElapsed), dayStart, dayEnd);
         for (const sky::SunEvent& event : events) {
             char line[kMaxEventLine];
             const char* end = WriteEventLine(line, static_cast<int>(i) + 1, dayStart, event,
-                                             local ? &*local : nullptr);
+                                             kElapsed, local ? &*local : nullptr);
             text.append(line, static_cast<std::size_t>(end - line));
         }
     }
@@ -241,6 +271,16 @@ int printEvents(const PathOptions& options, const Checked& checked, std::FILE* o
         return errno != 0 ? errno : EIO;
     }
     return 0;
+}
+
+// Two outputs that name one file would have the second silently replace the first: a usage
+// error, found before anything is computed. Standard output's table is no named output.
+std::optional<QString> sameOutputs(const PathOptions& options) {
+    if (options.image && options.chart && platform::sameFile(*options.image, *options.chart)) {
+        return QStringLiteral("--image and --chart name the same file '%1'")
+            .arg(platform::shownFileName(*options.chart));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -254,13 +294,15 @@ int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* er
             print(out, QStringLiteral("tavrino-path " TAVRINO_VERSION "\n"));
             return std::fflush(out) == 0 ? kExitDone : kExitNotWritten;
         case CommandAction::UsageError:
-            print(err, QStringLiteral("tavrino-path: %1 (see --help)\n").arg(commandLine.error));
-            return kExitRefused;
+            return usageError(commandLine.error, err);
         case CommandAction::Run:
             break;
     }
 
     const PathOptions& options = commandLine.options;
+    if (const auto error = sameOutputs(options)) {
+        return usageError(*error, err);
+    }
     const std::optional<Checked> checked = check(options, err);
     if (!checked) {
         return kExitRefused;
@@ -280,6 +322,10 @@ int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* er
     if (!options.quiet) {
         const int error = options.events ? printEvents(options, *checked, out)
                                          : printTable(options, *checked, out);
+        // A reader that stopped reading (| head) wants no more: no message, as other tools end.
+        if (error == EPIPE) {
+            return kExitNotWritten;
+        }
         if (error != 0) {
             print(err, QStringLiteral("tavrino-path: Cannot write the table: %1\n")
                            .arg(QString::fromLocal8Bit(std::strerror(error))));

@@ -1,15 +1,13 @@
 #include "drawing/drawn_paths.h"
 
-#include <cmath>
-
-#include <QTime>
+#include "sky/calendar.h"
 
 namespace tavrino::drawing {
 
 QDateTime DrawnPath::timeOf(const DrawnStep& step) const {
-    const double minutes = std::round((step.dayNumber - header.midnight) * 24 * 60);
-    const QDateTime midnight(header.date, QTime(0, 0), Qt::UTC);
-    return midnight.addSecs(static_cast<qint64>(minutes) * 60);
+    return QDateTime::fromSecsSinceEpoch(
+        sky::InstantSeconds(step.dayNumber, sky::DayCount::Elapsed) + sky::kUnixSecondsAt2000,
+        Qt::UTC);
 }
 
 DrawnPaths::DrawnPaths(Panorama& panorama) : panorama_(panorama) {

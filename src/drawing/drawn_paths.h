@@ -38,8 +38,9 @@ struct DrawnPath {
     PathHeader header;
     std::vector<DrawnStep> steps;
 
-    // The moment of a step in UT, to the nearest minute: the date's midnight plus the days the
-    // counter has run, so that a path running past midnight moves on to the next date.
+    // The instant the window's sun was computed for at a step, in UT, to the nearest second
+    // (sky::StepMoment's instant): the time the command line writes for the same step. Outside
+    // 1900-03-01..2100-02-28 its date is a day or two from the date typed.
     QDateTime timeOf(const DrawnStep& step) const;
 };
 

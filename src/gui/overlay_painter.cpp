@@ -21,9 +21,10 @@ std::vector<chart::ChartPath> chartPathsOf(const std::vector<drawing::DrawnPath>
         const drawing::PathHeader& h = drawn.header;
         path.longitudeDeg = h.longitude;
         path.latitudeDeg = h.latitude;
-        const QDateTime start =
-            QDateTime(h.date, QTime(0, 0), Qt::UTC).addSecs(qRound64(h.startHours * 60) * 60);
-        path.start = start.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        if (!drawn.steps.empty()) {
+            path.start =
+                drawn.timeOf(drawn.steps.front()).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        }
         path.intervalHours = h.intervalHours;
         path.durationHours = h.durationHours;
         path.steps.reserve(drawn.steps.size());

@@ -7,12 +7,7 @@
 
 namespace tavrino::gui {
 
-namespace {
-
-QPixmap drawSun(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+void paintSun(QPainter& p, double size) {
     p.setRenderHint(QPainter::Antialiasing);
     const double s = size;
     p.setPen(Qt::NoPen);
@@ -30,6 +25,15 @@ QPixmap drawSun(int size) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 244, 200));
     p.drawEllipse(centre, s * 0.15, s * 0.15);
+}
+
+namespace {
+
+QPixmap drawSun(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    paintSun(p, size);
     return pixmap;
 }
 

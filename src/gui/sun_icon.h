@@ -2,10 +2,16 @@
 
 #include <QIcon>
 
+class QPainter;
+
 namespace tavrino::gui {
 
-// The program's icon: a small white sun with rays over a black sky and a grey horizon, drawn
-// at the sizes window managers ask for.
+// The program's icon: a small white sun with rays over a dark sky and a grey horizon, painted
+// into the square from (0, 0) to (size, size) in the painter's units. One routine for the
+// window's icon and for the installed icon files (SVG and PNG), so that they are the same sun.
+void paintSun(QPainter& p, double size);
+
+// The icon at the sizes window managers ask for.
 QIcon sunIcon();
 
 }  // namespace tavrino::gui

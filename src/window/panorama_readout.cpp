@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drawing/panorama.h"
+#include "sky/calendar.h"
 #include "sky/compass.h"
 #include "sky/projection.h"
 
@@ -70,8 +71,15 @@ std::optional<DiscRef> NearestDisc(const std::vector<drawing::DrawnPath>& paths,
 }
 
 QString DiscTimeText(const DiscRef& disc) {
-    return disc.path->timeOf(*disc.step).toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
-           QStringLiteral(" UT");
+    const sky::CalendarMoment m = sky::StepMoment(disc.step->dayNumber, sky::DayCount::Elapsed);
+    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    QString text =
+        QStringLiteral("%1-%2-%3 %4:%5")
+            .arg(QString::number(m.year), two(m.month), two(m.day), two(m.hour), two(m.minute));
+    if (m.second != 0) {
+        text += u':' + two(m.second);
+    }
+    return text + QStringLiteral(" UT");
 }
 
 QString ReadoutAt(const std::vector<drawing::DrawnPath>& paths, QPointF point) {

@@ -11,9 +11,12 @@
 
 #include "chart/chart_data.h"
 #include "chart/chart_file.h"
-#include "svg_checks.h"
+#include "support/svg_checks.h"
 
 namespace tavrino::chart::test {
+
+// The SVG checks of the test kit, as test::svgTexts and the like.
+using namespace ::tavrino::testing;
 
 // Writes the SVG to a file, so that xmllint can judge every SVG these tests make.
 class ChartFileTest : public ::testing::Test {

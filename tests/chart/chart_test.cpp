@@ -18,7 +18,7 @@
 #include "chart/chart_paths.h"
 #include "chart_fixture.h"
 #include "sample_paths.h"
-#include "svg_checks.h"
+#include "support/svg_checks.h"
 
 namespace tavrino::chart {
 namespace {

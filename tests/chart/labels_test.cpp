@@ -14,7 +14,7 @@
 #include "chart/chart_painter.h"
 #include "chart_fixture.h"
 #include "sample_paths.h"
-#include "svg_checks.h"
+#include "support/svg_checks.h"
 
 namespace tavrino::chart {
 namespace {

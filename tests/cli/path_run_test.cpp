@@ -17,8 +17,8 @@
 namespace tavrino::cli {
 namespace {
 
-using test::drawnByTheWindow;
-using test::pathInputs;
+using testing::drawnByTheWindow;
+using testing::pathInputs;
 
 using testing::argumentsOf;
 using testing::contentsOf;
@@ -201,7 +201,7 @@ TEST_P(ImageTest, IsTheWindowsImageByteForByte) {
     QFile saved(imagePath());
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
-    const test::WindowDrawing window = drawnByTheWindow(c.paths, c.width);
+    const testing::WindowDrawing window = drawnByTheWindow(c.paths, c.width);
     ASSERT_FALSE(window.bmp.isEmpty());
     EXPECT_TRUE(bytes == window.bmp) << bytes.size() << " bytes against " << window.bmp.size();
 }

@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "chart/svg_checks.h"
+#include "support/svg_checks.h"
 
 #include "process.h"
 #include "support/special_nodes.h"
@@ -21,11 +21,11 @@
 namespace tavrino::cli {
 namespace {
 
-using test::runProcess;
+using testing::runProcess;
 
 class ProcessTest : public ::testing::Test {
 protected:
-    test::ProcessOutcome run(const std::vector<std::string>& args) {
+    testing::ProcessOutcome run(const std::vector<std::string>& args) {
         return runProcess(TAVRINO_PATH_PROGRAM, args, inDir("run"));
     }
     std::string inDir(const char* name) const { return dir.filePath(name).toStdString(); }
@@ -111,13 +111,13 @@ TEST_F(ProcessTest, SavesTheWindowsImageWithoutADisplay) {
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(o.out, "");
     const std::string window =
-        test::drawnByTheWindow(
-            {test::pathInputs(u"16.33", u"48.25", u"20240320", u"0000", u"1", u"24"),
-             test::pathInputs(u"16.33", u"48.25", u"20240621", u"0000", u"1", u"24"),
-             test::pathInputs(u"16.33", u"48.25", u"20241221", u"0000", u"1", u"24")},
+        testing::drawnByTheWindow(
+            {testing::pathInputs(u"16.33", u"48.25", u"20240320", u"0000", u"1", u"24"),
+             testing::pathInputs(u"16.33", u"48.25", u"20240621", u"0000", u"1", u"24"),
+             testing::pathInputs(u"16.33", u"48.25", u"20241221", u"0000", u"1", u"24")},
             2000)
             .bmp.toStdString();
-    EXPECT_TRUE(test::fileText(image) == window);
+    EXPECT_TRUE(testing::fileText(image) == window);
 }
 
 // A chart that cannot be written: exit 1, the path and the reason, nothing on standard output and
@@ -180,13 +180,13 @@ TEST_F(ProcessTest, ChartWithTableAndImage) {
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
     EXPECT_NE(o.out.find("2005-07-20T10:00:00Z,2005-07-20T12:00:00+02:00,"), std::string::npos);
-    const QByteArray text = QByteArray::fromStdString(test::fileText(svg));
+    const QByteArray text = QByteArray::fromStdString(testing::fileText(svg));
     for (const char* label :
          {">N 0°<", ">SE 135°<", ">N 360°<", ">12<", ">13<", ">Hours: Europe/Vienna, UTC+02:00<"}) {
         EXPECT_TRUE(text.contains(label)) << label;
     }
-    EXPECT_EQ(chart::test::xmllintComplaint(QString::fromStdString(svg)), QString());
-    EXPECT_FALSE(test::fileText(bmp).empty());
+    EXPECT_EQ(testing::xmllintComplaint(QString::fromStdString(svg)), QString());
+    EXPECT_FALSE(testing::fileText(bmp).empty());
 
     o = run({"--monthly", "2024", "--above-horizon", "--chart-width", "800", "--quiet", "--chart",
              png});
@@ -201,8 +201,9 @@ class ImageIntoNodeTest : public ProcessTest {
 protected:
     // What the window saves for today's path at the default place and width.
     std::string windowImage() const {
-        return test::drawnByTheWindow(
-                   {test::pathInputs(u"16.33", u"48.25", u"20240621", u"0000", u"1", u"24")}, 1024)
+        return testing::drawnByTheWindow(
+                   {testing::pathInputs(u"16.33", u"48.25", u"20240621", u"0000", u"1", u"24")},
+                   1024)
             .bmp.toStdString();
     }
     const std::vector<std::string> path{"--date", "20240621", "--quiet"};
@@ -215,7 +216,7 @@ protected:
 
 TEST_F(ImageIntoNodeTest, StandardOutputThroughAPipe) {
     const auto o =
-        test::runProcessIntoPipe(TAVRINO_PATH_PROGRAM, withImage("/dev/stdout"), inDir("piped"));
+        testing::runProcessIntoPipe(TAVRINO_PATH_PROGRAM, withImage("/dev/stdout"), inDir("piped"));
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
     EXPECT_TRUE(o.out == windowImage()) << o.out.size() << " bytes";

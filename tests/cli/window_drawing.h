@@ -13,7 +13,7 @@
 #include "support/drawing_inputs.h"
 #include "support/fake_runtime.h"
 
-namespace tavrino::cli::test {
+namespace tavrino::testing {
 
 struct WindowDrawing {
     std::vector<int> points;  // discs per path
@@ -25,7 +25,7 @@ inline WindowDrawing drawnByTheWindow(const std::vector<drawing::DrawInputs>& pa
     drawing::Panorama panorama;
     panorama.ImgWidth = imgWidth;
     panorama.ClearImages();
-    tavrino::testing::FakeRuntime runtime;
+    FakeRuntime runtime;
     WindowDrawing drawn;
     for (const drawing::DrawInputs& in : paths) {
         const drawing::DrawResult result = drawing::DrawGraph(in, panorama, runtime);
@@ -35,6 +35,4 @@ inline WindowDrawing drawnByTheWindow(const std::vector<drawing::DrawInputs>& pa
     return drawn;
 }
 
-using tavrino::testing::pathInputs;
-
-}  // namespace tavrino::cli::test
+}  // namespace tavrino::testing

@@ -12,7 +12,7 @@
 namespace tavrino::drawing {
 namespace {
 
-using namespace test;
+using namespace testing;
 using sky::Pi;
 
 // A panorama cleared at width 1024 with its display at that ratio.

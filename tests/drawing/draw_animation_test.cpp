@@ -13,7 +13,7 @@
 namespace tavrino::drawing {
 namespace {
 
-using namespace test;
+using namespace testing;
 
 // The same inputs one interval longer than the duration: the first disc alone.
 DrawInputs firstPointOnly(DrawInputs in) {

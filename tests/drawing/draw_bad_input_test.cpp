@@ -15,7 +15,7 @@
 namespace tavrino::drawing {
 namespace {
 
-using namespace test;
+using namespace testing;
 
 // The lines of the message, in their order.
 enum Lines : int {

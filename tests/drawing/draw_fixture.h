@@ -13,7 +13,7 @@
 #include "support/drawing_inputs.h"
 #include "support/fake_runtime.h"
 
-namespace tavrino::drawing::test {
+namespace tavrino::testing {
 
 class DrawTest : public ::testing::Test {
 protected:
@@ -25,13 +25,13 @@ protected:
 
     // Vienna, 2005-07-20 from 10:00 UT, hourly for a day; "Animated" follows the animated
     // member, and the texts written back are kept (and noted among the runtime's events).
-    DrawInputs inputs() {
-        DrawInputs in = tavrino::testing::viennaInputs();
+    drawing::DrawInputs inputs() {
+        drawing::DrawInputs in = viennaInputs();
         in.CheckAnim = [this] {
             ++animQuestions;
             return animated;
         };
-        in.WriteBack = [this](Field field, const QString& text) {
+        in.WriteBack = [this](drawing::Field field, const QString& text) {
             writtenBack.emplace_back(field, text);
             runtime.events.push_back(QStringLiteral("writeback"));
         };
@@ -39,14 +39,15 @@ protected:
     }
 
     // The same inputs drawn without animation on a panorama of its own.
-    static std::unique_ptr<Panorama> drawnAlone(DrawInputs in, int imgWidth = 1024) {
-        auto p = std::make_unique<Panorama>();
+    static std::unique_ptr<drawing::Panorama> drawnAlone(drawing::DrawInputs in,
+                                                         int imgWidth = 1024) {
+        auto p = std::make_unique<drawing::Panorama>();
         p->ImgWidth = static_cast<std::int16_t>(imgWidth);
         p->ClearImages();
         in.CheckAnim = nullptr;
         in.WriteBack = nullptr;
-        tavrino::testing::FakeRuntime quiet;
-        DrawGraph(in, *p, quiet);
+        FakeRuntime quiet;
+        drawing::DrawGraph(in, *p, quiet);
         return p;
     }
 
@@ -63,11 +64,11 @@ protected:
     // Neither the default nor the busy pointer.
     static constexpr auto kStartPointer = static_cast<platform::Pointer>(99);
 
-    tavrino::testing::FakeRuntime runtime;
-    Panorama panorama;
+    FakeRuntime runtime;
+    drawing::Panorama panorama;
     bool animated = false;
     int animQuestions = 0;
-    std::vector<std::pair<Field, QString>> writtenBack;
+    std::vector<std::pair<drawing::Field, QString>> writtenBack;
 };
 
-}  // namespace tavrino::drawing::test
+}  // namespace tavrino::testing

@@ -9,7 +9,7 @@
 namespace tavrino::drawing {
 namespace {
 
-using namespace test;
+using namespace testing;
 
 TEST_F(DrawTest, RejectedInputsGiveEveryFailedLineAndDrawNothing) {
     DrawInputs in = inputs();

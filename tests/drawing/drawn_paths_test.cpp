@@ -5,8 +5,10 @@
 #include "draw_fixture.h"
 #include "sky/angles.h"
 
-namespace tavrino::drawing::test {
+namespace tavrino::drawing {
 namespace {
+
+using namespace testing;
 
 class DrawnPathsTest : public DrawTest {
 protected:
@@ -139,4 +141,4 @@ TEST_F(DrawnPathsTest, ADrawingWithoutAListRecordsNothingAndDrawsTheSame) {
 }
 
 }  // namespace
-}  // namespace tavrino::drawing::test
+}  // namespace tavrino::drawing

@@ -10,7 +10,7 @@
 namespace tavrino::drawing {
 namespace {
 
-using namespace test;
+using namespace testing;
 using sky::Pi;
 
 TEST(Panorama, BeforeTheFirstClearing) {

@@ -11,12 +11,7 @@
 #include "platform/surface.h"
 #include "support/pixels.h"
 
-namespace tavrino::drawing::test {
-
-using tavrino::testing::countOf;
-using tavrino::testing::kBlack;
-using tavrino::testing::kGrey;
-using tavrino::testing::kWhite;
+namespace tavrino::testing {
 
 // The smallest rectangle holding every pixel of that colour; null when there is none.
 inline QRect boxOf(const platform::Surface& s, QRgb color) {
@@ -65,4 +60,4 @@ inline bool samePixels(const platform::Surface& a, const platform::Surface& b) {
     return true;
 }
 
-}  // namespace tavrino::drawing::test
+}  // namespace tavrino::testing

@@ -10,6 +10,8 @@
 namespace tavrino::gui {
 namespace {
 
+using namespace testing;
+
 // An animated drawing is ended by Exit or by the close box during its wait: the event loops
 // unwind, no further disc is drawn, and nothing touches a destroyed window.
 class EndDuringWaitTest : public MainWindowTest, public ::testing::WithParamInterface<bool> {};

@@ -17,6 +17,8 @@
 namespace tavrino::gui {
 namespace {
 
+using namespace testing;
+
 // Puts text on the system's clipboard; false when this platform keeps none.
 bool putOnClipboard(const QString& text) {
     QGuiApplication::clipboard()->setText(text);

@@ -21,6 +21,8 @@
 namespace tavrino::gui {
 namespace {
 
+using namespace testing;
+
 class GridLabelsTest : public MainWindowTest {
 protected:
     void SetUp() override {

@@ -17,10 +17,7 @@
 #include "support/pixels.h"
 #include "window/form1.h"
 
-namespace tavrino::gui {
-
-using testing::answerNextModal;
-using testing::whitePixels;
+namespace tavrino::testing {
 
 // Processor time of this process, user and system, in seconds.
 inline double cpuSeconds() {
@@ -34,13 +31,13 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        testing::put(dir.path() + QStringLiteral("/Tavrino.INI"), testing::kDefaultIni);
+        put(dir.path() + QStringLiteral("/Tavrino.INI"), kDefaultIni);
     }
 
     // A started window with the settings file of the fixture.
-    std::unique_ptr<MainWindow> startWindow() {
-        auto window = std::make_unique<MainWindow>(dir.path());
-        QSignalSpy started(window.get(), &MainWindow::started);
+    std::unique_ptr<gui::MainWindow> startWindow() {
+        auto window = std::make_unique<gui::MainWindow>(dir.path());
+        QSignalSpy started(window.get(), &gui::MainWindow::started);
         window->show();
         EXPECT_TRUE(started.wait(5000));
         window->activateWindow();
@@ -56,11 +53,11 @@ protected:
     static QAction* action(QWidget* window, const char* name) {
         return child<QAction>(window, name);
     }
-    static int shownWhite(MainWindow& window) {
+    static int shownWhite(gui::MainWindow& window) {
         return whitePixels(window.form().panorama().Picture2.image());
     }
 
     QTemporaryDir dir;
 };
 
-}  // namespace tavrino::gui
+}  // namespace tavrino::testing

@@ -24,6 +24,8 @@
 namespace tavrino::gui {
 namespace {
 
+using namespace testing;
+
 using testing::answerNextModal;
 
 TEST_F(MainWindowTest, WindowIsFixedCentredAndCarriesEveryControl) {

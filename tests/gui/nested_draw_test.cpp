@@ -15,6 +15,8 @@
 namespace tavrino::gui {
 namespace {
 
+using namespace testing;
+
 // The real window's runtime, with its beeps counted.
 class BeepCountingRuntime : public QtRuntime {
 public:

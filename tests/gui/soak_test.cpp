@@ -30,6 +30,8 @@
 namespace tavrino::gui {
 namespace {
 
+using namespace testing;
+
 // Resident memory of this process, in kilobytes.
 long residentKb() {
     long pages = 0;

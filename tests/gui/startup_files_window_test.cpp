@@ -14,7 +14,9 @@
 namespace tavrino::gui {
 namespace {
 
-using window::test::StartupFileCase;
+using namespace testing;
+
+using testing::StartupFileCase;
 
 class StartupFilesWindowTest : public MainWindowTest,
                                public ::testing::WithParamInterface<StartupFileCase> {};
@@ -48,8 +50,7 @@ TEST_P(StartupFilesWindowTest, ComesUpAndDraws) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StartupFilesWindowTest,
-                         ::testing::ValuesIn(window::test::kStartupFiles),
+INSTANTIATE_TEST_SUITE_P(Table, StartupFilesWindowTest, ::testing::ValuesIn(testing::kStartupFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,13 +14,13 @@
 #include "precise/delta_t.h"
 #include "sky/sun.h"
 
-namespace tavrino::precise {
+namespace tavrino::testing {
 
 inline sky::SkyPoint FullReductionAzAlt(double daysUt, double latitudeDeg, double longitudeDeg) {
     const double kRadPerDeg = ERFA_DD2R;
     const double phi = latitudeDeg * kRadPerDeg;
     const double lambda = longitudeDeg * kRadPerDeg;
-    const double tt = daysUt + DeltaTSeconds(daysUt) / ERFA_DAYSEC;
+    const double tt = daysUt + precise::DeltaTSeconds(daysUt) / ERFA_DAYSEC;
 
     // The observer: geocentric position and velocity in the intermediate system, then the GCRS.
     double pvCirs[2][3];
@@ -80,4 +80,4 @@ inline sky::SkyPoint FullReductionAzAlt(double daysUt, double latitudeDeg, doubl
     return point;
 }
 
-}  // namespace tavrino::precise
+}  // namespace tavrino::testing

@@ -16,6 +16,8 @@
 namespace tavrino::precise {
 namespace {
 
+using namespace testing;
+
 constexpr double kRadPerDeg = ERFA_DD2R;
 
 double separationDeg(const sky::SkyPoint& a, const sky::SkyPoint& b) {

@@ -10,7 +10,7 @@
 #include "support/reference_sun.h"
 #include "support/sun_accuracy.h"
 
-namespace tavrino::accuracy {
+namespace tavrino::testing {
 namespace {
 
 // Every fifth year, twelve moments a year, 25 places from pole to pole: 18,300 positions.
@@ -103,4 +103,4 @@ TEST(ReferenceSunTest, GivesTheApparentPlaceOfTheWorkedExample) {
 }
 
 }  // namespace
-}  // namespace tavrino::accuracy
+}  // namespace tavrino::testing

@@ -55,9 +55,9 @@ const Horizon kHorizons[] = {
 };
 
 void referenceSun(double jd, ln_equ_posn* position) {
-    const accuracy::EquatorialPlace sun = accuracy::ApparentSun(ln_get_jde(jd));
-    position->ra = sun.rightAscension / accuracy::kRadPerDeg;
-    position->dec = sun.declination / accuracy::kRadPerDeg;
+    const testing::EquatorialPlace sun = testing::ApparentSun(ln_get_jde(jd));
+    position->ra = sun.rightAscension / testing::kRadPerDeg;
+    position->dec = sun.declination / testing::kRadPerDeg;
 }
 
 // The seconds from libnova's moment (a Julian day in UT) to ours of the same kind nearest to it;
@@ -66,7 +66,7 @@ double secondsApart(const std::vector<SunEvent>& ours, Kind kind, double theirJd
     double nearest = 1e9;
     for (const SunEvent& e : ours) {
         if (e.kind == kind) {
-            const double apart = (e.time + accuracy::kJ2000 - theirJd) * kSecondsPerDay;
+            const double apart = (e.time + testing::kJ2000 - theirJd) * kSecondsPerDay;
             if (std::abs(apart) < std::abs(nearest)) {
                 nearest = apart;
             }
@@ -92,7 +92,7 @@ void compareDay(double d0, const Place& place, bool libnovasOwnSun, double toler
     const std::vector<SunEvent> ours = FindSunEvents(
         [&](double d) { return SunAzAlt(d, place.latitudeDeg * R, place.longitudeDeg * R); }, d0,
         d0 + 1);
-    const double jd0 = d0 + accuracy::kJ2000;
+    const double jd0 = d0 + testing::kJ2000;
     ln_lnlat_posn observer{place.longitudeDeg, place.latitudeDeg};
     // The day's lowest and highest altitude, in degrees, to within a few thousandths.
     double lowest = 90;
@@ -100,7 +100,7 @@ void compareDay(double d0, const Place& place, bool libnovasOwnSun, double toler
     for (double d = d0 - 0.25; d <= d0 + 1.25; d += 1.0 / 720) {
         const double altitude =
             SunAzAlt(d, place.latitudeDeg * R, place.longitudeDeg * R).Altitude /
-            accuracy::kRadPerDeg;
+            testing::kRadPerDeg;
         lowest = std::min(lowest, altitude);
         highest = std::max(highest, altitude);
     }
@@ -113,7 +113,7 @@ void compareDay(double d0, const Place& place, bool libnovasOwnSun, double toler
             continue;
         }
         const double libnovasHorizon =
-            std::sin(horizon.degrees * accuracy::kRadPerDeg) / accuracy::kRadPerDeg;
+            std::sin(horizon.degrees * testing::kRadPerDeg) / testing::kRadPerDeg;
         ln_rst_time rst;
         const int status =
             libnovasOwnSun
@@ -183,7 +183,7 @@ TEST(SunEventsAgainstLibnova, AgreeOnPolarDayAndNight) {
     for (int month : {6, 12}) {
         const double d0 = DayNumber(2024, month, 21);
         ln_rst_time rst;
-        const int theirs = ln_get_solar_rst(d0 + accuracy::kJ2000, &observer, &rst);
+        const int theirs = ln_get_solar_rst(d0 + testing::kJ2000, &observer, &rst);
         const std::vector<SunEvent> ours =
             FindSunEvents([&](double d) { return SunAzAlt(d, 69.65 * R, 18.96 * R); }, d0, d0 + 1);
         ASSERT_FALSE(ours.empty());

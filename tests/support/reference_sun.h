@@ -1,8 +1,8 @@
 #pragma once
 
 // The yardstick for the program's sun: the true apparent place from libnova's VSOP87 theory of the
-// Earth, reduced to the observer's horizon without refraction. Header only, so that the accuracy
-// tool and its test share it without a library of their own; both link libnova.
+// Earth, reduced to the observer's horizon without refraction. Part of the test kit, which the
+// accuracy tool in bench/ links as well.
 //
 // Why not libnova's own ln_get_solar_equ_coords: libnova 0.16 (Debian 12) evaluates the VSOP87
 // series referred to the fixed ecliptic and equinox of J2000, adds the nutation of the date and
@@ -28,7 +28,7 @@
 
 #include "sky/sun.h"
 
-namespace tavrino::accuracy {
+namespace tavrino::testing {
 
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kRadPerDeg = kPi / 180;
@@ -133,4 +133,4 @@ inline std::optional<sky::SkyPoint> ReferenceAzAlt(const ReferenceSky& sky, doub
     return point;
 }
 
-}  // namespace tavrino::accuracy
+}  // namespace tavrino::testing

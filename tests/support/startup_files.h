@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace tavrino::window::test {
+namespace tavrino::testing {
 
 struct StartupFileCase {
     const char* name;
@@ -178,4 +178,4 @@ inline const StartupFileCase kStartupFiles[] = {
      ""},
 };
 
-}  // namespace tavrino::window::test
+}  // namespace tavrino::testing

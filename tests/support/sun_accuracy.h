@@ -17,7 +17,7 @@
 #include "sky/sun.h"
 #include "support/separation.h"
 
-namespace tavrino::accuracy {
+namespace tavrino::testing {
 
 // The sun's mean apparent diameter, the unit users can picture.
 inline constexpr double kSunDiameterDeg = 0.533;
@@ -125,4 +125,4 @@ inline std::string MarkdownTable(const std::vector<PeriodStats>& stats) {
     return out;
 }
 
-}  // namespace tavrino::accuracy
+}  // namespace tavrino::testing

@@ -54,36 +54,7 @@ inline const FaultCase kWriteFaults[] = {
 // there first, and the write must keep it byte for byte.
 class WriteFault {
 public:
-    WriteFault(Fault fault, const QString& folder, const QString& name, const QByteArray& old)
-        : fault_(fault), folder_(folder), path_(QDir(folder).filePath(name)) {
-        switch (fault) {
-            case Fault::MissingFolder:
-                path_ = QDir(folder).filePath(QStringLiteral("missing/") + name);
-                break;
-            case Fault::FolderAtPath:
-                ok_ = QDir(folder).mkpath(name + QStringLiteral("/inside"));
-                break;
-            case Fault::SizeLimitCutsShort:
-            case Fault::SizeLimitZero:
-                put(path_, old);
-                break;
-            case Fault::NameTooLong:
-                path_ = QDir(folder).filePath(QString(300, u'x') + name);
-                break;
-            case Fault::ReadOnlyFile:
-                put(path_, old);
-                readOnly_.emplace(path_);
-                ok_ = readOnly_->ok();
-                why_ = readOnly_->why();
-                break;
-            case Fault::ReadOnlyFolder:
-                readOnlyFolder_.emplace(folder);
-                // Root must be able to give up its permission override, or nothing is refused.
-                ok_ = readOnlyFolder_->ok() && readOnlyFolder_->run([] {});
-                why_ = readOnlyFolder_->why();
-                break;
-        }
-    }
+    WriteFault(Fault fault, const QString& folder, const QString& name, const QByteArray& old);
 
     // Where the write goes.
     const QString& path() const { return path_; }
@@ -121,38 +92,10 @@ public:
     }
 
     // Checks what the failed write left: the old file, or the folder, as they were.
-    void expectUntouched(const QByteArray& old) const {
-        if (keepsOldFile()) {
-            EXPECT_EQ(bytesOf(path_), old);
-        } else if (fault_ == Fault::FolderAtPath) {
-            EXPECT_EQ(entriesOf(path_), QStringList{"inside"});
-        }
-    }
+    void expectUntouched(const QByteArray& old) const;
 
     // Takes the fault away; the path the next write goes to (a shorter name for NameTooLong).
-    QString mend(const QString& shortName) {
-        switch (fault_) {
-            case Fault::MissingFolder:
-                EXPECT_TRUE(QDir(folder_).mkdir(QStringLiteral("missing")));
-                break;
-            case Fault::FolderAtPath:
-                EXPECT_TRUE(QDir(path_).removeRecursively());
-                break;
-            case Fault::NameTooLong:
-                path_ = QDir(folder_).filePath(shortName);
-                break;
-            case Fault::ReadOnlyFile:
-                readOnly_.reset();
-                break;
-            case Fault::ReadOnlyFolder:
-                readOnlyFolder_.reset();
-                break;
-            case Fault::SizeLimitCutsShort:
-            case Fault::SizeLimitZero:
-                break;  // the limit went with the write
-        }
-        return path_;
-    }
+    QString mend(const QString& shortName);
 
 private:
     Fault fault_;
@@ -165,17 +108,7 @@ private:
 };
 
 // Checks "<prefix><path shown the system's way>: <reason>"; an empty reason only asks for one.
-inline void expectCannot(const std::optional<QString>& message, const char* prefix,
-                         const QString& path, const char* reason = "") {
-    ASSERT_TRUE(message.has_value()) << "no message";
-    const QString head =
-        QString::fromLatin1(prefix) + QDir::toNativeSeparators(path) + QStringLiteral(": ");
-    EXPECT_TRUE(message->startsWith(head)) << message->toStdString();
-    const QString reasonGiven = message->mid(head.size());
-    EXPECT_FALSE(reasonGiven.trimmed().isEmpty()) << message->toStdString();
-    if (*reason != '\0') {
-        EXPECT_EQ(reasonGiven.toStdString(), reason);
-    }
-}
+void expectCannot(const std::optional<QString>& message, const char* prefix, const QString& path,
+                  const char* reason = "");
 
 }  // namespace tavrino::testing

@@ -18,13 +18,7 @@
 #include "support/files.h"
 #include "window/save_image.h"
 
-namespace tavrino::window::test {
-
-using tavrino::testing::isFourBitBmp;
-
-using tavrino::testing::bytesOf;
-using tavrino::testing::entriesOf;
-using tavrino::testing::put;
+namespace tavrino::testing {
 
 // Reads the file with Qt's image reader, which finds the format from the contents, and compares
 // every pixel with the surface.
@@ -78,7 +72,7 @@ protected:
     void saveAs(const QString& chosen, std::initializer_list<platform::Answer> answers = {}) {
         runtime.saveAnswers.push_back(chosen);
         runtime.boxAnswers.assign(answers);
-        SaveImage(runtime, panorama.Picture1);
+        window::SaveImage(runtime, panorama.Picture1);
     }
 
     QTemporaryDir dir;
@@ -86,4 +80,4 @@ protected:
     testing::FakeRuntime runtime;
 };
 
-}  // namespace tavrino::window::test
+}  // namespace tavrino::testing

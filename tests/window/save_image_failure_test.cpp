@@ -9,8 +9,10 @@
 #include "save_fixture.h"
 #include "support/write_faults.h"
 
-namespace tavrino::window::test {
+namespace tavrino::window {
 namespace {
+
+using namespace testing;
 
 // One fault stands for all (the atomic writer's own test goes through the whole table): the
 // disk fills up while an older picture is replaced, after the user agreed to replace it.
@@ -59,4 +61,4 @@ TEST_F(SaveImageTest, AMissingImageIsReportedAndWritesNothing) {
 }
 
 }  // namespace
-}  // namespace tavrino::window::test
+}  // namespace tavrino::window

@@ -14,8 +14,10 @@
 #include "support/special_nodes.h"
 #include "window/new_image.h"
 
-namespace tavrino::window::test {
+namespace tavrino::window {
 namespace {
+
+using namespace testing;
 
 TEST_F(SaveImageTest, BeforeAnyDrawingSavesBlackWithTheGreyHorizon) {
     saveAs(at(QStringLiteral("sky")));
@@ -230,4 +232,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return testing::nodeName(info.param.node); });
 
 }  // namespace
-}  // namespace tavrino::window::test
+}  // namespace tavrino::window

@@ -6,8 +6,10 @@
 #include "platform/bmp.h"
 #include "save_fixture.h"
 
-namespace tavrino::window::test {
+namespace tavrino::window {
 namespace {
+
+using namespace testing;
 
 struct NameCase {
     const char* name;
@@ -120,4 +122,4 @@ INSTANTIATE_TEST_SUITE_P(Table, QuestionTest, ::testing::ValuesIn(kQuestions),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace tavrino::window::test
+}  // namespace tavrino::window

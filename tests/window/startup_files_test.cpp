@@ -17,7 +17,7 @@
 namespace tavrino::window {
 namespace {
 
-using test::StartupFileCase;
+using testing::StartupFileCase;
 
 using testing::whitePixels;
 
@@ -48,8 +48,8 @@ TEST_P(StartupFilesTest, EndsInAUsableWindowWithTheRightBoxes) {
     ASSERT_EQ(prompts.size(), c.prompts.size());
     for (qsizetype i = 0; i < prompts.size(); ++i) {
         EXPECT_TRUE(prompts[i] == c.prompts[i])
-            << "box " << i << ":\n  " << test::shortened(prompts[i]) << "\nexpected:\n  "
-            << test::shortened(c.prompts[i]);
+            << "box " << i << ":\n  " << testing::shortened(prompts[i]) << "\nexpected:\n  "
+            << testing::shortened(c.prompts[i]);
     }
     EXPECT_EQ(runtime.beeps, static_cast<int>(c.prompts.size()));
 
@@ -77,7 +77,7 @@ TEST_P(StartupFilesTest, EndsInAUsableWindowWithTheRightBoxes) {
     EXPECT_EQ(file.readAll(), c.bytes());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StartupFilesTest, ::testing::ValuesIn(test::kStartupFiles),
+INSTANTIATE_TEST_SUITE_P(Table, StartupFilesTest, ::testing::ValuesIn(testing::kStartupFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

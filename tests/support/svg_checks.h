@@ -16,7 +16,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace tavrino::chart::test {
+namespace tavrino::testing {
 
 // The contents of every <text> element.
 inline QStringList svgTexts(const QByteArray& svg) {
@@ -108,4 +108,4 @@ inline QString xmllintComplaint(const QString& path) {
     return {};
 }
 
-}  // namespace tavrino::chart::test
+}  // namespace tavrino::testing
