@@ -128,7 +128,7 @@ TEST(PathLooksTest, MirrorMonthsDiffer) {
     const ChartLayout layout = LayoutChart(QRectF(0, 0, 1600, 0), monthly(), ChartOptions());
     for (int first = 0; first < 5; ++first) {
         const int mirror = 10 - first;
-        SCOPED_TRACE(testing::Message() << "months " << first + 1 << " and " << mirror + 1);
+        SCOPED_TRACE(::testing::Message() << "months " << first + 1 << " and " << mirror + 1);
         EXPECT_NE(PathColour(first), PathColour(mirror));
         EXPECT_NE(PathPen(first, layout).style(), PathPen(mirror, layout).style());
     }

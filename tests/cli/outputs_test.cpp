@@ -17,11 +17,11 @@
 namespace tavrino::cli {
 namespace {
 
-using test::runProcess;
+using testing::runProcess;
 
 class OutputsTest : public ::testing::Test {
 protected:
-    test::ProcessOutcome run(const std::vector<std::string>& args) {
+    testing::ProcessOutcome run(const std::vector<std::string>& args) {
         return runProcess(TAVRINO_PATH_PROGRAM, args, inDir("run"));
     }
     std::string inDir(const std::string& name) const {
@@ -49,8 +49,8 @@ TEST_F(OutputsTest, NamesThatAreNotUtf8AreWrittenAsGiven) {
         EXPECT_EQ(o.err, "");
     }
     EXPECT_EQ(entries(), (std::vector<std::string>{chart, image}));
-    EXPECT_EQ(test::fileText(inDir(chart)).substr(1, 3), "PNG");
-    EXPECT_EQ(test::fileText(inDir(image)).substr(0, 2), "BM");
+    EXPECT_EQ(testing::fileText(inDir(chart)).substr(1, 3), "PNG");
+    EXPECT_EQ(testing::fileText(inDir(image)).substr(0, 2), "BM");
 }
 
 TEST_F(OutputsTest, AFailureShowsTheBytesOfTheName) {
@@ -90,7 +90,7 @@ TEST_P(SameFileTest, IsAUsageError) {
     EXPECT_EQ(o.err, "tavrino-path: --image and --chart name the same file '" + chart +
                          "' (see --help)\n");
     EXPECT_EQ(entries(), (std::vector<std::string>{"here", "link.svg", "old.svg"}));
-    EXPECT_EQ(test::fileText(inDir("old.svg")), "");
+    EXPECT_EQ(testing::fileText(inDir("old.svg")), "");
 }
 
 const SameCase kSame[] = {
@@ -105,14 +105,14 @@ INSTANTIATE_TEST_SUITE_P(Table, SameFileTest, ::testing::ValuesIn(kSame),
 
 // The chart goes into a pipe or a device as the image does, in the format --chart-format names.
 TEST_F(OutputsTest, ChartIntoStandardOutput) {
-    auto o = test::runProcessIntoPipe(TAVRINO_PATH_PROGRAM,
+    auto o = testing::runProcessIntoPipe(TAVRINO_PATH_PROGRAM,
                                       with({"--chart", "/dev/stdout", "--chart-format", "png"}),
                                       inDir("piped"));
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(o.out), "PNG").width(), 1600);
 
-    o = test::runProcessIntoPipe(
+    o = testing::runProcessIntoPipe(
         TAVRINO_PATH_PROGRAM, with({"--chart=/dev/stdout", "--chart-format=svg"}), inDir("piped"));
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.out.rfind("<?xml", 0), 0u) << o.out.substr(0, 40);
@@ -121,12 +121,12 @@ TEST_F(OutputsTest, ChartIntoStandardOutput) {
 // A reader that has gone: a named output says so and the run fails; the table ends quietly, as
 // other tools end under "| head", with status 1. Today's death by the signal gives neither.
 TEST_F(OutputsTest, AReaderThatHasGone) {
-    auto o = test::runProcessIntoClosedPipe(TAVRINO_PATH_PROGRAM, with({"--image", "/dev/stdout"}),
+    auto o = testing::runProcessIntoClosedPipe(TAVRINO_PATH_PROGRAM, with({"--image", "/dev/stdout"}),
                                             inDir("closed"));
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "tavrino-path: Cannot write /dev/stdout: Broken pipe\n");
 
-    o = test::runProcessIntoClosedPipe(TAVRINO_PATH_PROGRAM, {"--date", "20240621"},
+    o = testing::runProcessIntoClosedPipe(TAVRINO_PATH_PROGRAM, {"--date", "20240621"},
                                        inDir("closed"));
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "");
