@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 
+#include "chart/chart_adapter.h"
 #include "chart/chart_file.h"
 #include "cli/csv_table.h"
 #include "cli/events_table.h"
@@ -164,32 +165,16 @@ std::optional<QString> drawAndSave(const PathOptions& options, const Checked& ch
     return platform::saveBmp(*options.image, panorama.Picture1.image());
 }
 
-// The paths as the chart takes them: every point's instant and position in degrees.
+// The paths as the chart takes them, through the same record of a drawn path as the window's.
 std::vector<chart::ChartPath> chartPaths(const PathOptions& options, const Checked& checked) {
-    constexpr double kDegreesPerRadian = 180 / sky::Pi;
     std::vector<chart::ChartPath> paths;
     for (std::size_t i = 0; i < checked.paths.size(); ++i) {
-        const drawing::SunPath& sunPath = checked.paths[i];
-        const drawing::DrawValues& values = checked.values[i];
-        chart::ChartPath& path = paths.emplace_back();
-        path.longitudeDeg = values.longitude;
-        path.latitudeDeg = values.latitude;
-        const sky::DayCount count = dayCount(options);
-        const sky::CalendarMoment start = sky::StepMoment(sunPath.start, count);
-        path.start = QStringLiteral("%1-%2-%3 %4:%5")
-                         .arg(start.year, 4, 10, QLatin1Char('0'))
-                         .arg(start.month, 2, 10, QLatin1Char('0'))
-                         .arg(start.day, 2, 10, QLatin1Char('0'))
-                         .arg(start.hour, 2, 10, QLatin1Char('0'))
-                         .arg(start.minute, 2, 10, QLatin1Char('0'));
-        path.intervalHours = values.interval;
-        path.durationHours = values.duration;
-        walk(options, checked, i, [&path, count](double counter, const sky::SkyPoint& point) {
-            path.steps.push_back({sky::InstantSeconds(counter, count) + sky::kUnixSecondsAt2000,
-                                  point.Azimuth * kDegreesPerRadian,
-                                  point.Altitude * kDegreesPerRadian});
+        drawing::DrawnPath drawn{drawing::PathHeaderOf(checked.values[i], dayCount(options)), {}};
+        walk(options, checked, i, [&drawn](double counter, const sky::SkyPoint& point) {
+            drawn.steps.push_back({counter, point});
             return true;
         });
+        paths.push_back(chart::ChartPathOf(drawn));
     }
     return paths;
 }
@@ -207,9 +192,9 @@ std::optional<QString> drawChart(const Checked& checked, const PathOptions& opti
         chartOptions.zone = *checked.zone;
     }
     const chart::ChartFormat format =
-        options.chartFormat ? (*options.chartFormat == u"svg" ? chart::ChartFormat::Svg
-                                                              : chart::ChartFormat::Png)
-                            : *chart::ChartFormatOf(*options.chart);
+        options.chartFormat
+            ? (*options.chartFormat == u"svg" ? chart::ChartFormat::Svg : chart::ChartFormat::Png)
+            : *chart::ChartFormatOf(*options.chart);
     return chart::SaveChart(*options.chart, format, checked.chartWidth,
                             chartPaths(options, checked), chartOptions);
 }
