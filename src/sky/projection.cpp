@@ -1,0 +1,47 @@
+#include "sky/projection.h"
+
+#include <cmath>
+
+namespace tavrino::sky {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kRadPerDeg = kPi / 180;
+constexpr double kDegPerRad = 180 / kPi;
+
+// An azimuth brought into [0, 360).
+double wrapped(double azimuthDeg) {
+    const double a = std::fmod(azimuthDeg, 360.0);
+    return a < 0 ? (a + 360 < 360 ? a + 360 : 0) : a;
+}
+
+// The distance from the centre of a round projection for a zenith angle, and back.
+double radiusOf(Projection projection, double zenithDeg) {
+    return projection == Projection::Polar ? zenithDeg / 90 : std::tan(zenithDeg / 2 * kRadPerDeg);
+}
+
+double zenithOf(Projection projection, double radius) {
+    return projection == Projection::Polar ? radius * 90 : 2 * std::atan(radius) * kDegPerRad;
+}
+
+}  // namespace
+
+PlanePoint ToPlane(Projection projection, SkyDirection d) {
+    if (projection == Projection::Panorama) {
+        return {d.azimuthDeg / 360, d.altitudeDeg / 360};
+    }
+    const double r = radiusOf(projection, 90 - d.altitudeDeg);
+    const double a = d.azimuthDeg * kRadPerDeg;
+    return {r * std::sin(a), r * std::cos(a)};
+}
+
+SkyDirection FromPlane(Projection projection, PlanePoint p) {
+    if (projection == Projection::Panorama) {
+        return {p.x * 360, p.y * 360};
+    }
+    const double r = std::hypot(p.x, p.y);
+    const double azimuth = r == 0 ? 0 : wrapped(std::atan2(p.x, p.y) * kDegPerRad);
+    return {azimuth, 90 - zenithOf(projection, r)};
+}
+
+}  // namespace tavrino::sky
