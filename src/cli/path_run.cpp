@@ -144,7 +144,6 @@ std::optional<QString> drawAndSave(const PathOptions& options, const Checked& ch
 
 // The paths as the chart takes them: every point's instant and position in degrees.
 std::vector<chart::ChartPath> chartPaths(const PathOptions& options, const Checked& checked) {
-    constexpr double kDegreesPerRadian = 180 / sky::Pi;
     std::vector<chart::ChartPath> paths;
     for (std::size_t i = 0; i < checked.paths.size(); ++i) {
         const drawing::SunPath& sunPath = checked.paths[i];
@@ -163,8 +162,8 @@ std::vector<chart::ChartPath> chartPaths(const PathOptions& options, const Check
         path.durationHours = values.duration;
         walk(options, checked, i, [&path](double counter, const sky::SkyPoint& point) {
             path.steps.push_back({SecondsOf(counter) + kUnixSecondsAt2000,
-                                  point.Azimuth * kDegreesPerRadian,
-                                  point.Altitude * kDegreesPerRadian});
+                                  point.Azimuth * sky::kDegPerRad,
+                                  point.Altitude * sky::kDegPerRad});
             return true;
         });
     }

@@ -10,8 +10,6 @@
 namespace tavrino::gui {
 namespace {
 
-constexpr double kDegreesPerRadian = 180 / sky::Pi;
-
 // The drawn paths as the chart painter takes them: each step's instant and position in degrees.
 std::vector<chart::ChartPath> chartPathsOf(const std::vector<drawing::DrawnPath>& paths) {
     std::vector<chart::ChartPath> out;
@@ -29,8 +27,8 @@ std::vector<chart::ChartPath> chartPathsOf(const std::vector<drawing::DrawnPath>
         path.steps.reserve(drawn.steps.size());
         for (const drawing::DrawnStep& step : drawn.steps) {
             path.steps.push_back({drawn.timeOf(step).toSecsSinceEpoch(),
-                                  step.position.Azimuth * kDegreesPerRadian,
-                                  step.position.Altitude * kDegreesPerRadian});
+                                  step.position.Azimuth * sky::kDegPerRad,
+                                  step.position.Altitude * sky::kDegPerRad});
         }
     }
     return out;

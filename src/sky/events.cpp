@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sky/angles.h"
+
 namespace tavrino::sky {
 namespace {
 
-constexpr double kRadPerDeg = 3.141592653589793 / 180;
 // Ten minutes: the sun's altitude changes by at most 2.5 degrees over it, and no threshold can
 // be crossed twice within it except near a highest or lowest point, which is searched for apart.
 constexpr double kCoarseStepDays = 10.0 / 1440;
