@@ -3,17 +3,18 @@
 #include <optional>
 
 #include "chart/chart_file.h"
+#include "platform/defaults.h"
 
 namespace tavrino::cli {
 namespace {
 
 // The values in force while the arguments are read.
 struct InForce {
-    QString longitude = QStringLiteral("16.33");
-    QString latitude = QStringLiteral("48.25");
-    QString time = QStringLiteral("0000");
-    QString interval = QStringLiteral("1");
-    QString duration = QStringLiteral("24");
+    QString longitude = platform::kDefaultLongitude.toString();
+    QString latitude = platform::kDefaultLatitude.toString();
+    QString time = platform::kDefaultTime.toString();
+    QString interval = platform::kDefaultInterval.toString();
+    QString duration = platform::kDefaultDuration.toString();
 };
 
 drawing::DrawInputs pathOf(const InForce& v, const QString& date) {
