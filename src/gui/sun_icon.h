@@ -4,8 +4,8 @@
 
 namespace tavrino::gui {
 
-// The program's icon: a small white sun with rays over a black sky and a grey horizon, drawn
-// at the sizes window managers ask for.
+// The program's icon: a pale yellow sun with golden rays over a navy sky and a grey horizon, on
+// a rounded square, drawn at the sizes window managers ask for.
 QIcon sunIcon();
 
 }  // namespace tavrino::gui
