@@ -10,8 +10,6 @@
 namespace tavrino::cli {
 namespace {
 
-constexpr double kDegreesPerRadian = 180 / sky::Pi;
-
 char* append(char* out, const char* text) {
     while (*text != '\0') {
         *out++ = *text++;
@@ -46,10 +44,10 @@ char* WriteEventLine(char* out, int path, double dayStart, const sky::SunEvent& 
             *out++ = ',';
         }
         // An azimuth a hair below 360 degrees would print as 360.000000: north is 0.
-        const double azimuthDeg = event.point.Azimuth * kDegreesPerRadian;
+        const double azimuthDeg = event.point.Azimuth * sky::kDegPerRad;
         out = WriteFixed6(out, azimuthDeg >= 360 - 5e-7 ? 0 : azimuthDeg);
         *out++ = ',';
-        out = WriteFixed6(out, event.point.Altitude * kDegreesPerRadian);
+        out = WriteFixed6(out, event.point.Altitude * sky::kDegPerRad);
     } else {
         out = append(out, local ? ",,," : ",,");
     }

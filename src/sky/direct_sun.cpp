@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sky/angles.h"
 #include "sky/event_samples.h"
 
 namespace tavrino::sky {
@@ -11,7 +12,6 @@ namespace {
 using detail::Bisect;
 using detail::Sample;
 
-constexpr double kDegPerRad = 180 / 3.141592653589793;
 // Half a second, in days: the samples on either side of the moment the sun passes a point.
 constexpr double kBesideDays = 0.5 / 86400;
 // Degrees: the altitude samples' steps are searched finely a little beyond the skyline's band.

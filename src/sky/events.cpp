@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sky/angles.h"
 #include "sky/direct_sun.h"
 #include "sky/event_samples.h"
 
 namespace tavrino::sky {
 namespace {
 
-constexpr double kRadPerDeg = 3.141592653589793 / 180;
 struct Threshold {
     double altitudeRad;
     SunEventKind rising;

@@ -4,18 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "sky/angles.h"
+
 namespace tavrino::sky {
-namespace {
-
-constexpr double kRadPerDeg = 3.141592653589793 / 180;
-constexpr double kDegPerRad = 180 / 3.141592653589793;
-
-double normalized(double azimuthDeg) {
-    const double a = std::fmod(azimuthDeg, 360.0);
-    return a < 0 ? (a + 360 < 360 ? a + 360 : 0) : a;
-}
-
-}  // namespace
 
 HorizonProfile::HorizonProfile(double elevationDeg) : m_points{{0, elevationDeg}} {}
 
@@ -24,7 +15,7 @@ HorizonProfile::HorizonProfile(std::vector<HorizonPoint> points) : m_points(std:
         m_points.push_back({0, 0});
     }
     for (HorizonPoint& p : m_points) {
-        p.azimuthDeg = normalized(p.azimuthDeg);
+        p.azimuthDeg = Wrap360(p.azimuthDeg);
     }
     // Stable: the points of one azimuth keep the order given, which orders a wall's two sides.
     std::stable_sort(
@@ -37,7 +28,7 @@ double HorizonProfile::elevationAt(double azimuthDeg) const {
     if (n == 1) {
         return m_points[0].elevationDeg;
     }
-    const double x = normalized(azimuthDeg);
+    const double x = Wrap360(azimuthDeg);
     // next: the first point east of x; before: the last point at x or west of it.
     const auto next =
         std::upper_bound(m_points.begin(), m_points.end(), x,
