@@ -143,6 +143,9 @@ std::vector<OptionRow> sunAndProgramRows() {
         row(u"--version"_s, ValueKind::None, {}, Scope::Ends, OptionGroup::Program,
             +[](Reading& r, const QString&) { r.action = CommandAction::Version; },
             {u"print the version"_s}),
+        row(u"--list-zones"_s, ValueKind::None, {}, Scope::Ends, OptionGroup::Program,
+            +[](Reading& r, const QString&) { r.action = CommandAction::ListZones; },
+            {u"print the zone names --tz accepts, one a line"_s}),
     };
 }
 

@@ -43,7 +43,7 @@ struct PathOptions {
     bool refraction = false;      // --refraction: standard refraction added to the altitudes
 };
 
-enum class CommandAction { Run, Help, Version, UsageError };
+enum class CommandAction { Run, Help, Version, ListZones, UsageError };
 
 struct CommandLine {
     CommandAction action = CommandAction::Run;

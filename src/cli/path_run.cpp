@@ -11,6 +11,7 @@
 #include "cli/print.h"
 #include "cli/table_output.h"
 #include "platform/file_names.h"
+#include "platform/time_zone.h"
 
 namespace tavrino::cli {
 namespace {
@@ -76,6 +77,9 @@ int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* er
             return printed(UsageText(), out);
         case CommandAction::Version:
             return printed(QStringLiteral("tavrino-path " TAVRINO_VERSION "\n"), out);
+        case CommandAction::ListZones:
+            return printed(platform::timeZoneNames().join(u'\n') + QStringLiteral("\nlocal\n"),
+                           out);
         case CommandAction::UsageError:
             return usageError(commandLine.error, err);
         case CommandAction::Run:

@@ -128,5 +128,18 @@ TEST(OptionTable, EveryNumberOptionRefusesWhatIsNone) {
               8);  // --lon --lat --time --interval --duration --width --chart-width --monthly
 }
 
+// The names the shell completion offers after --tz: the database's zones and links, and "local".
+TEST(OptionTable, ListZonesPrintsWhatTzAccepts) {
+    const testing::Outcome o = testing::runInProcess("--list-zones");
+    EXPECT_EQ(o.status, kExitDone);
+    EXPECT_EQ(o.err, "");
+    for (const char* name : {"\nEurope/Vienna\n", "\nAsia/Calcutta\n", "\nEtc/UTC\n"}) {
+        EXPECT_NE(o.out.find(name), std::string::npos) << name;
+    }
+    EXPECT_TRUE(o.out.ends_with("\nlocal\n"));
+    EXPECT_EQ(ParseCommandLine({QStringLiteral("--list-zones=x")}, kToday).error,
+              QStringLiteral("option '--list-zones' takes no value"));
+}
+
 }  // namespace
 }  // namespace tavrino::cli

@@ -99,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (line.action) {
         case cli::CommandAction::Help:
         case cli::CommandAction::Version:
+        case cli::CommandAction::ListZones:
             FUZZ_CHECK(status == cli::kExitDone);
             break;
         case cli::CommandAction::UsageError:

@@ -30,7 +30,8 @@ DESTDIR=$work/dest cmake --install "$build" >/dev/null
 staged=$work/dest$prefix
 for file in bin/tavrino bin/tavrino-path share/applications/tavrino.desktop \
     share/metainfo/tavrino.metainfo.xml share/icons/hicolor/scalable/apps/tavrino.svg \
-    share/man/man1/tavrino.1.gz share/doc/tavrino/copyright; do
+    share/man/man1/tavrino.1.gz share/man/man1/tavrino-path.1.gz \
+    share/bash-completion/completions/tavrino-path share/doc/tavrino/copyright; do
     [ -s "$staged/$file" ] || fail "$file is not installed"
 done
 for size in 48 128 256; do
@@ -50,6 +51,11 @@ for page in "$staged"/share/man/man1/*.1.gz; do
     say "$(basename "$page") renders without warnings"
 done
 "$staged/bin/tavrino-path" --help | grep -q "tavrino-path" || fail "tavrino-path --help"
+# The completion offers the installed program's zone names after --tz.
+completed=$(bash -c 'source "$1" && COMP_WORDS=("$2" --tz Europe/Vien) COMP_CWORD=2 &&
+    _tavrino_path && echo "${COMPREPLY[*]}"' _ "$staged/share/bash-completion/completions/tavrino-path" \
+    "$staged/bin/tavrino-path")
+[ "$completed" = Europe/Vienna ] || fail "the bash completion of --tz gave '$completed'"
 
 say "installed into $prefix: the window as installed"
 cmake --install "$build" >/dev/null

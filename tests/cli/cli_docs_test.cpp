@@ -1,0 +1,145 @@
+// tavrino-path's manual page and bash completion, as made from the option table: complete, clean
+// for the formatter, and completing what a user types.
+
+#include "cli/cli_docs.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "cli/option_table.h"
+
+namespace tavrino::cli {
+namespace {
+
+// What a program prints on both streams for the input, or nothing with the reason it did not run.
+struct Ran {
+    bool started = false;
+    QString output;
+};
+
+Ran runWith(const QString& program, const QStringList& arguments, const QByteArray& input,
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    Ran ran;
+    if (!process.waitForStarted()) {
+        return ran;
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished();
+    ran.started = true;
+    ran.output = QString::fromUtf8(process.readAll());
+    return ran;
+}
+
+TEST(ManPage, NamesEveryOptionAndSection) {
+    const QString page = ManPage(QStringLiteral("1.0"), QStringLiteral("2026-12-15"));
+    for (const OptionRow& row : OptionTable()) {
+        QString roffName = row.name;
+        roffName.replace(u'-', QStringLiteral("\\-"));
+        EXPECT_TRUE(
+            page.contains(QStringLiteral(".TP\n") +
+                          (row.shortName.isEmpty() ? QString() : QStringLiteral("\\fB\\-h\\fR, ")) +
+                          QStringLiteral("\\fB") + roffName + QStringLiteral("\\fR")))
+            << row.name.toStdString();
+    }
+    for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH OPTIONS",
+                                ".SH EXIT STATUS", ".SH FILES", ".SH EXAMPLES"}) {
+        EXPECT_TRUE(page.contains(QLatin1String(section))) << section;
+    }
+    for (const char* status : {".B 0\ndone.", ".B 1\nthe image", ".B 2\na usage error"}) {
+        EXPECT_TRUE(page.contains(QLatin1String(status))) << status;
+    }
+}
+
+// groff in its strictest mode and man as a reader runs it both take the page without a word.
+TEST(ManPage, FormatsWithoutWarnings) {
+    const QByteArray page = ManPage(QStringLiteral("1.0"), QStringLiteral("2026-12-15")).toUtf8();
+    const QString groff = QStandardPaths::findExecutable(QStringLiteral("groff"));
+    const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+    if (groff.isEmpty() || man.isEmpty()) {
+        GTEST_SKIP() << "groff or man is not installed (tools/deps.sh installs them)";
+    }
+    const Ran strict = runWith(groff, {"-ww", "-z", "-man"}, page);
+    ASSERT_TRUE(strict.started);
+    EXPECT_EQ(strict.output.toStdString(), "");
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tavrino-path.1"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(page) == page.size());
+    file.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    const Ran shown =
+        runWith(QStringLiteral("sh"),
+                {"-c", QStringLiteral("man --warnings -l '%1' 2>&1 >/dev/null").arg(path)}, {},
+                environment);
+    ASSERT_TRUE(shown.started);
+    EXPECT_EQ(shown.output.toStdString(), "");
+}
+
+struct CompletionCase {
+    const char* name;
+    std::vector<std::string> words;  // after the program; the last is the word being completed
+    const char* expected;            // COMPREPLY, one per line
+};
+
+class CompletionTest : public ::testing::TestWithParam<CompletionCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QFile script(dir.filePath(QStringLiteral("tavrino-path.bash")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(BashCompletion().toUtf8());
+        QFile(dir.filePath(QStringLiteral("sky.png"))).open(QIODevice::WriteOnly);
+        QFile(dir.filePath(QStringLiteral("sun.bmp"))).open(QIODevice::WriteOnly);
+    }
+    QTemporaryDir dir;
+};
+
+// The completion function run as bash runs it: the words, the index of the word being completed.
+TEST_P(CompletionTest, Offers) {
+    const CompletionCase& c = GetParam();
+    QString words = QStringLiteral("'%1'").arg(QStringLiteral(TAVRINO_PATH_PROGRAM));
+    for (const std::string& word : c.words) {
+        words += QStringLiteral(" '%1'").arg(QString::fromStdString(word));
+    }
+    const QString script =
+        QStringLiteral(
+            "cd '%1' && source ./tavrino-path.bash && COMP_WORDS=(%2) && "
+            "COMP_CWORD=%3 && _tavrino_path && printf '%s\\n' \"${COMPREPLY[@]}\" | sort")
+            .arg(dir.path(), words)
+            .arg(c.words.size());
+    const Ran ran = runWith(QStringLiteral("bash"), {"-c", script}, {});
+    ASSERT_TRUE(ran.started) << "no bash";
+    // An empty reply prints one empty line.
+    EXPECT_EQ(ran.output == u"\n" ? std::string() : ran.output.toStdString(), c.expected);
+}
+
+const CompletionCase kCompletions[] = {
+    {"AnOption", {"--chart-f"}, "--chart-format\n"},
+    {"OptionsFromTheStart", {"--p"}, "--precise\n"},
+    {"AChoice", {"--chart-format", ""}, "png\nsvg\n"},
+    {"AZoneOfTheDatabase", {"--tz", "Europe/Vien"}, "Europe/Vienna\n"},
+    {"ALinkOfTheDatabase", {"--tz", "Asia/Calc"}, "Asia/Calcutta\n"},
+    {"LocalToo", {"--tz", "loc"}, "local\n"},
+    {"AfterTheEqualsWordBashSplitsOff", {"--tz", "=", "Etc/UT"}, "Etc/UTC\n"},
+    {"AttachedInOneWord", {"--chart-format=s"}, "--chart-format=svg\n"},
+    {"FilesForAFileOption", {"--date", "20240621", "--image", "s"}, "sky.png\nsun.bmp\n"},
+    {"NothingForANumber", {"--lat", ""}, ""},
+};
+INSTANTIATE_TEST_SUITE_P(Table, CompletionTest, ::testing::ValuesIn(kCompletions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavrino::cli
