@@ -12,8 +12,9 @@ namespace {
 
 constexpr double kDegreesPerRadian = 180 / sky::Pi;
 
-// The drawn paths as the chart painter takes them: each step's instant and position in degrees.
-std::vector<chart::ChartPath> chartPathsOf(const std::vector<drawing::DrawnPath>& paths) {
+}  // namespace
+
+std::vector<chart::ChartPath> OverlayPaths(const std::vector<drawing::DrawnPath>& paths) {
     std::vector<chart::ChartPath> out;
     out.reserve(paths.size());
     for (const drawing::DrawnPath& drawn : paths) {
@@ -37,16 +38,19 @@ std::vector<chart::ChartPath> chartPathsOf(const std::vector<drawing::DrawnPath>
     return out;
 }
 
-}  // namespace
-
-void PaintGridAndLabels(QPainter& painter, const std::vector<drawing::DrawnPath>& paths) {
+chart::ChartOptions OverlayOptions(const window::ReadoutZone& zone) {
     chart::ChartOptions options;
     options.range = chart::ChartRange::WholeSky;  // the panorama's own projection
     options.look = chart::ChartLook::Overlay;
-    options.zone = QTimeZone::utc();
+    options.zone = zone.value_or(QTimeZone::utc());
     options.lines = false;  // the discs are the kept image's own: their hours alone
+    return options;
+}
+
+void PaintGridAndLabels(QPainter& painter, const std::vector<drawing::DrawnPath>& paths,
+                        const window::ReadoutZone& zone) {
     const QRectF panorama(0, 0, drawing::kPicture2Width, drawing::kPicture2Height);
-    chart::PaintChart(painter, panorama, chartPathsOf(paths), options);
+    chart::PaintChart(painter, panorama, OverlayPaths(paths), OverlayOptions(zone));
 }
 
 }  // namespace tavrino::gui
