@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QToolTip>
 
+#include "chart/chart_adapter.h"
 #include "chart/chart_hours.h"
 #include "chart/chart_layout.h"
 #include "gui/overlay_painter.h"
@@ -72,7 +73,7 @@ protected:
 
     // The hour labels the overlay puts beside the discs, in order.
     QStringList hourLabels() const {
-        const auto paths = OverlayPaths(window->form().drawnPaths().paths());
+        const auto paths = chart::ChartPathsOf(window->form().drawnPaths().paths());
         const chart::ChartOptions options = OverlayOptions(view->zone());
         const chart::ChartLayout layout =
             chart::LayoutChart(QRectF(0, 0, 600, 300), paths, options);
