@@ -17,6 +17,8 @@ work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$build/src/app/tavrino" "$work/"
 printf 'ImgWidth = 1024\r\nLocationL = 16.33\r\nLocationB = 48.25\r\n' >"$work/Tavrino.INI"
+# The window at a first start, whatever view the user chose.
+export XDG_CONFIG_HOME=$work/config
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 (cd "$work" && QT_SCALE_FACTOR=$scale exec ./tavrino) >"$work/log" 2>&1 &

@@ -1,5 +1,6 @@
 #include "gui/main_window.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -14,6 +15,9 @@
 #include "gui/line_field.h"
 #include "gui/panorama_view.h"
 #include "gui/sun_icon.h"
+#include "gui/view_choices.h"
+#include "gui/zone_dialog.h"
+#include "platform/time_zone.h"
 #include "window/form1.h"
 
 namespace tavrino::gui {
@@ -40,6 +44,7 @@ MainWindow::MainWindow(std::unique_ptr<QtRuntime> runtime, QWidget* parent)
     form_ = std::make_unique<window::Form1>(*runtime_, *this);
     createControls();
     createMenus();
+    restoreViewChoices();
     runtime_->attach(this, Picture2_);
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -164,10 +169,38 @@ void MainWindow::createMenus() {
     QMenu* mV = menuBar()->addMenu(QStringLiteral("&View"));
     mV->setObjectName(QStringLiteral("mV"));
     mV->addAction(Picture2_->gridAndLabelsAction());
+    QAction* zone = mV->addAction(QStringLiteral("Time &Zone…"));
+    zone->setObjectName(QStringLiteral("mVZone"));
+    connect(zone, &QAction::triggered, this, &MainWindow::chooseTimeZone);
 
     QMenu* mH = menuBar()->addMenu(QStringLiteral("&Help"));
     mH->setObjectName(QStringLiteral("mH"));
     add(mH, "mHAbout", "&About", QKeySequence(Qt::SHIFT | Qt::Key_F1), &window::Form1::about);
+}
+
+void MainWindow::restoreViewChoices() {
+    choices_ = std::make_unique<ViewChoices>();
+    QAction* grid = Picture2_->gridAndLabelsAction();
+    grid->setChecked(choices_->gridAndLabels());
+    connect(grid, &QAction::toggled, this, [this](bool on) { choices_->setGridAndLabels(on); });
+    useTimeZone(choices_->timeZone());
+}
+
+void MainWindow::chooseTimeZone() {
+    ZoneDialog dialog(zoneName_, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        useTimeZone(dialog.chosenName());
+        choices_->setTimeZone(zoneName_);
+    }
+}
+
+void MainWindow::useTimeZone(const QString& name) {
+    window::ReadoutZone zone;
+    if (!name.isEmpty()) {
+        zone = platform::timeZoneNamed(name);
+    }
+    zoneName_ = zone ? name : QString();
+    Picture2_->setZone(zone);
 }
 
 QLineEdit* MainWindow::field(Field which) const {

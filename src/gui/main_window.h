@@ -20,6 +20,7 @@ class Form1;
 namespace tavrino::gui {
 
 class PanoramaView;
+class ViewChoices;
 
 class MainWindow : public QMainWindow, public window::FormView {
     Q_OBJECT
@@ -51,14 +52,23 @@ protected:
 private:
     void createControls();
     void createMenus();
+    // Puts back the remembered View menu choices and remembers each change from now on.
+    void restoreViewChoices();
+    // View > Time Zone: asks for the zone, uses it and remembers it.
+    void chooseTimeZone();
+    // Reads times out in the zone of that name (empty: Universal Time). A name the system no
+    // longer knows is Universal Time.
+    void useTimeZone(const QString& name);
     QLineEdit* field(window::Field field) const;
 
     std::unique_ptr<QtRuntime> runtime_;
     std::unique_ptr<window::Form1> form_;
+    std::unique_ptr<ViewChoices> choices_;
     PanoramaView* Picture2_ = nullptr;
     QLineEdit* fields_[6] = {};
     QCheckBox* CheckAnim_ = nullptr;
     QPushButton* CommandDraw_ = nullptr;
+    QString zoneName_;  // empty: Universal Time
     bool shown_ = false;
 };
 

@@ -9,14 +9,19 @@
 
 namespace tavrino::gui {
 
-void PaintGridAndLabels(QPainter& painter, const std::vector<drawing::DrawnPath>& paths) {
+chart::ChartOptions OverlayOptions(const window::ReadoutZone& zone) {
     chart::ChartOptions options;
     options.range = chart::ChartRange::WholeSky;  // the panorama's own projection
     options.look = chart::ChartLook::Overlay;
-    options.zone = QTimeZone::utc();
+    options.zone = zone.value_or(QTimeZone::utc());
     options.lines = false;  // the discs are the kept image's own: their hours alone
+    return options;
+}
+
+void PaintGridAndLabels(QPainter& painter, const std::vector<drawing::DrawnPath>& paths,
+                        const window::ReadoutZone& zone) {
     const QRectF panorama(0, 0, drawing::kPicture2Width, drawing::kPicture2Height);
-    chart::PaintChart(painter, panorama, chart::ChartPathsOf(paths), options);
+    chart::PaintChart(painter, panorama, chart::ChartPathsOf(paths), OverlayOptions(zone));
 }
 
 }  // namespace tavrino::gui

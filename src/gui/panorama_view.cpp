@@ -47,8 +47,13 @@ void PanoramaView::setGridAndLabels(bool on) {
     update();
 }
 
+void PanoramaView::setZone(const window::ReadoutZone& zone) {
+    zone_ = zone;
+    update();
+}
+
 QString PanoramaView::readoutAt(QPointF point) const {
-    return window::ReadoutAt(paths_.paths(), point);
+    return window::ReadoutAt(paths_.paths(), point, zone_);
 }
 
 void PanoramaView::showReadout(QPointF point, QPoint globalPos) {
@@ -130,7 +135,7 @@ void PanoramaView::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    PaintGridAndLabels(painter, paths_.paths());
+    PaintGridAndLabels(painter, paths_.paths(), zone_);
     if (crosshairShown_ && hasFocus()) {
         QPen pen(QColor(255, 80, 80));
         pen.setCosmetic(true);

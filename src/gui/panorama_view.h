@@ -7,6 +7,7 @@
 #include <QPointF>
 
 #include "gui/picture_view.h"
+#include "window/panorama_readout.h"
 
 class QAction;
 
@@ -24,10 +25,14 @@ public:
     PanoramaView(drawing::DisplayPanorama& display, const drawing::DrawnPaths& paths,
                  QWidget* parent = nullptr);
 
-    // View > Grid and Labels: checkable, Ctrl+G, unticked at start; the window puts it in its
-    // View menu. Its state is not kept anywhere else.
+    // View > Grid and Labels: checkable, Ctrl+G, unticked until ticked; the window puts it in
+    // its View menu and remembers it between starts.
     QAction* gridAndLabelsAction() const { return gridAndLabels_; }
     bool showsGridAndLabels() const;
+
+    // The zone of the hour labels and of the readout's times; none is UT.
+    void setZone(const window::ReadoutZone& zone);
+    const window::ReadoutZone& zone() const { return zone_; }
 
     // The readout at a point of the image, as the tooltip shows it with Grid and Labels ticked.
     QString readoutAt(QPointF point) const;
@@ -49,6 +54,7 @@ private:
     drawing::DisplayPanorama& display_;
     const drawing::DrawnPaths& paths_;
     QAction* gridAndLabels_ = nullptr;
+    window::ReadoutZone zone_;
     QPointF crosshair_{300, 150};
     bool crosshairShown_ = false;
 };

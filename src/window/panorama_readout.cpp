@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include <QDateTime>
+
 #include "drawing/panorama.h"
+#include "platform/time_zone.h"
 #include "sky/calendar.h"
 #include "sky/compass.h"
 #include "sky/projection.h"
@@ -22,6 +25,18 @@ double tenths(double v) {
 
 QString degrees(double v) {
     return QString::number(v, 'f', 1) + QChar(0xB0);
+}
+
+// "2024-06-21 08:00", with ":SS" only where there are seconds.
+QString dateTimeText(int year, int month, int day, QTime time) {
+    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    QString text =
+        QStringLiteral("%1-%2-%3 %4:%5")
+            .arg(QString::number(year), two(month), two(day), two(time.hour()), two(time.minute()));
+    if (time.second() != 0) {
+        text += u':' + two(time.second());
+    }
+    return text;
 }
 
 }  // namespace
@@ -70,22 +85,28 @@ std::optional<DiscRef> NearestDisc(const std::vector<drawing::DrawnPath>& paths,
     return nearest;
 }
 
-QString DiscTimeText(const DiscRef& disc) {
+QString DiscTimeText(const DiscRef& disc, const ReadoutZone& zone) {
     const sky::CalendarMoment m = sky::StepMoment(disc.step->dayNumber, sky::DayCount::Elapsed);
-    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    QString text =
-        QStringLiteral("%1-%2-%3 %4:%5")
-            .arg(QString::number(m.year), two(m.month), two(m.day), two(m.hour), two(m.minute));
-    if (m.second != 0) {
-        text += u':' + two(m.second);
+    if (!zone) {
+        return dateTimeText(m.year, m.month, m.day, QTime(m.hour, m.minute, m.second)) +
+               QStringLiteral(" UT");
     }
-    return text + QStringLiteral(" UT");
+    // The same instant on the zone's clock: UT moved by the offset in force then.
+    const QDateTime ut(QDate(m.year, m.month, m.day), QTime(m.hour, m.minute, m.second),
+                       QTimeZone::utc());
+    const int offset = zone->offsetFromUtc(ut);
+    const QDateTime wall = ut.addSecs(offset);
+    const QDate d = wall.date();
+    return QStringLiteral("%1 %2 (UTC%3)")
+        .arg(dateTimeText(d.year(), d.month(), d.day(), wall.time()), zone->abbreviation(ut),
+             platform::offsetText(offset));
 }
 
-QString ReadoutAt(const std::vector<drawing::DrawnPath>& paths, QPointF point) {
+QString ReadoutAt(const std::vector<drawing::DrawnPath>& paths, QPointF point,
+                  const ReadoutZone& zone) {
     QString text = PositionText(SkyPositionAt(point));
     if (const std::optional<DiscRef> disc = NearestDisc(paths, point)) {
-        text += QLatin1Char('\n') + DiscTimeText(*disc);
+        text += QLatin1Char('\n') + DiscTimeText(*disc, zone);
     }
     return text;
 }

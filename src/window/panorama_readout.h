@@ -9,6 +9,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <QTimeZone>
 
 #include "drawing/drawn_paths.h"
 
@@ -44,11 +45,17 @@ inline constexpr double kDiscReach = 6;
 std::optional<DiscRef> NearestDisc(const std::vector<drawing::DrawnPath>& paths, QPointF point,
                                    double reach = kDiscReach);
 
+// The zone the window reads times out in; none is Universal Time, written "UT" as always.
+using ReadoutZone = std::optional<QTimeZone>;
+
 // "2024-06-21 08:00 UT": the date and time of the instant the disc was drawn for, as the
-// command line's time_ut writes it; seconds only where a step has them ("08:07:48").
-QString DiscTimeText(const DiscRef& disc);
+// command line's time_ut writes it; seconds only where a step has them ("08:07:48"). In a zone,
+// the same instant in the zone's time with its abbreviation and the offset in force then:
+// "2024-06-21 10:00 CEST (UTC+02:00)".
+QString DiscTimeText(const DiscRef& disc, const ReadoutZone& zone = std::nullopt);
 
 // The whole readout at a point: the position, and on a second line the time of the disc there.
-QString ReadoutAt(const std::vector<drawing::DrawnPath>& paths, QPointF point);
+QString ReadoutAt(const std::vector<drawing::DrawnPath>& paths, QPointF point,
+                  const ReadoutZone& zone = std::nullopt);
 
 }  // namespace tavrino::window

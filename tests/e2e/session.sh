@@ -13,6 +13,8 @@ mkdir -p "$APP" "$OUT"
 cp "$BUILD/src/app/tavrino" "$APP/"
 INI=$APP/Tavrino.INI
 # Qt wants a private runtime folder; without one it warns at every start.
+# Remembered view choices of this run alone, never the user's.
+export XDG_CONFIG_HOME=$WORK/config
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 

@@ -31,6 +31,9 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
+        // Remembered view choices of this case alone: every case starts as a first start.
+        ASSERT_TRUE(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         put(dir.path() + QStringLiteral("/Tavrino.INI"), kDefaultIni);
     }
 
@@ -57,7 +60,10 @@ protected:
         return whitePixels(window.form().panorama().Picture2.image());
     }
 
+    // The program folder, holding Tavrino.INI.
     QTemporaryDir dir;
+    // The user's configuration folder ($XDG_CONFIG_HOME), holding tavrino/view.conf.
+    QTemporaryDir config;
 };
 
 }  // namespace tavrino::testing

@@ -1,0 +1,36 @@
+#pragma once
+
+// The View menu's choices, remembered between starts in "view.conf" (an INI file read and written
+// by QSettings) in the user's configuration folder, beside the installed program's settings file.
+// They are the window's own business: Tavrino.INI keeps the program's three lines and nothing
+// else. Nothing is written until a choice changes, so a first start leaves no file behind, and
+// deleting the file brings back the window of a first start.
+
+#include <QSettings>
+#include <QString>
+
+namespace tavrino::gui {
+
+class ViewChoices {
+public:
+    // Reads the file as it is now ($XDG_CONFIG_HOME is looked up here, once).
+    ViewChoices();
+
+    // The full path of the file.
+    QString fileName() const { return settings_.fileName(); }
+
+    // View > Grid and Labels; off when never chosen.
+    bool gridAndLabels() const;
+    void setGridAndLabels(bool on);
+
+    // View > Time Zone: a name of the zone database, or empty for Universal Time (never chosen).
+    QString timeZone() const;
+    void setTimeZone(const QString& name);
+
+private:
+    void put(const QString& key, const QVariant& value);
+
+    QSettings settings_;
+};
+
+}  // namespace tavrino::gui

@@ -1,0 +1,69 @@
+// The View menu's choices, remembered between starts in the user's configuration folder and
+// never in the settings file.
+
+#include <QDir>
+
+#include "gui/panorama_view.h"
+#include "main_window_fixture.h"
+
+namespace tavrino::gui {
+namespace {
+
+using namespace testing;
+
+class ViewChoicesTest : public MainWindowTest {
+protected:
+    QString viewFile() const { return config.path() + QStringLiteral("/tavrino/view.conf"); }
+    QString iniFile() const { return dir.path() + QStringLiteral("/Tavrino.INI"); }
+    static bool gridTicked(MainWindow& window) {
+        return child<PanoramaView>(&window, "Picture2")->showsGridAndLabels();
+    }
+};
+
+TEST_F(ViewChoicesTest, AFirstStartIsUntickedAndLeavesNoFileBehind) {
+    auto window = startWindow();
+    EXPECT_FALSE(action(window.get(), "mVGrid")->isChecked());
+    window.reset();
+    EXPECT_FALSE(QFile::exists(viewFile()));
+    EXPECT_EQ(entriesOf(config.path()), QStringList());
+    EXPECT_EQ(bytesOf(iniFile()), kDefaultIni);
+}
+
+TEST_F(ViewChoicesTest, ARestartRestoresGridAndLabelsAndTheSettingsFileStaysAsItWas) {
+    auto window = startWindow();
+    action(window.get(), "mVGrid")->trigger();
+    window.reset();
+    ASSERT_TRUE(QFile::exists(viewFile()));
+
+    window = startWindow();
+    EXPECT_TRUE(action(window.get(), "mVGrid")->isChecked());
+    EXPECT_TRUE(gridTicked(*window));
+    action(window.get(), "mVGrid")->trigger();  // unticked again
+    window.reset();
+
+    window = startWindow();
+    EXPECT_FALSE(action(window.get(), "mVGrid")->isChecked());
+    window.reset();
+    EXPECT_EQ(bytesOf(iniFile()), kDefaultIni);
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("Tavrino.INI")});
+}
+
+TEST_F(ViewChoicesTest, DeletingTheFileBringsBackTheFirstStart) {
+    auto window = startWindow();
+    action(window.get(), "mVGrid")->trigger();
+    window.reset();
+    ASSERT_TRUE(QFile::remove(viewFile()));
+    window = startWindow();
+    EXPECT_FALSE(action(window.get(), "mVGrid")->isChecked());
+}
+
+TEST_F(ViewChoicesTest, AnUnreadableFileStartsAsAFirstStart) {
+    // Not an INI file at all: QSettings reads nothing from it, and the window starts as usual.
+    QDir().mkpath(config.path() + QStringLiteral("/tavrino"));
+    put(viewFile(), QByteArray("\x00\xff[View\nGridAndLabels=\x01", 24));
+    auto window = startWindow();
+    EXPECT_FALSE(action(window.get(), "mVGrid")->isChecked());
+}
+
+}  // namespace
+}  // namespace tavrino::gui
