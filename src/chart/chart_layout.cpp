@@ -5,6 +5,8 @@
 
 #include <QFontMetricsF>
 
+#include "sky/projection.h"
+
 namespace tavrino::chart {
 namespace {
 
@@ -74,6 +76,14 @@ void layoutLegend(ChartLayout& l, const std::vector<ChartPath>& paths, const Cha
 }
 
 }  // namespace
+
+QPointF ChartLayout::at(double azimuthDeg, double altitudeDeg) const {
+    const sky::PlanePoint p = sky::ToPlane(sky::Projection::Panorama, {azimuthDeg, altitudeDeg});
+    const double top = sky::ToPlane(sky::Projection::Panorama, {0, maxAltitudeDeg}).y;
+    const double bottom = sky::ToPlane(sky::Projection::Panorama, {0, minAltitudeDeg}).y;
+    return {plot.left() + p.x * plot.width(),
+            plot.top() + (top - p.y) * plot.height() / (top - bottom)};
+}
 
 QString PlaceText(double latitudeDeg, double longitudeDeg) {
     return QStringLiteral("%1° %2, %3° %4")

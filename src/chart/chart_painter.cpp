@@ -12,6 +12,7 @@
 #include "chart/chart_labels.h"
 #include "chart/chart_paths.h"
 #include "platform/time_zone.h"
+#include "sky/compass.h"
 
 namespace tavrino::chart {
 namespace {
@@ -219,9 +220,9 @@ QPen PathPen(int index, const ChartLayout& layout) {
 }
 
 QString CompassLabel(int azimuthDeg) {
-    static const char* const kPoints[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW", "N"};
+    const std::string_view point = sky::CompassPoint(azimuthDeg);
     return QStringLiteral("%1 %2°")
-        .arg(QString::fromLatin1(kPoints[std::clamp(azimuthDeg / 45, 0, 8)]))
+        .arg(QString::fromLatin1(point.data(), static_cast<qsizetype>(point.size())))
         .arg(azimuthDeg);
 }
 

@@ -4,39 +4,23 @@
 
 #include <QGuiApplication>
 
+#include "chart/chart_adapter.h"
 #include "chart/chart_file.h"
-#include "sky/angles.h"
-#include "sky/calendar.h"
+#include "drawing/drawn_paths.h"
 
 namespace tavrino::cli {
 namespace {
 
-// The paths as the chart takes them: every point's instant and position in degrees.
+// The paths as the chart takes them, through the same record of a drawn path as the window's.
 std::vector<chart::ChartPath> chartPaths(const PathOptions& options, const CheckedPaths& checked) {
-    constexpr double kDegreesPerRadian = 180 / sky::Pi;
     std::vector<chart::ChartPath> paths;
     for (std::size_t i = 0; i < checked.paths.size(); ++i) {
-        const drawing::SunPath& sunPath = checked.paths[i];
-        const drawing::DrawValues& values = checked.values[i];
-        chart::ChartPath& path = paths.emplace_back();
-        path.longitudeDeg = values.longitude;
-        path.latitudeDeg = values.latitude;
-        const sky::DayCount count = DayCountOf(options);
-        const sky::CalendarMoment start = sky::StepMoment(sunPath.start, count);
-        path.start = QStringLiteral("%1-%2-%3 %4:%5")
-                         .arg(start.year, 4, 10, QLatin1Char('0'))
-                         .arg(start.month, 2, 10, QLatin1Char('0'))
-                         .arg(start.day, 2, 10, QLatin1Char('0'))
-                         .arg(start.hour, 2, 10, QLatin1Char('0'))
-                         .arg(start.minute, 2, 10, QLatin1Char('0'));
-        path.intervalHours = values.interval;
-        path.durationHours = values.duration;
-        WalkPath(options, checked, i, [&path, count](double counter, const sky::SkyPoint& point) {
-            path.steps.push_back({sky::InstantSeconds(counter, count) + sky::kUnixSecondsAt2000,
-                                  point.Azimuth * kDegreesPerRadian,
-                                  point.Altitude * kDegreesPerRadian});
+        drawing::DrawnPath drawn{drawing::PathHeaderOf(checked.values[i], DayCountOf(options)), {}};
+        WalkPath(options, checked, i, [&drawn](double counter, const sky::SkyPoint& point) {
+            drawn.steps.push_back({counter, point});
             return true;
         });
+        paths.push_back(chart::ChartPathOf(drawn));
     }
     return paths;
 }

@@ -2,6 +2,7 @@
 
 #include "drawing/draw_checks.h"
 #include "drawing/image_width.h"
+#include "platform/defaults.h"
 #include "platform/numbers.h"
 
 namespace tavrino::cli {
@@ -167,7 +168,9 @@ QString choicesText(const QStringList& choices) {
 }  // namespace
 
 PathValues DefaultPathValues() {
-    return {u"16.33"_s, u"48.25"_s, u"0000"_s, u"1"_s, u"24"_s};
+    return {platform::kDefaultLongitude.toString(), platform::kDefaultLatitude.toString(),
+            platform::kDefaultTime.toString(), platform::kDefaultInterval.toString(),
+            platform::kDefaultDuration.toString()};
 }
 
 const std::vector<OptionRow>& OptionTable() {

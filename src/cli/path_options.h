@@ -12,6 +12,7 @@
 
 #include "cli/usage_text.h"  // UsageText, for --help
 #include "drawing/draw_inputs.h"
+#include "platform/defaults.h"
 
 namespace tavrino::cli {
 
@@ -26,9 +27,10 @@ struct PathOptions {
     // them; the cleaning, reading and checks are the Draw command's. CheckAnim and WriteBack
     // stay empty.
     std::vector<drawing::DrawInputs> paths;
-    QString width = QStringLiteral("1024");  // --width as typed, read as New reads it
-    std::optional<QString> image;            // --image, when an image is asked for
-    bool quiet = false;                      // --quiet: no table
+    // --width as typed, read as New reads it
+    QString width = QString::number(platform::kDefaultImgWidth);
+    std::optional<QString> image;  // --image, when an image is asked for
+    bool quiet = false;            // --quiet: no table
     // The chart: --chart FILE (.svg or .png, checked when read), --chart-width as typed, read
     // and checked with the paths, and --above-horizon.
     std::optional<QString> chart;

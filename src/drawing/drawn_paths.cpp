@@ -6,8 +6,7 @@ namespace tavrino::drawing {
 
 QDateTime DrawnPath::timeOf(const DrawnStep& step) const {
     return QDateTime::fromSecsSinceEpoch(
-        sky::InstantSeconds(step.dayNumber, sky::DayCount::Elapsed) + sky::kUnixSecondsAt2000,
-        Qt::UTC);
+        sky::InstantSeconds(step.dayNumber, header.days) + sky::kUnixSecondsAt2000, Qt::UTC);
 }
 
 DrawnPaths::DrawnPaths(Panorama& panorama) : panorama_(panorama) {
@@ -18,9 +17,8 @@ DrawnPaths::~DrawnPaths() {
     panorama_.removeListener(this);
 }
 
-PathHeader DrawnPaths::begin(const DrawValues& v) {
+PathHeader PathHeaderOf(const DrawValues& v, sky::DayCount days) {
     PathHeader header;
-    header.id = nextId_++;
     header.date =
         QDate(static_cast<int>(v.year), static_cast<int>(v.month), static_cast<int>(v.dayOfMonth));
     header.midnight = sky::DayNumber(v.year, v.month, v.dayOfMonth);
@@ -29,6 +27,13 @@ PathHeader DrawnPaths::begin(const DrawValues& v) {
     header.latitude = v.latitude;
     header.intervalHours = v.interval;
     header.durationHours = v.duration;
+    header.days = days;
+    return header;
+}
+
+PathHeader DrawnPaths::begin(const DrawValues& v) {
+    PathHeader header = PathHeaderOf(v);
+    header.id = nextId_++;
     paths_.push_back({header, {}});
     return header;
 }

@@ -4,12 +4,15 @@
 
 #include "drawing/panorama.h"
 #include "sky/calendar.h"
+#include "sky/compass.h"
+#include "sky/projection.h"
 
 namespace tavrino::window {
 namespace {
 
-// Degrees per pixel: 360 across the width, the same upwards.
-constexpr double kDegreesPerPixel = 360.0 / drawing::kPicture2Width;
+// The panorama's projection on Picture2: a whole turn across its width, the same upwards, the
+// horizon across its middle.
+constexpr double kPixelsPerTurn = drawing::kPicture2Width;
 constexpr double kHorizonY = drawing::kPicture2Height / 2.0;
 
 // Rounded to one decimal, never "-0.0".
@@ -24,18 +27,15 @@ QString degrees(double v) {
 }  // namespace
 
 SkyPosition SkyPositionAt(QPointF point) {
-    return {point.x() * kDegreesPerPixel, (kHorizonY - point.y()) * kDegreesPerPixel};
+    const sky::SkyDirection d =
+        sky::FromPlane(sky::Projection::Panorama,
+                       {point.x() / kPixelsPerTurn, (kHorizonY - point.y()) / kPixelsPerTurn});
+    return {d.azimuthDeg, d.altitudeDeg};
 }
 
 QString CompassPoint(double azimuth) {
-    static const char* const kPoints[16] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
-                                            "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
-    if (!std::isfinite(azimuth)) {
-        return QString();
-    }
-    const double sector = std::floor(std::fmod(azimuth, 360.0) / 22.5 + 0.5);
-    const int index = (static_cast<int>(sector) % 16 + 16) % 16;
-    return QString::fromLatin1(kPoints[index]);
+    const std::string_view point = sky::CompassPoint(azimuth);
+    return QString::fromLatin1(point.data(), static_cast<qsizetype>(point.size()));
 }
 
 QString PositionText(SkyPosition position) {
