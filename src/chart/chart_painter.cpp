@@ -102,7 +102,31 @@ void paintBands(QPainter& p, const ChartLayout& l, const Colours& c) {
     }
 }
 
+// Rings every 10 degrees of altitude, lines every 15 degrees of azimuth from the horizon to the
+// ring of 80 degrees, the horizon's circle stronger.
+void paintRoundGrid(QPainter& p, const ChartLayout& l, const Colours& c) {
+    QPen grid(c.grid, std::max(1.0, l.unit));
+    grid.setCapStyle(Qt::FlatCap);
+    p.setPen(grid);
+    p.setBrush(Qt::NoBrush);
+    const QPointF centre = l.plot.center();
+    for (int alt = 10; alt < 90; alt += 10) {
+        const double r = centre.y() - l.at(0, alt).y();
+        p.drawEllipse(centre, r, r);
+    }
+    for (int az = 0; az < 360; az += 15) {
+        p.drawLine(l.at(az, 0), l.at(az, az % 90 == 0 ? 90 : 80));
+    }
+    QPen horizon(c.horizon, std::max(1.5, 2.2 * l.unit));
+    p.setPen(horizon);
+    p.drawEllipse(centre, l.plot.width() / 2, l.plot.width() / 2);
+}
+
 void paintGrid(QPainter& p, const ChartLayout& l, const Colours& c) {
+    if (l.round()) {
+        paintRoundGrid(p, l, c);
+        return;
+    }
     QPen grid(c.grid, std::max(1.0, l.unit));
     grid.setCapStyle(Qt::FlatCap);
     p.setPen(grid);
@@ -226,6 +250,12 @@ QString CompassLabel(int azimuthDeg) {
         .arg(azimuthDeg);
 }
 
+QString ProjectionNote(sky::Projection projection) {
+    return projection == sky::Projection::Polar
+               ? QStringLiteral("Polar projection, equidistant: north up, east right")
+               : QStringLiteral("Stereographic projection: north up, east right");
+}
+
 QString HoursNote(const std::vector<ChartPath>& paths, const QTimeZone& zone) {
     if (zone == QTimeZone::utc()) {
         return QStringLiteral("Hours: UT");
@@ -271,6 +301,9 @@ void PaintChart(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>&
         text(p, l.plot.left(), l.titleBaseline, title, Align::Left);
         p.setFont(l.labelFont);
         text(p, l.plot.right(), l.footnoteBaseline, HoursNote(paths, options.zone), Align::Right);
+        if (l.round()) {
+            text(p, l.plot.left(), l.footnoteBaseline, ProjectionNote(l.projection), Align::Left);
+        }
         paintLegend(p, l);
     }
     p.restore();

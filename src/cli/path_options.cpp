@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "chart/chart_file.h"
+#include "chart/chart_layout.h"
 #include "drawing/draw_checks.h"
 #include "platform/numbers.h"
 
@@ -64,6 +65,9 @@ QString* valueOf(const QString& option, InForce& v, PathOptions& o) {
     }
     if (option == u"--chart-format") {
         return &o.chartFormat.emplace();
+    }
+    if (option == u"--projection") {
+        return &o.projection.emplace();
     }
     return nullptr;
 }
@@ -216,6 +220,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
         return usageError(QStringLiteral("option '--chart-format' takes svg or png, not '%1'")
                               .arg(*o.chartFormat));
     }
+    if (o.projection && !chart::ProjectionNamed(*o.projection)) {
+        return usageError(QStringLiteral("option '--projection' takes %1, not '%2'")
+                              .arg(chart::ProjectionNames(), *o.projection));
+    }
     if (o.chart && !o.chartFormat && !chart::ChartFormatOf(*o.chart)) {
         return usageError(
             QStringLiteral("a chart is written as .svg or .png, not '%1'").arg(*o.chart));
@@ -257,6 +265,9 @@ QString UsageText() {
         "                      --chart /dev/stdout (the ending, without it)\n"
         "  --chart-width PIXELS  chart width, 800 to 8000 (1600); the height follows\n"
         "  --above-horizon     chart the sky above the horizon only (0 to 90 degrees)\n"
+        "  --projection NAME   the chart's projection: panorama (the sky unrolled, as\n"
+        "                      the window shows it), polar or stereographic (the sky\n"
+        "                      above the horizon seen from above, north up)\n"
         "  --tz ZONE           add local time: an IANA name (Europe/Vienna) or 'local';\n"
         "                      adds the time_local column and puts the chart's hours\n"
         "                      in it. --time and time_ut stay Universal Time\n"

@@ -29,6 +29,7 @@ struct PathOptions {
     std::optional<QString> chartFormat;  // --chart-format: "svg" or "png", over the ending
     QString chartWidth = QStringLiteral("1600");
     bool aboveHorizon = false;
+    std::optional<QString> projection;  // --projection as typed, checked when read
     std::optional<QString> zone;  // --tz as typed: an IANA name or "local"; none for UT only
     bool events = false;          // --events: the day's events instead of the position table
     bool precise = false;         // --precise: the sun from ERFA instead of the program's own

@@ -13,6 +13,7 @@
 
 #include "chart/chart_adapter.h"
 #include "chart/chart_file.h"
+#include "chart/chart_layout.h"
 #include "cli/csv_table.h"
 #include "cli/events_table.h"
 #include "cli/time_local.h"
@@ -188,6 +189,9 @@ std::optional<QString> drawChart(const Checked& checked, const PathOptions& opti
     chart::ChartOptions chartOptions;
     chartOptions.range =
         options.aboveHorizon ? chart::ChartRange::AboveHorizon : chart::ChartRange::WholeSky;
+    if (options.projection) {
+        chartOptions.projection = *chart::ProjectionNamed(*options.projection);
+    }
     if (checked.zone) {
         chartOptions.zone = *checked.zone;
     }
