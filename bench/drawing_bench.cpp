@@ -97,7 +97,7 @@ void BM_DiscsAlone(benchmark::State& state) {
     const float radius = width == 6000 ? 5 : 3;
     const std::vector<sky::SkyPoint> points = largestPathPositions();
     platform::Surface surface(width, width / 2, qRgb(0, 0, 0));
-    surface.setFillStyle(platform::kFillSolid);
+    surface.setFillStyle(platform::Fill::Solid);
     surface.setFillColor(qRgb(255, 255, 255));
     const double k = width / sky::Pi2;
     Fastest fastest;

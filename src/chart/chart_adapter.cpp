@@ -6,8 +6,6 @@
 namespace tavrino::chart {
 namespace {
 
-constexpr double kDegreesPerRadian = 180 / sky::Pi;
-
 qint64 unixSeconds(const drawing::DrawnPath& drawn, const drawing::DrawnStep& step) {
     return sky::InstantSeconds(step.dayNumber, drawn.header.days) + sky::kUnixSecondsAt2000;
 }
@@ -36,8 +34,8 @@ ChartPath ChartPathOf(const drawing::DrawnPath& drawn) {
     path.durationHours = h.durationHours;
     path.steps.reserve(drawn.steps.size());
     for (const drawing::DrawnStep& step : drawn.steps) {
-        path.steps.push_back({unixSeconds(drawn, step), step.position.Azimuth * kDegreesPerRadian,
-                              step.position.Altitude * kDegreesPerRadian});
+        path.steps.push_back({unixSeconds(drawn, step), step.position.Azimuth * sky::kDegPerRad,
+                              step.position.Altitude * sky::kDegPerRad});
     }
     return path;
 }

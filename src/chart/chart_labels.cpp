@@ -11,6 +11,7 @@
 #include "chart/chart_bands.h"
 #include "chart/chart_painter.h"
 #include "chart/chart_paths.h"
+#include "sky/angles.h"
 
 namespace tavrino::chart {
 namespace {
@@ -166,7 +167,7 @@ std::vector<PlacedText> roundAxisLabels(const ChartLayout& l) {
         const QString s = az % 45 == 0 ? CompassLabel(az) : QStringLiteral("%1°").arg(az);
         const double w = m.horizontalAdvance(s);
         const double h = m.ascent() + m.descent();
-        const double a = az * 3.141592653589793 / 180;
+        const double a = az * sky::kRadPerDeg;
         const double dx = std::sin(a);
         const double dy = -std::cos(a);
         // Out from the circle until the box's nearest side touches it.

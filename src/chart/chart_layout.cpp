@@ -96,13 +96,12 @@ std::optional<sky::Projection> ProjectionNamed(const QString& name) {
     return std::nullopt;
 }
 
-QString ProjectionNames() {
+QStringList ProjectionNames() {
     QStringList names;
     for (const NamedProjection& p : kProjections) {
         names << QString::fromUtf16(p.name);
     }
-    const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return names;
 }
 
 QPointF ChartLayout::at(double azimuthDeg, double altitudeDeg) const {

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "chart/chart_data.h"
 
@@ -67,8 +68,8 @@ QString LegendText(const ChartPath& path, bool withPlace);
 // "stereographic"; nothing for another text.
 std::optional<sky::Projection> ProjectionNamed(const QString& name);
 
-// Those names for a message: "panorama, polar or stereographic".
-QString ProjectionNames();
+// Those names, in that order.
+QStringList ProjectionNames();
 
 // A place as the title and legend show it: "48.25° N, 16.33° E".
 QString PlaceText(double latitudeDeg, double longitudeDeg);

@@ -15,8 +15,6 @@ namespace {
 // the processor's cache and takes few fresh pages; a megabyte was measured a fifth slower.
 constexpr std::size_t kBufferBytes = std::size_t{1} << 16;
 
-constexpr double kDegreesPerRadian = 180 / sky::Pi;
-
 // Every number below fits in the room kMaxCsvLine leaves it, so to_chars cannot fail.
 char* writeShortest(char* out, double value) {
     return std::to_chars(out, out + 32, value).ptr;
@@ -65,9 +63,9 @@ char* WriteCsvLine(char* out, int path, int step, double dayNumber, const sky::S
     }
     out = writeShortest(out, dayNumber);
     *out++ = ',';
-    out = WriteFixed6(out, point.Azimuth * kDegreesPerRadian);
+    out = WriteFixed6(out, point.Azimuth * sky::kDegPerRad);
     *out++ = ',';
-    out = WriteFixed6(out, point.Altitude * kDegreesPerRadian);
+    out = WriteFixed6(out, point.Altitude * sky::kDegPerRad);
     *out++ = ',';
     out = writeShortest(out, point.Azimuth);
     *out++ = ',';

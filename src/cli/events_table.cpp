@@ -1,16 +1,14 @@
 #include "cli/events_table.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "cli/csv_table.h"
 #include "cli/time_ut.h"
 #include "sky/angles.h"
+#include "sky/local_day.h"
 
 namespace tavrino::cli {
 namespace {
-
-constexpr double kDegreesPerRadian = 180 / sky::Pi;
 
 char* append(char* out, const char* text) {
     while (*text != '\0') {
@@ -22,22 +20,7 @@ char* append(char* out, const char* text) {
 }  // namespace
 
 double LocalDayStart(double utMidnight, LocalTimeWriter& local) {
-    // Local midnight lies at utMidnight less the offset in force then; the offset may change
-    // within a day either way, so try those in force around it and keep the earliest that holds.
-    double start = 0;
-    double latestTried = -1e300;
-    bool found = false;
-    for (double around : {-0.6, 0.0, 0.6}) {
-        const int offset = local.offsetAt(utMidnight + around);
-        const double candidate = utMidnight - offset / 86400.0;
-        latestTried = std::max(latestTried, candidate);
-        if (local.offsetAt(candidate) == offset && (!found || candidate < start)) {
-            start = candidate;
-            found = true;
-        }
-    }
-    // No local midnight at all: the clocks jumped past it, at the latest of those moments.
-    return found ? start : latestTried;
+    return sky::LocalDayStart(utMidnight, [&local](double days) { return local.offsetAt(days); });
 }
 
 char* WriteEventLine(char* out, int path, double dayStart, const sky::SunEvent& event,
@@ -61,10 +44,10 @@ char* WriteEventLine(char* out, int path, double dayStart, const sky::SunEvent& 
             *out++ = ',';
         }
         // An azimuth a hair below 360 degrees would print as 360.000000: north is 0.
-        const double azimuthDeg = event.point.Azimuth * kDegreesPerRadian;
+        const double azimuthDeg = event.point.Azimuth * sky::kDegPerRad;
         out = WriteFixed6(out, azimuthDeg >= 360 - 5e-7 ? 0 : azimuthDeg);
         *out++ = ',';
-        out = WriteFixed6(out, event.point.Altitude * kDegreesPerRadian);
+        out = WriteFixed6(out, event.point.Altitude * sky::kDegPerRad);
     } else {
         out = append(out, local ? ",,," : ",,");
     }

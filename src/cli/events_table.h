@@ -27,9 +27,8 @@ inline constexpr std::size_t kMaxEventLine = 200;
 char* WriteEventLine(char* out, int path, double dayStart, const sky::SunEvent& event,
                      sky::DayCount count, LocalTimeWriter* local = nullptr);
 
-// The day number at which the local calendar day of a date begins in local's zone: its first
-// local midnight, or, where the zone skips midnight, the moment its clocks jump past it.
-// utMidnight is the day number of that date's 00:00 UT.
+// The day number at which the local calendar day of a date begins in local's zone
+// (sky::LocalDayStart on its offsets). utMidnight is the day number of that date's 00:00 UT.
 double LocalDayStart(double utMidnight, LocalTimeWriter& local);
 
 }  // namespace tavrino::cli

@@ -60,7 +60,7 @@ void DisplayPanorama::rebuild() {
     }
     // The clearing of Picture2, scaled: black, a solid white fill, the horizon at the scaled
     // height of Picture2's own.
-    surface_.setFillStyle(platform::kFillSolid);
+    surface_.setFillStyle(platform::Fill::Solid);
     surface_.setFillColor(kSun);
     surface_.setBackColor(kBackground);
     const float half = static_cast<float>(static_cast<float>(kPicture2Height) / 2 * ratio_);

@@ -12,15 +12,15 @@ namespace {
 const QRgb kPicture1Initial = qRgb(255, 192, 192);
 
 void clear(platform::Surface& surface) {
-    surface.setFillStyle(platform::kFillSolid);
+    surface.setFillStyle(platform::Fill::Solid);
     surface.setFillColor(kSun);
     surface.setBackColor(kBackground);
-    const float half = static_cast<float>(surface.ScaleHeight()) / 2;
-    surface.Line(0, half, static_cast<float>(surface.ScaleWidth()), half, kHorizon);
+    const float half = static_cast<float>(surface.height()) / 2;
+    surface.Line(0, half, static_cast<float>(surface.width()), half, kHorizon);
 }
 
 void plot(platform::Surface& surface, const sky::SkyPoint& point, float radius) {
-    const DiscCentre c = DiscCentreOn(surface.ScaleWidth(), surface.ScaleHeight(), point);
+    const DiscCentre c = DiscCentreOn(surface.width(), surface.height(), point);
     surface.Circle(c.x, c.y, radius, kSun);
 }
 

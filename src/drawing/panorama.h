@@ -57,7 +57,7 @@ public:
     platform::Surface Picture2;
 
     // Sizes Picture1 to ImgWidth, then clears both images to black with a solid white fill for
-    // the discs and draws the grey horizon across each at half its height (row ScaleHeight / 2,
+    // the discs and draws the grey horizon across each at half its height (row height / 2,
     // rounded down when the height is odd, which is the middle row). Every disc drawn before is
     // gone. False when Picture1 cannot be made at that width (below 2, or too large to hold):
     // Picture1 is then empty and draws nothing, Picture2 is cleared all the same, and the caller
@@ -65,7 +65,7 @@ public:
     bool ClearImages();
 
     // Draws one sun position as a white disc on both images: centre x = k * Azimuth and
-    // y = ScaleHeight / 2 - k * Altitude with k = ScaleWidth / Pi2 pixels per radian; radius
+    // y = height / 2 - k * Altitude with k = width / Pi2 pixels per radian; radius
     // Int(ImgWidth / 360 / 4) + 1 on Picture1, the sun's true size, and 3 on Picture2. Sizes and
     // ImgWidth are read afresh on every call, so a clearing at another width between two calls
     // takes effect at once. A disc at the left or right edge is cut off there, not wrapped.

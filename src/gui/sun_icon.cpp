@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "sky/angles.h"
+
 namespace tavrino::gui {
 
 void paintSun(QPainter& p, double size) {
@@ -18,7 +20,7 @@ void paintSun(QPainter& p, double size) {
     const QPointF centre(s * 0.5, s * 0.42);
     p.setPen(QPen(QColor(255, 214, 80), std::max(1.0, s / 14), Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 8; ++i) {
-        const double a = i * 3.14159265358979 / 4;
+        const double a = i * sky::Pi / 4;
         p.drawLine(centre + QPointF(std::cos(a), std::sin(a)) * s * 0.22,
                    centre + QPointF(std::cos(a), std::sin(a)) * s * 0.34);
     }

@@ -6,9 +6,10 @@ class QPainter;
 
 namespace tavrino::gui {
 
-// The program's icon: a small white sun with rays over a dark sky and a grey horizon, painted
-// into the square from (0, 0) to (size, size) in the painter's units. One routine for the
-// window's icon and for the installed icon files (SVG and PNG), so that they are the same sun.
+// The program's icon: a pale yellow sun with golden rays over a navy sky and a grey horizon, on
+// a rounded square, painted into the square from (0, 0) to (size, size) in the painter's units.
+// One routine for the window's icon and for the installed icon files (SVG and PNG), so that they
+// are the same sun.
 void paintSun(QPainter& p, double size);
 
 // The icon at the sizes window managers ask for.

@@ -20,9 +20,8 @@
 
 namespace tavrino::platform {
 
-// Fill styles of closed figures.
-inline constexpr int kFillSolid = 0;
-inline constexpr int kFillTransparent = 1;
+// How a closed figure is filled: solid in the fill colour, or not at all (its outline only).
+enum class Fill { Solid, Transparent };
 
 // The resolution written into saved images: 96 dots per inch.
 inline constexpr int kDotsPerMeter = 3780;
@@ -38,9 +37,6 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
-    // The drawable area: the whole surface, since it has no border.
-    int ScaleWidth() const { return m_width; }
-    int ScaleHeight() const { return m_height; }
     bool isEmpty() const { return m_bits == nullptr; }
 
     // Gives the surface a new size. The memory is allocated once per size: the same size keeps
@@ -53,10 +49,10 @@ public:
     QRgb BackColor() const { return m_backColor; }
     void setBackColor(QRgb color);
 
-    // How Circle fills: kFillSolid in FillColor, or kFillTransparent (outline only, the
+    // How Circle fills: Fill::Solid in FillColor, or Fill::Transparent (outline only, the
     // default).
-    int FillStyle() const { return m_fillStyle; }
-    void setFillStyle(int style) { m_fillStyle = style; }
+    Fill FillStyle() const { return m_fillStyle; }
+    void setFillStyle(Fill style) { m_fillStyle = style; }
     QRgb FillColor() const { return m_fillColor; }
     void setFillColor(QRgb color) { m_fillColor = color; }
 
@@ -97,7 +93,7 @@ private:
     QList<QRgb> m_colors;
     qsizetype m_lastIndex = 0;  // the entry found last
     QRgb m_backColor;
-    int m_fillStyle = kFillTransparent;
+    Fill m_fillStyle = Fill::Transparent;
     QRgb m_fillColor = qRgb(0, 0, 0);
 };
 

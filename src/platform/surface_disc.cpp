@@ -163,7 +163,7 @@ void Surface::Circle(float cx, float cy, float r, QRgb color) {
         return;
     }
     const std::uint8_t outline = indexOf(color);
-    const bool solid = m_fillStyle == kFillSolid;
+    const bool solid = m_fillStyle == Fill::Solid;
     const std::uint8_t fill = solid ? indexOf(m_fillColor) : outline;
     // A solid fill in the outline's colour, as every sun disc has it: one run per row.
     const bool oneSpan = solid && fill == outline;

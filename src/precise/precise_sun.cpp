@@ -5,13 +5,11 @@
 
 #include <cmath>
 
+#include "sky/angles.h"
+
 namespace tavrino::precise {
-namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kRadPerDeg = kPi / 180;
-
-}  // namespace
+using sky::kRadPerDeg;
 
 PreciseSun::PreciseSun(double latitudeDeg, double longitudeDeg)
     : m_longitudeRad(longitudeDeg * kRadPerDeg),
@@ -48,8 +46,8 @@ sky::SkyPoint TopocentricAzAlt(const CirsVector& sun, double daysUt, double long
     sky::SkyPoint point;
     double azimuth = std::atan2(east, north);
     if (azimuth < 0) {
-        azimuth += 2 * kPi;
-        if (azimuth >= 2 * kPi) {
+        azimuth += sky::Pi2;
+        if (azimuth >= sky::Pi2) {
             azimuth = 0;
         }
     }

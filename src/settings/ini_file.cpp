@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "platform/defaults.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 
@@ -85,7 +86,8 @@ std::optional<QString> WriteIni(const QString& ProgPath, std::int16_t width,
 }
 
 IniValues DefaultIniValues() {
-    return {QStringLiteral("1024"), QStringLiteral("16.33"), QStringLiteral("48.25")};
+    return {QString::number(platform::kDefaultImgWidth), platform::kDefaultLongitude.toString(),
+            platform::kDefaultLatitude.toString()};
 }
 
 IniReading ReadIniValues(const QString& ProgPath) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // Angle constants and the three angle functions the sun position is built from. All angles are
-// radians in doubles; degrees become radians only through the single-precision Rads.
+// radians in doubles; inside the almanac's arithmetic, degrees become radians only through the
+// single-precision Rads.
 
 namespace tavrino::sky {
 
@@ -12,6 +13,12 @@ inline constexpr double Pi2 = Pi * 2;
 // drawn depends on this rounding (it is a relative 7.75e-9 below pi/180). Widen it to double
 // before multiplying; never use a double pi/180 in its place.
 inline constexpr float Rads = static_cast<float>(Pi / 180);
+// The exact conversions, in double, for everything outside that arithmetic: the tables, the
+// charts, refraction, the day's events and the precise sun. Both exist because the window's
+// positions are bound to the rounding of Rads, while every figure beyond them wants the double
+// nearest to the true ratio.
+inline constexpr double kRadPerDeg = Pi / 180;
+inline constexpr double kDegPerRad = 180 / Pi;
 
 // Reduces an angle by whole turns into [0, 2 pi). The angle is divided by Pi2, the whole turns
 // are dropped and the rest is multiplied back, which differs in the last digits from a
@@ -27,5 +34,9 @@ double ArcTan2(double y, double x);
 // where rounding can carry a sun in the zenith or nadir, it returns the limits: pi/2 for x >= 1,
 // -pi/2 for x <= -1. Never NaN for a number.
 double ArcSin(double x);
+
+// An azimuth in degrees brought into [0, 360) by a floating-point remainder: for the profiles and
+// projections in degrees, never for the almanac's radians (see NormAngle).
+double Wrap360(double degrees);
 
 }  // namespace tavrino::sky

@@ -2,18 +2,10 @@
 
 #include <cmath>
 
+#include "sky/angles.h"
+
 namespace tavrino::sky {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kRadPerDeg = kPi / 180;
-constexpr double kDegPerRad = 180 / kPi;
-
-// An azimuth brought into [0, 360).
-double wrapped(double azimuthDeg) {
-    const double a = std::fmod(azimuthDeg, 360.0);
-    return a < 0 ? (a + 360 < 360 ? a + 360 : 0) : a;
-}
 
 // The distance from the centre of a round projection for a zenith angle, and back.
 double radiusOf(Projection projection, double zenithDeg) {
@@ -40,7 +32,7 @@ SkyDirection FromPlane(Projection projection, PlanePoint p) {
         return {p.x * 360, p.y * 360};
     }
     const double r = std::hypot(p.x, p.y);
-    const double azimuth = r == 0 ? 0 : wrapped(std::atan2(p.x, p.y) * kDegPerRad);
+    const double azimuth = r == 0 ? 0 : Wrap360(std::atan2(p.x, p.y) * kDegPerRad);
     return {azimuth, 90 - zenithOf(projection, r)};
 }
 

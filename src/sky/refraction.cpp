@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sky/angles.h"
+
 namespace tavrino::sky {
 namespace {
 
-// Exact radians per degree: refraction is a physical correction, not one of the program's own
-// positions, so the single-precision Rads has no business here.
-constexpr double kPi = 3.141592653589793;
-constexpr double kRadPerDeg = kPi / 180;
+// Exact radians per degree (kRadPerDeg) throughout: refraction is a physical correction, not one
+// of the program's own positions, so the single-precision Rads has no business here.
 
 // Saemundsson's formula in degrees, for h >= -1 degree.
 double saemundssonDeg(double hDeg) {
@@ -31,7 +31,7 @@ double StandardRefraction(double altitudeRad) {
 }
 
 double RefractedAltitude(double altitudeRad) {
-    return std::min(altitudeRad + StandardRefraction(altitudeRad), kPi / 2);
+    return std::min(altitudeRad + StandardRefraction(altitudeRad), Pi / 2);
 }
 
 }  // namespace tavrino::sky

@@ -2,6 +2,7 @@
 
 #include "drawing/draw_graph.h"
 #include "drawing/image_width.h"
+#include "platform/defaults.h"
 #include "platform/numbers.h"
 #include "settings/ini_file.h"
 #include "settings/ini_place.h"
@@ -17,7 +18,7 @@ namespace tavrino::window {
 namespace {
 
 // The width used when the settings file's is not one New would accept.
-constexpr std::int16_t kFallbackWidth = 1024;
+constexpr std::int16_t kFallbackWidth = platform::kDefaultImgWidth;
 
 // The longest width text the box shows whole. A hand-edited file can hold a line of megabytes,
 // and a box laying out that much text would keep start-up busy for minutes.
@@ -53,19 +54,19 @@ void Form1::startUp() {
     const settings::IniValues ini = ReadSettingsAtStartup(runtime_, ProgPath_);
 
     const auto width = platform::ToInt16(platform::TextToNumber(ini.ImgWidth));
-    LocationL_ = platform::TextToNumber(ini.LocationL);
-    LocationB_ = platform::TextToNumber(ini.LocationB);
+    const double LocationL = platform::TextToNumber(ini.LocationL);
+    const double LocationB = platform::TextToNumber(ini.LocationB);
 
-    view_.setText(Field::TextLocationL, platform::NumberToText(LocationL_));
-    view_.setText(Field::TextLocationB, platform::NumberToText(LocationB_));
+    view_.setText(Field::TextLocationL, platform::NumberToText(LocationL));
+    view_.setText(Field::TextLocationB, platform::NumberToText(LocationB));
     const QDate today = runtime_.today();
     const QString twoDigits = QStringLiteral("00");
     view_.setText(Field::TextDate, platform::NumberToText(today.year()) +
                                        platform::NumberToText(today.month(), twoDigits) +
                                        platform::NumberToText(today.day(), twoDigits));
-    view_.setText(Field::TextTime, QStringLiteral("0000"));
-    view_.setText(Field::TextInterval, QStringLiteral("1"));
-    view_.setText(Field::TextDuration, QStringLiteral("24"));
+    view_.setText(Field::TextTime, platform::kDefaultTime.toString());
+    view_.setText(Field::TextInterval, platform::kDefaultInterval.toString());
+    view_.setText(Field::TextDuration, platform::kDefaultDuration.toString());
 
     // New's rule: a hand-edited width outside it (2 to 599 makes a useless image, 32767 one of
     // 556 MB that common viewers refuse, and New would then offer a width it refuses itself) is

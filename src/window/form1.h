@@ -56,8 +56,6 @@ private:
     drawing::DrawnPaths drawn_{panorama_};
     drawing::DisplayPanorama display_{panorama_};
     QString ProgPath_;
-    double LocationL_ = 0;
-    double LocationB_ = 0;
     bool started_ = false;
     int drawingsUnderWay_ = 0;
 };

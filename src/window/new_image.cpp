@@ -9,10 +9,12 @@ namespace tavrino::window {
 using platform::kCrLf;
 
 void NewImage(platform::Runtime& runtime, drawing::Panorama& panorama) {
-    const QString prompt = QStringLiteral("Are you sure you want to delete the current image") +
-                           kCrLf +
-                           QStringLiteral("and to make a new one with the spezified options?") +
-                           kCrLf + kCrLf + QStringLiteral("Image width: (600-6000 pixel)");
+    const QString prompt =
+        QStringLiteral("Are you sure you want to delete the current image") + kCrLf +
+        QStringLiteral("and to make a new one with the spezified options?") + kCrLf + kCrLf +
+        QStringLiteral("Image width: (%1-%2 pixel)")
+            .arg(drawing::kMinImgWidth)
+            .arg(drawing::kMaxImgWidth);
     const QString answer =
         runtime.inputBox(prompt, QStringLiteral("New"), platform::NumberToText(panorama.ImgWidth));
     if (answer.isEmpty()) {

@@ -47,7 +47,7 @@ TEST_P(ClearImagesTest, LeavesBlackImagesWithTheGreyHorizonAndNothingElse) {
     EXPECT_EQ(p.Picture2.width(), 600);
     EXPECT_EQ(p.Picture2.height(), 300);
     EXPECT_TRUE(isCleared(p.Picture2, 150));
-    EXPECT_EQ(p.Picture1.FillStyle(), platform::kFillSolid);
+    EXPECT_EQ(p.Picture1.FillStyle(), platform::Fill::Solid);
     EXPECT_EQ(p.Picture1.FillColor(), kWhite);
 }
 

@@ -68,7 +68,7 @@ std::string describe(float cx, float cy, float r, const char* style) {
 // Draws the disc and compares; false (with the first wrong pixel reported) when they differ.
 bool drawsAsTheRule(int w, int h, float cx, float cy, float r, const Style_& style) {
     Surface s(w, h, kBlack);
-    s.setFillStyle(style.style == Style::OutlineOnly ? kFillTransparent : kFillSolid);
+    s.setFillStyle(style.style == Style::OutlineOnly ? Fill::Transparent : Fill::Solid);
     s.setFillColor(style.style == Style::OwnFill ? kGrey : kWhite);
     s.Circle(cx, cy, r, kWhite);
     const std::vector<QRgb> expected = expectedDisc(w, h, cx, cy, r, style.style);

@@ -31,7 +31,7 @@ TEST(SurfaceCircle, CoversEveryPixelWithinRadiusAndAHalfOfTheCentre) {
     for (const auto& centre : centres) {
         for (const float r : radii) {
             Surface s(40, 20, kBlack);
-            s.setFillStyle(kFillSolid);
+            s.setFillStyle(Fill::Solid);
             s.setFillColor(kWhite);
             s.Circle(centre[0], centre[1], r, kWhite);
             for (int j = 0; j < 20; ++j) {
@@ -51,7 +51,7 @@ TEST(SurfaceCircle, LargeDiscsToo) {
     const float discs[][3] = {{40.3f, 39.6f, 30}, {10.5f, 70.25f, 45.5f}, {-30, 20, 100}};
     for (const auto& d : discs) {
         Surface s(80, 80, kBlack);
-        s.setFillStyle(kFillSolid);
+        s.setFillStyle(Fill::Solid);
         s.setFillColor(kWhite);
         s.Circle(d[0], d[1], d[2], kWhite);
         for (int j = 0; j < 80; ++j) {
@@ -67,7 +67,7 @@ TEST(SurfaceCircle, LargeDiscsToo) {
 TEST(SurfaceCircle, TheProgramsTwoWorkedDiscs) {
     // Radius 1 at (512, 128): a 3 x 3 block around the centre.
     Surface big(1024, 512, kBlack);
-    big.setFillStyle(kFillSolid);
+    big.setFillStyle(Fill::Solid);
     big.setFillColor(kWhite);
     big.Circle(512, 128, 1, kWhite);
     std::vector<std::pair<int, int>> block;
@@ -80,7 +80,7 @@ TEST(SurfaceCircle, TheProgramsTwoWorkedDiscs) {
 
     // Radius 3 at (300, 75): rows of 3, 5, 7, 7, 7, 5 and 3 pixels, 37 in all.
     Surface small(600, 300, kBlack);
-    small.setFillStyle(kFillSolid);
+    small.setFillStyle(Fill::Solid);
     small.setFillColor(kWhite);
     small.Circle(300, 75, 3, kWhite);
     const int halfWidths[] = {1, 2, 3, 3, 3, 2, 1};
@@ -102,7 +102,7 @@ TEST(SurfaceCircle, ATinyRadiusStillShowsTheNearestPixel) {
 
 TEST(SurfaceCircle, IsCutOffAtTheEdgesWithoutWrapping) {
     Surface s(600, 300, kBlack);
-    s.setFillStyle(kFillSolid);
+    s.setFillStyle(Fill::Solid);
     s.setFillColor(kWhite);
     s.Circle(0, 150, 3, kWhite);
     s.Circle(599.9f, 0, 3, kWhite);
@@ -128,7 +128,7 @@ TEST(SurfaceCircle, IsCutOffAtTheEdgesWithoutWrapping) {
 
 TEST(SurfaceCircle, OutlineAndFillTakeTheirOwnColours) {
     Surface s(20, 20, kBlack);
-    s.setFillStyle(kFillSolid);
+    s.setFillStyle(Fill::Solid);
     s.setFillColor(kGrey);
     s.Circle(10, 10, 3, kWhite);
     // Fill: within 2.5 of the centre; outline: beyond that, within 3.5.

@@ -18,8 +18,6 @@ TEST(Surface, StartsInItsBackColourAsAnIndexedImageOverItsOwnMemory) {
     Surface s(600, 300, qRgb(224, 224, 224));
     EXPECT_EQ(s.width(), 600);
     EXPECT_EQ(s.height(), 300);
-    EXPECT_EQ(s.ScaleWidth(), 600);
-    EXPECT_EQ(s.ScaleHeight(), 300);
     EXPECT_EQ(countOf(s, qRgb(224, 224, 224)), 600u * 300u);
 
     const QImage image = s.image();
@@ -31,7 +29,7 @@ TEST(Surface, StartsInItsBackColourAsAnIndexedImageOverItsOwnMemory) {
 
     // Later drawings reach the memory of an image taken before them; its colour table, though,
     // is the one of that moment, so a repaint takes a fresh image().
-    s.setFillStyle(kFillSolid);
+    s.setFillStyle(Fill::Solid);
     s.setFillColor(kWhite);
     s.Circle(10, 10, 1, kWhite);
     EXPECT_EQ(s.image().pixel(10, 10), kWhite);
@@ -103,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SurfaceBadSizeTest, ::testing::ValuesIn(kBadSize
 
 TEST(Surface, KeepsItsMemoryForTheSameSizeAndStartsAfreshForAnother) {
     Surface s(20, 10, kBlack);
-    s.setFillStyle(kFillSolid);
+    s.setFillStyle(Fill::Solid);
     s.setFillColor(kWhite);
     s.Circle(5, 5, 1, kWhite);
     const std::uint8_t* before = s.constBits();
@@ -161,7 +159,7 @@ TEST(Surface, ReportsAnImageTooLargeToHoldInsteadOfCrashing) {
 
 TEST(Surface, SettingTheBackColourClearsEverything) {
     Surface s(30, 12, kPink);
-    s.setFillStyle(kFillSolid);
+    s.setFillStyle(Fill::Solid);
     s.setFillColor(kWhite);
     s.Circle(10, 6, 3, kWhite);
     s.Line(0, 6, 30, 6, kGrey);
