@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimeZone>
 
+#include "sky/projection.h"
+
 namespace tavrino::chart {
 
 // One computed point of a path.
@@ -45,6 +47,10 @@ enum class ChartLook {
 
 struct ChartOptions {
     ChartRange range = ChartRange::WholeSky;
+    // Panorama: today's chart, the sky unrolled. Polar and Stereographic: the sky above the
+    // horizon seen from above, round, north up and east right; they show the range AboveHorizon
+    // whatever range says.
+    sky::Projection projection = sky::Projection::Panorama;
     ChartLook look = ChartLook::Paper;
     QTimeZone zone = QTimeZone::utc();  // the time the hour labels are in
     bool lines = true;  // the paths' lines and dots; off for hour labels alone over drawn discs

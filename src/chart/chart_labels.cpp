@@ -11,6 +11,7 @@
 #include "chart/chart_bands.h"
 #include "chart/chart_painter.h"
 #include "chart/chart_paths.h"
+#include "sky/angles.h"
 
 namespace tavrino::chart {
 namespace {
@@ -152,6 +153,36 @@ PlacedRects dotRects(const std::vector<ChartPath>& paths, const ChartLayout& l,
     return dots;
 }
 
+// The labels of a round chart: every 15 degrees of azimuth around the outside of the horizon's
+// circle (the compass point with its degrees every 45), and the altitude of each ring beside the
+// south line.
+std::vector<PlacedText> roundAxisLabels(const ChartLayout& l) {
+    std::vector<PlacedText> out;
+    const QFont& font = l.labelFont;
+    const QFontMetricsF m(font);
+    const double space = font.pixelSize() * 0.4;
+    const QPointF centre = l.plot.center();
+    const double radius = l.plot.width() / 2 + space;
+    for (int az = 0; az < 360; az += 15) {
+        const QString s = az % 45 == 0 ? CompassLabel(az) : QStringLiteral("%1°").arg(az);
+        const double w = m.horizontalAdvance(s);
+        const double h = m.ascent() + m.descent();
+        const double a = az * sky::kRadPerDeg;
+        const double dx = std::sin(a);
+        const double dy = -std::cos(a);
+        // Out from the circle until the box's nearest side touches it.
+        const double reach = radius + std::fabs(dx) * w / 2 + std::fabs(dy) * h / 2;
+        const QPointF c(centre.x() + dx * reach, centre.y() + dy * reach);
+        out.push_back(placed(font, c.x(), centredBaseline(font, c.y()), s, Align::Centre));
+    }
+    for (int alt = 10; alt < 90; alt += 10) {
+        const QPointF p = l.at(180, alt);
+        out.push_back(placed(font, p.x() + space, centredBaseline(font, p.y() - space * 2),
+                             QStringLiteral("%1°").arg(alt), Align::Left));
+    }
+    return out;
+}
+
 }  // namespace
 
 PlacedRects LabelRects(const ChartLayout& layout) {
@@ -160,6 +191,9 @@ PlacedRects LabelRects(const ChartLayout& layout) {
 }
 
 std::vector<PlacedText> AxisLabels(const ChartLayout& l, ChartLook look) {
+    if (l.round()) {
+        return roundAxisLabels(l);
+    }
     std::vector<PlacedText> out;
     const QFont& font = l.labelFont;
     const double space = font.pixelSize() * 0.4;

@@ -75,9 +75,41 @@ void layoutLegend(ChartLayout& l, const std::vector<ChartPath>& paths, const Cha
     l.legend = QRectF(l.plot.left(), 0, plotWidth, rows * l.legendRowHeight);
 }
 
+struct NamedProjection {
+    const char16_t* name;
+    sky::Projection projection;
+};
+constexpr NamedProjection kProjections[] = {
+    {u"panorama", sky::Projection::Panorama},
+    {u"polar", sky::Projection::Polar},
+    {u"stereographic", sky::Projection::Stereographic},
+};
+
 }  // namespace
 
+std::optional<sky::Projection> ProjectionNamed(const QString& name) {
+    for (const NamedProjection& p : kProjections) {
+        if (name == QStringView(p.name)) {
+            return p.projection;
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList ProjectionNames() {
+    QStringList names;
+    for (const NamedProjection& p : kProjections) {
+        names << QString::fromUtf16(p.name);
+    }
+    return names;
+}
+
 QPointF ChartLayout::at(double azimuthDeg, double altitudeDeg) const {
+    if (round()) {
+        const sky::PlanePoint p = sky::ToPlane(projection, {azimuthDeg, altitudeDeg});
+        const double radius = plot.width() / 2;
+        return {plot.center().x() + p.x * radius, plot.center().y() - p.y * radius};
+    }
     const sky::PlanePoint p = sky::ToPlane(sky::Projection::Panorama, {azimuthDeg, altitudeDeg});
     const double top = sky::ToPlane(sky::Projection::Panorama, {0, maxAltitudeDeg}).y;
     const double bottom = sky::ToPlane(sky::Projection::Panorama, {0, minAltitudeDeg}).y;
@@ -114,7 +146,8 @@ QString LegendText(const ChartPath& path, bool withPlace) {
 ChartLayout LayoutChart(const QRectF& area, const std::vector<ChartPath>& paths,
                         const ChartOptions& options) {
     ChartLayout l;
-    l.minAltitudeDeg = options.range == ChartRange::AboveHorizon ? 0 : -90;
+    l.projection = options.projection;
+    l.minAltitudeDeg = options.range == ChartRange::AboveHorizon || l.round() ? 0 : -90;
     l.maxAltitudeDeg = 90;
     const double width = std::max(area.width(), 1.0);
     l.unit = width / kReferenceWidth;
@@ -132,17 +165,27 @@ ChartLayout LayoutChart(const QRectF& area, const std::vector<ChartPath>& paths,
 
     const QFontMetricsF labels(l.labelFont);
     const QFontMetricsF title(l.titleFont);
-    const double side = labels.horizontalAdvance(QStringLiteral("−90°")) + label;
+    // Room beside the plot: for the altitudes, or around the circle for the compass points.
+    const double side = l.round() ? labels.horizontalAdvance(QStringLiteral("NW 315°")) + label
+                                  : labels.horizontalAdvance(QStringLiteral("−90°")) + label;
     double y = area.top() + label;
     l.titleBaseline = y + title.ascent();
     y += title.height() + label * 0.6;
     const double plotWidth = width - 2 * side;
-    l.plot = QRectF(area.left() + side, y, plotWidth, plotWidth * degreesHigh / 360);
-    // Below the altitude label centred on the plot's bottom edge, which the outer compass
-    // labels would touch otherwise.
-    y = l.plot.bottom() + labels.height() / 2 + label * 0.15;
-    l.compassBaseline = y + labels.ascent();
-    y += labels.height() + label * 0.5;
+    if (l.round()) {
+        y += labels.height() + label * 0.5;  // the compass point above north
+        l.plot = QRectF(area.left() + side, y, plotWidth, plotWidth);
+        y = l.plot.bottom() + label * 0.5;
+        l.compassBaseline = y + labels.ascent();  // the compass point below south
+        y += labels.height() + label * 0.5;
+    } else {
+        l.plot = QRectF(area.left() + side, y, plotWidth, plotWidth * degreesHigh / 360);
+        // Below the altitude label centred on the plot's bottom edge, which the outer compass
+        // labels would touch otherwise.
+        y = l.plot.bottom() + labels.height() / 2 + label * 0.15;
+        l.compassBaseline = y + labels.ascent();
+        y += labels.height() + label * 0.5;
+    }
     l.footnoteBaseline = y + labels.ascent();
     y += labels.height() + label * 0.8;
 

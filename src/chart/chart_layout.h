@@ -3,6 +3,7 @@
 // Where everything of a chart goes: the plot, the projection inside it, the fonts and the room
 // for the title, the compass labels, the footnote and the legend.
 
+#include <optional>
 #include <vector>
 
 #include <QFont>
@@ -10,6 +11,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "chart/chart_data.h"
 
@@ -21,6 +23,9 @@ struct ChartLayout {
     double minAltitudeDeg = -90;  // at the plot's bottom edge
     double maxAltitudeDeg = 90;   // at its top edge
     double unit = 1;              // pixels of a line of the reference width (1600 pixels)
+    // The projection: on the panorama the plot is the sky unrolled; on the round projections
+    // the plot is the square around the horizon's circle.
+    sky::Projection projection = sky::Projection::Panorama;
 
     QFont labelFont;  // grid labels, footnote, legend
     QFont titleFont;
@@ -37,10 +42,13 @@ struct ChartLayout {
     std::vector<QString> legendTexts;
     int legendMore = 0;  // the paths the legend leaves out
 
-    // The point of the plot for a position: the panorama's projection (sky/projection.h) scaled
-    // to the plot, x growing with the azimuth, y falling with the altitude, one degree as many
-    // pixels across as up.
+    // The point of the plot for a position: the projection (sky/projection.h) scaled to the
+    // plot. On the panorama x grows with the azimuth and y falls with the altitude, one degree
+    // as many pixels across as up; on the round projections the horizon is the circle inscribed
+    // in the plot, the zenith its centre, north up.
     QPointF at(double azimuthDeg, double altitudeDeg) const;
+
+    bool round() const { return projection != sky::Projection::Panorama; }
 };
 
 // The layout of a chart of these paths in area. With the paper look only the area's left, top
@@ -55,6 +63,13 @@ QSize ChartSize(int width, const std::vector<ChartPath>& paths, const ChartOptio
 // The legend's line for a path: "2024-06-21 00:00 UT, every 1 h for 24 h", followed by its
 // place when the paths do not all share one.
 QString LegendText(const ChartPath& path, bool withPlace);
+
+// The projection of a name as the command line takes it, "panorama", "polar" or
+// "stereographic"; nothing for another text.
+std::optional<sky::Projection> ProjectionNamed(const QString& name);
+
+// Those names, in that order.
+QStringList ProjectionNames();
 
 // A place as the title and legend show it: "48.25° N, 16.33° E".
 QString PlaceText(double latitudeDeg, double longitudeDeg);

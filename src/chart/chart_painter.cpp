@@ -17,35 +17,6 @@
 namespace tavrino::chart {
 namespace {
 
-// Okabe and Ito's palette, black last but one and yellow, the faintest on white, last.
-constexpr std::array<QRgb, 8> kPalette = {0xff0072b2, 0xffd55e00, 0xff009e73, 0xffcc79a7,
-                                          0xffe69f00, 0xff56b4e9, 0xff000000, 0xfff0e442};
-
-// The looks of twelve paths, the palette's index and whether dashed. Made for the 21st of every
-// month, whose curves lie close in pairs mirrored about the June solstice (January and November,
-// February and October, ... May and July): the first half of the year solid, the second dashed,
-// and each pair in different colours. Yellow, faint as a dashed line on white, is left out.
-struct PathLook {
-    std::size_t colour;
-    bool dashed;
-};
-constexpr std::array<PathLook, 12> kLooks = {{{0, false},
-                                              {1, false},
-                                              {2, false},
-                                              {3, false},
-                                              {4, false},
-                                              {5, false},
-                                              {6, true},
-                                              {1, true},
-                                              {0, true},
-                                              {2, true},
-                                              {4, true},
-                                              {3, true}}};
-
-PathLook lookOf(int index) {
-    return kLooks[static_cast<std::size_t>(index) % kLooks.size()];
-}
-
 struct Colours {
     QColor paper;
     std::array<QColor, 4> bands;  // civil, nautical, astronomical, night
@@ -102,7 +73,31 @@ void paintBands(QPainter& p, const ChartLayout& l, const Colours& c) {
     }
 }
 
+// Rings every 10 degrees of altitude, lines every 15 degrees of azimuth from the horizon to the
+// ring of 80 degrees, the horizon's circle stronger.
+void paintRoundGrid(QPainter& p, const ChartLayout& l, const Colours& c) {
+    QPen grid(c.grid, std::max(1.0, l.unit));
+    grid.setCapStyle(Qt::FlatCap);
+    p.setPen(grid);
+    p.setBrush(Qt::NoBrush);
+    const QPointF centre = l.plot.center();
+    for (int alt = 10; alt < 90; alt += 10) {
+        const double r = centre.y() - l.at(0, alt).y();
+        p.drawEllipse(centre, r, r);
+    }
+    for (int az = 0; az < 360; az += 15) {
+        p.drawLine(l.at(az, 0), l.at(az, az % 90 == 0 ? 90 : 80));
+    }
+    QPen horizon(c.horizon, std::max(1.5, 2.2 * l.unit));
+    p.setPen(horizon);
+    p.drawEllipse(centre, l.plot.width() / 2, l.plot.width() / 2);
+}
+
 void paintGrid(QPainter& p, const ChartLayout& l, const Colours& c) {
+    if (l.round()) {
+        paintRoundGrid(p, l, c);
+        return;
+    }
     QPen grid(c.grid, std::max(1.0, l.unit));
     grid.setCapStyle(Qt::FlatCap);
     p.setPen(grid);
@@ -201,29 +196,17 @@ void paintLegend(QPainter& p, const ChartLayout& l) {
 
 }  // namespace
 
-QColor PathColour(int index) {
-    return QColor::fromRgba(kPalette[lookOf(index).colour]);
-}
-
-QPen PathPen(int index, const ChartLayout& layout) {
-    QPen pen(PathColour(index), std::max(1.0, 1.8 * layout.unit));
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::RoundCap);
-    // Beyond twelve paths the looks come round again with dots, then dots and dashes.
-    const std::size_t round = static_cast<std::size_t>(index) / kLooks.size();
-    if (round > 0) {
-        pen.setStyle(round % 2 == 1 ? Qt::DotLine : Qt::DashDotLine);
-    } else if (lookOf(index).dashed) {
-        pen.setStyle(Qt::DashLine);
-    }
-    return pen;
-}
-
 QString CompassLabel(int azimuthDeg) {
     const std::string_view point = sky::CompassPoint(azimuthDeg);
     return QStringLiteral("%1 %2°")
         .arg(QString::fromLatin1(point.data(), static_cast<qsizetype>(point.size())))
         .arg(azimuthDeg);
+}
+
+QString ProjectionNote(sky::Projection projection) {
+    return projection == sky::Projection::Polar
+               ? QStringLiteral("Polar projection, equidistant: north up, east right")
+               : QStringLiteral("Stereographic projection: north up, east right");
 }
 
 QString HoursNote(const std::vector<ChartPath>& paths, const QTimeZone& zone) {
@@ -271,6 +254,9 @@ void PaintChart(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>&
         text(p, l.plot.left(), l.titleBaseline, title, Align::Left);
         p.setFont(l.labelFont);
         text(p, l.plot.right(), l.footnoteBaseline, HoursNote(paths, options.zone), Align::Right);
+        if (l.round()) {
+            text(p, l.plot.left(), l.footnoteBaseline, ProjectionNote(l.projection), Align::Left);
+        }
         paintLegend(p, l);
     }
     p.restore();

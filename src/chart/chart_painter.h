@@ -45,6 +45,10 @@ QPen PathPen(int index, const ChartLayout& layout);
 // The compass label of a multiple of 45 degrees from 0 to 360: "N 0°", "NE 45°", ... "N 360°".
 QString CompassLabel(int azimuthDeg);
 
+// The footnote of a round chart, on the left: "Polar projection, equidistant: north up, east
+// right", "Stereographic projection: north up, east right".
+QString ProjectionNote(sky::Projection projection);
+
 // The footnote: which time the hours are in, "Hours: UT" or, with the offsets the zone has over
 // the paths' instants, "Hours: Europe/Vienna, UTC+01:00/+02:00".
 QString HoursNote(const std::vector<ChartPath>& paths, const QTimeZone& zone);

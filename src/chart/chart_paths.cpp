@@ -89,6 +89,11 @@ std::vector<QPolygon> PathLines(const ChartPath& path, const ChartLayout& layout
             builder.piece(a, b);
             continue;
         }
+        if (layout.round()) {
+            // North is no edge on a round chart: the step goes on the short way round.
+            builder.piece(a, {b.azimuth + (jump < 0 ? 360 : -360), b.altitude});
+            continue;
+        }
         // Across north: through 360 when the azimuth falls back (350 -> 10), through 0 when it
         // climbs (10 -> 350). The altitude at north is that of the straight step there.
         const bool eastward = jump < 0;

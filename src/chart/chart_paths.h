@@ -16,8 +16,8 @@ namespace tavrino::chart {
 // pixel are merged, so a path of 99,991 steps stays a line of bounded size. A step from one
 // side of north to the other (the azimuth jumping by more than 180 degrees) ends a polyline at
 // one edge of the plot and starts the next at the other, at the altitude where the straight
-// step crosses north; a step that leaves the chart's altitudes (below the horizon on an
-// above-horizon chart) is cut where it leaves.
+// step crosses north (on a round chart it simply goes on across north); a step that leaves the
+// chart's altitudes (below the horizon on an above-horizon chart) is cut where it leaves.
 std::vector<QPolygon> PathLines(const ChartPath& path, const ChartLayout& layout);
 
 // True when a step lies within the chart's altitudes.

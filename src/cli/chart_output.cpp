@@ -6,6 +6,7 @@
 
 #include "chart/chart_adapter.h"
 #include "chart/chart_file.h"
+#include "chart/chart_layout.h"
 #include "drawing/drawn_paths.h"
 
 namespace tavrino::cli {
@@ -43,6 +44,9 @@ std::optional<QString> SaveChartOfPaths(const PathOptions& options, const Checke
     chart::ChartOptions chartOptions;
     chartOptions.range =
         options.aboveHorizon ? chart::ChartRange::AboveHorizon : chart::ChartRange::WholeSky;
+    if (options.projection) {
+        chartOptions.projection = *chart::ProjectionNamed(*options.projection);  // a choice
+    }
     if (checked.zone) {
         chartOptions.zone = *checked.zone;
     }

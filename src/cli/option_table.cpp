@@ -1,5 +1,6 @@
 #include "cli/option_table.h"
 
+#include "chart/chart_layout.h"
 #include "drawing/draw_checks.h"
 #include "drawing/image_width.h"
 #include "platform/defaults.h"
@@ -92,6 +93,12 @@ std::vector<OptionRow> outputRows() {
                            {u"the chart's format whatever FILE's ending, as for"_s,
                             u"--chart /dev/stdout (the ending, without it)"_s});
     format.choices = {u"svg"_s, u"png"_s};
+    OptionRow projection = row(u"--projection"_s, ValueKind::Choice, u"NAME"_s, Scope::WholeRun,
+                               OptionGroup::Chart, &PathOptions::projection,
+                               {u"the chart's projection: panorama (the sky unrolled, as"_s,
+                                u"the window shows it), polar or stereographic (the sky"_s,
+                                u"above the horizon seen from above, north up)"_s});
+    projection.choices = chart::ProjectionNames();
     return {
         width,
         row(u"--image"_s, ValueKind::OutputFile, u"FILE.bmp"_s, Scope::WholeRun,
@@ -108,6 +115,7 @@ std::vector<OptionRow> outputRows() {
                  .arg(o.chartWidth)}),
         flag(u"--above-horizon"_s, OptionGroup::Chart, &PathOptions::aboveHorizon,
              {u"chart the sky above the horizon only (0 to 90 degrees)"_s}),
+        projection,
         row(u"--tz"_s, ValueKind::Zone, u"ZONE"_s, Scope::WholeRun, OptionGroup::Output,
             &PathOptions::zone,
             {u"add local time: an IANA name (Europe/Vienna) or 'local';"_s,

@@ -37,10 +37,11 @@ struct PathOptions {
     std::optional<QString> chartFormat;  // --chart-format: "svg" or "png", over the ending
     QString chartWidth = QString::number(kDefaultChartWidth);
     bool aboveHorizon = false;
-    std::optional<QString> zone;  // --tz as typed: an IANA name or "local"; none for UT only
-    bool events = false;          // --events: the day's events instead of the position table
-    bool precise = false;         // --precise: the sun from ERFA instead of the program's own
-    bool refraction = false;      // --refraction: standard refraction added to the altitudes
+    std::optional<QString> projection;  // --projection: one of chart::ProjectionNames()
+    std::optional<QString> zone;        // --tz as typed: an IANA name or "local"; none for UT only
+    bool events = false;                // --events: the day's events instead of the position table
+    bool precise = false;               // --precise: the sun from ERFA instead of the program's own
+    bool refraction = false;            // --refraction: standard refraction added to the altitudes
 };
 
 enum class CommandAction { Run, Help, Version, ListZones, UsageError };

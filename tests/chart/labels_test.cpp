@@ -42,6 +42,9 @@ bool isName(const QString& text) {
     return bands.contains(text) || date.match(text).hasMatch();
 }
 
+// Wider than any path's dot (15 pixels across at the widest chart), narrower than any ring.
+constexpr double kLargestDot = 40;
+
 // No two texts of the SVG cover each other, and no band's or curve's name covers a dot.
 void expectNothingCovered(const QByteArray& svg) {
     const std::vector<test::SvgText> texts = svgTextBoxes(svg);
@@ -56,6 +59,9 @@ void expectNothingCovered(const QByteArray& svg) {
             continue;
         }
         for (const QRectF& dot : svgDotBoxes(svg)) {
+            if (dot.width() >= kLargestDot) {
+                continue;  // a ring of a round chart's grid
+            }
             EXPECT_FALSE(texts[i].box.intersects(dot))
                 << '"' << texts[i].text.toStdString() << "\" over the dot at " << dot.center().x()
                 << "," << dot.center().y();
@@ -69,6 +75,7 @@ struct PaperCase {
     ChartRange range;
     const char* zone;
     int width;
+    sky::Projection projection = sky::Projection::Panorama;
 };
 
 class PaperLabelsTest : public ChartFileTest, public ::testing::WithParamInterface<PaperCase> {};
@@ -78,6 +85,7 @@ TEST_P(PaperLabelsTest, NoLabelCoversAnother) {
     ChartOptions options;
     options.range = c.range;
     options.zone = QTimeZone(c.zone);
+    options.projection = c.projection;
     expectNothingCovered(svgOf(c.paths, options, c.width));
 }
 
@@ -92,6 +100,12 @@ const PaperCase kPaper[] = {
     {"MonthlyVienna", monthly(), ChartRange::WholeSky, "Europe/Vienna", 1600},
     {"MonthlyAboveHorizon", monthly(), ChartRange::AboveHorizon, "Europe/Vienna", 1600},
     {"MonthlyTropicNarrow", monthly(10), ChartRange::WholeSky, "Asia/Kolkata", 800},
+    {"MonthlyPolar", monthly(), ChartRange::AboveHorizon, "Europe/Vienna", 1600,
+     sky::Projection::Polar},
+    {"MonthlyStereographicNarrow", monthly(), ChartRange::AboveHorizon, "Europe/Vienna", 800,
+     sky::Projection::Stereographic},
+    {"ArcticStereographic", monthly(70), ChartRange::AboveHorizon, "UTC", 1600,
+     sky::Projection::Stereographic},
 };
 INSTANTIATE_TEST_SUITE_P(Table, PaperLabelsTest, ::testing::ValuesIn(kPaper),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -181,6 +181,8 @@ const ErrorCase kErrors[] = {
      "option '--chart-format' takes svg or png, not 'jpg'"},
     {"ChartFormatIsLowerCase", "--chart a.svg --chart-format SVG", CommandAction::UsageError,
      "option '--chart-format' takes svg or png, not 'SVG'"},
+    {"ProjectionOutsideTheList", "--chart a.svg --projection round", CommandAction::UsageError,
+     "option '--projection' takes panorama, polar or stereographic, not 'round'"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, ParseErrorsTest, ::testing::ValuesIn(kErrors),
                          [](const auto& info) { return std::string(info.param.name); });
