@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "gui/line_field.h"
@@ -18,6 +19,7 @@
 #include "gui/view_choices.h"
 #include "gui/zone_dialog.h"
 #include "platform/time_zone.h"
+#include "window/day_summary.h"
 #include "window/form1.h"
 
 namespace tavrino::gui {
@@ -46,7 +48,7 @@ MainWindow::MainWindow(std::unique_ptr<QtRuntime> runtime, QWidget* parent)
     createMenus();
     restoreViewChoices();
     runtime_->attach(this, Picture2_);
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    fitSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -172,6 +174,9 @@ void MainWindow::createMenus() {
     QAction* zone = mV->addAction(QStringLiteral("Time &Zone…"));
     zone->setObjectName(QStringLiteral("mVZone"));
     connect(zone, &QAction::triggered, this, &MainWindow::chooseTimeZone);
+    daySummary_ = mV->addAction(QStringLiteral("Day &Summary"));
+    daySummary_->setObjectName(QStringLiteral("mVSummary"));
+    daySummary_->setCheckable(true);
 
     QMenu* mH = menuBar()->addMenu(QStringLiteral("&Help"));
     mH->setObjectName(QStringLiteral("mH"));
@@ -184,6 +189,49 @@ void MainWindow::restoreViewChoices() {
     grid->setChecked(choices_->gridAndLabels());
     connect(grid, &QAction::toggled, this, [this](bool on) { choices_->setGridAndLabels(on); });
     useTimeZone(choices_->timeZone());
+    daySummary_->setChecked(choices_->daySummary());
+    showDaySummary(daySummary_->isChecked());
+    connect(daySummary_, &QAction::toggled, this, [this](bool on) {
+        choices_->setDaySummary(on);
+        showDaySummary(on);
+    });
+}
+
+void MainWindow::fitSize() {
+    // The status bar exists only once Day Summary has been ticked, so that the window of a
+    // first start is laid out as it always was.
+    const QStatusBar* bar = findChild<QStatusBar*>();
+    const int barHeight = bar && daySummary_->isChecked() ? bar->sizeHint().height() : 0;
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() + barHeight);
+}
+
+void MainWindow::showDaySummary(bool on) {
+    if (on) {
+        statusBar()->setObjectName(QStringLiteral("daySummary"));
+        statusBar()->setSizeGripEnabled(false);
+        statusBar()->show();
+        updateDaySummary();
+    } else if (auto* bar = findChild<QStatusBar*>()) {
+        bar->hide();
+    }
+    fitSize();
+}
+
+void MainWindow::updateDaySummary() {
+    if (!daySummary_->isChecked()) {
+        return;
+    }
+    // Found again only for another path or zone, not at every disc of a drawing.
+    const auto& paths = form_->drawnPaths().paths();
+    const QString key =
+        paths.empty() ? QString() : QString::number(paths.back().header.id) + u' ' + zoneName_;
+    if (key == summaryKey_ && !statusBar()->currentMessage().isEmpty()) {
+        return;
+    }
+    summaryKey_ = key;
+    statusBar()->showMessage(paths.empty()
+                                 ? QStringLiteral("No path drawn yet")
+                                 : window::DaySummaryText(paths.back(), Picture2_->zone()));
 }
 
 void MainWindow::chooseTimeZone() {
@@ -201,6 +249,9 @@ void MainWindow::useTimeZone(const QString& name) {
     }
     zoneName_ = zone ? name : QString();
     Picture2_->setZone(zone);
+    if (daySummary_) {
+        updateDaySummary();
+    }
 }
 
 QLineEdit* MainWindow::field(Field which) const {
@@ -244,6 +295,7 @@ bool MainWindow::isAnimChecked() const {
 
 void MainWindow::picturesChanged() {
     Picture2_->update();
+    updateDaySummary();
 }
 
 }  // namespace tavrino::gui

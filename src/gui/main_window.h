@@ -12,6 +12,7 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QAction;
 
 namespace tavrino::window {
 class Form1;
@@ -59,6 +60,11 @@ private:
     // Reads times out in the zone of that name (empty: Universal Time). A name the system no
     // longer knows is Universal Time.
     void useTimeZone(const QString& name);
+    // View > Day Summary: the status bar with the last path's day, shown only while ticked; the
+    // window grows by its height and nothing else moves.
+    void showDaySummary(bool on);
+    void updateDaySummary();
+    void fitSize();
     QLineEdit* field(window::Field field) const;
 
     std::unique_ptr<QtRuntime> runtime_;
@@ -68,7 +74,9 @@ private:
     QLineEdit* fields_[6] = {};
     QCheckBox* CheckAnim_ = nullptr;
     QPushButton* CommandDraw_ = nullptr;
-    QString zoneName_;  // empty: Universal Time
+    QAction* daySummary_ = nullptr;
+    QString zoneName_;    // empty: Universal Time
+    QString summaryKey_;  // the path and zone the day summary was found for
     bool shown_ = false;
 };
 

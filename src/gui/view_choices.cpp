@@ -7,6 +7,7 @@ namespace {
 
 const QString kGridAndLabels = QStringLiteral("View/GridAndLabels");
 const QString kTimeZone = QStringLiteral("View/TimeZone");
+const QString kDaySummary = QStringLiteral("View/DaySummary");
 
 }  // namespace
 
@@ -28,6 +29,14 @@ QString ViewChoices::timeZone() const {
 
 void ViewChoices::setTimeZone(const QString& name) {
     put(kTimeZone, name);
+}
+
+bool ViewChoices::daySummary() const {
+    return settings_.value(kDaySummary, false).toBool();
+}
+
+void ViewChoices::setDaySummary(bool on) {
+    put(kDaySummary, on);
 }
 
 void ViewChoices::put(const QString& key, const QVariant& value) {

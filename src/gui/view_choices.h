@@ -27,6 +27,10 @@ public:
     QString timeZone() const;
     void setTimeZone(const QString& name);
 
+    // View > Day Summary; off when never chosen.
+    bool daySummary() const;
+    void setDaySummary(bool on);
+
 private:
     void put(const QString& key, const QVariant& value);
 

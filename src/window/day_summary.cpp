@@ -1,0 +1,97 @@
+#include "window/day_summary.h"
+
+#include <cmath>
+#include <optional>
+
+#include "platform/time_zone.h"
+#include "sky/angles.h"
+#include "sky/calendar.h"
+#include "sky/events.h"
+#include "sky/local_day.h"
+
+namespace tavrino::window {
+namespace {
+
+// Seconds since 1970 of the instant a day number stands for, on the window's own sun.
+qint64 unixSecondsOf(double dayNumber) {
+    return sky::InstantSeconds(dayNumber, sky::DayCount::Elapsed) + sky::kUnixSecondsAt2000;
+}
+
+int offsetAt(const ReadoutZone& zone, double dayNumber) {
+    return zone ? zone->offsetFromUtc(
+                      QDateTime::fromSecsSinceEpoch(unixSecondsOf(dayNumber), QTimeZone::utc()))
+                : 0;
+}
+
+// The time of day on the zone's clock, "04:54:12".
+QString clockText(const ReadoutZone& zone, double dayNumber) {
+    const qint64 wall = unixSecondsOf(dayNumber) + offsetAt(zone, dayNumber);
+    return QDateTime::fromSecsSinceEpoch(wall, QTimeZone::utc())
+        .toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString lengthText(double days) {
+    const long long minutes = std::llround(days * 24 * 60);
+    return QStringLiteral("%1 h %2 min")
+        .arg(minutes / 60)
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString DaySummaryText(const drawing::DrawnPath& path, const ReadoutZone& zone) {
+    const drawing::PathHeader& h = path.header;
+    // The place as the path's walk took it: degrees times the single-precision factor.
+    const double latitudeRad = h.latitude * sky::Rads;
+    const double longitudeRad = h.longitude * sky::Rads;
+    const sky::SunAtMoment sunAt = [=](double d) {
+        return sky::SunAzAlt(d, latitudeRad, longitudeRad);
+    };
+    double dayStart = h.midnight;
+    double dayEnd = dayStart + 1;
+    if (zone) {
+        const sky::OffsetAt offsets = [&zone](double d) { return offsetAt(zone, d); };
+        dayStart = sky::LocalDayStart(dayStart, offsets);
+        dayEnd = sky::LocalDayStart(h.midnight + 1, offsets);
+    }
+    std::optional<double> rise;
+    std::optional<double> set;
+    QString allDay;
+    for (const sky::SunEvent& e : sky::FindSunEvents(sunAt, dayStart, dayEnd)) {
+        if (e.kind == sky::SunEventKind::Sunrise && !rise) {
+            rise = e.time;
+        } else if (e.kind == sky::SunEventKind::Sunset) {
+            set = e.time;
+        } else if (e.kind == sky::SunEventKind::UpAllDay) {
+            allDay = QStringLiteral("sun up all day");
+        } else if (e.kind == sky::SunEventKind::DownAllDay) {
+            allDay = QStringLiteral("sun down all day");
+        }
+    }
+    const double offsetMoment = rise.value_or(set.value_or(dayStart));
+    QString text = h.date.toString(QStringLiteral("yyyy-MM-dd"));
+    if (zone) {
+        text += QStringLiteral(" (%1, UTC%2)")
+                    .arg(zone->abbreviation(QDateTime::fromSecsSinceEpoch(
+                             unixSecondsOf(offsetMoment), QTimeZone::utc())),
+                         platform::offsetText(offsetAt(zone, offsetMoment)));
+    } else {
+        text += QStringLiteral(" (UT)");
+    }
+    QStringList parts;
+    if (!allDay.isEmpty()) {
+        parts << allDay;
+    }
+    if (rise) {
+        parts << QStringLiteral("sunrise ") + clockText(zone, *rise);
+    }
+    if (set) {
+        parts << QStringLiteral("sunset ") + clockText(zone, *set);
+    }
+    if (rise && set && *set > *rise) {
+        parts << QStringLiteral("day length ") + lengthText(*set - *rise);
+    }
+    return text + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+}
+
+}  // namespace tavrino::window
