@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "drawing/drawn_paths.h"
+#include "drawing/drawn_path.h"
 
 class QPainter;
 

@@ -10,7 +10,7 @@
 #include <QPointF>
 #include <QString>
 
-#include "drawing/drawn_paths.h"
+#include "drawing/drawn_path.h"
 
 namespace tavrino::window {
 
