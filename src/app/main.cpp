@@ -10,6 +10,11 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    // The installed menu entry is tavrino.desktop, with StartupWMClass=tavrino: the name is the
+    // window's class on X11 whatever the program file is called, and the desktop file name is how
+    // Wayland docks find the entry and its icon.
+    QApplication::setApplicationName(QStringLiteral("tavrino"));
+    QApplication::setDesktopFileName(QStringLiteral("tavrino"));
     tavrino::gui::MainWindow window;
     window.show();
     return app.exec();

@@ -71,7 +71,12 @@ std::optional<QString> SaveChart(const QString& path, int width,
         return QStringLiteral("Cannot write %1: a chart is saved as .svg or .png")
             .arg(QDir::toNativeSeparators(path));
     }
-    const QByteArray bytes = RenderChart(*format, width, paths, options);
+    return SaveChart(path, *format, width, paths, options);
+}
+
+std::optional<QString> SaveChart(const QString& path, ChartFormat format, int width,
+                                 const std::vector<ChartPath>& paths, const ChartOptions& options) {
+    const QByteArray bytes = RenderChart(format, width, paths, options);
     if (bytes.isEmpty()) {
         return QStringLiteral("Cannot write %1: there is not enough memory for the picture.")
             .arg(QDir::toNativeSeparators(path));

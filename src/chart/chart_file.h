@@ -29,4 +29,9 @@ QByteArray RenderChart(ChartFormat format, int width, const std::vector<ChartPat
 std::optional<QString> SaveChart(const QString& path, int width,
                                  const std::vector<ChartPath>& paths, const ChartOptions& options);
 
+// The same in the format given, whatever the name's ending: for a pipe or a device
+// (/dev/stdout), where the bytes go into the node as they do for the image.
+std::optional<QString> SaveChart(const QString& path, ChartFormat format, int width,
+                                 const std::vector<ChartPath>& paths, const ChartOptions& options);
+
 }  // namespace tavrino::chart

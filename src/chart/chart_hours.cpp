@@ -2,60 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include <QFontMetricsF>
 #include <QRectF>
 
+#include "chart/chart_labels.h"
 #include "chart/chart_paths.h"
+#include "chart/placed_rects.h"
 #include "platform/time_zone.h"
 
 namespace tavrino::chart {
 namespace {
-
-// The labels placed so far, found by the cells of a coarse grid they touch, so that each new
-// label is tested against its neighbours only: a long path has thousands of whole hours.
-class PlacedRects {
-public:
-    explicit PlacedRects(double cell) : m_cell(cell) {}
-
-    bool overlaps(const QRectF& r) const {
-        bool hit = false;
-        forCells(r, [&](qint64 key) {
-            const auto found = m_cells.find(key);
-            if (found != m_cells.end()) {
-                for (const int i : found->second) {
-                    hit = hit || m_rects[static_cast<std::size_t>(i)].intersects(r);
-                }
-            }
-        });
-        return hit;
-    }
-
-    void add(const QRectF& r) {
-        const int index = static_cast<int>(m_rects.size());
-        m_rects.push_back(r);
-        forCells(r, [&](qint64 key) { m_cells[key].push_back(index); });
-    }
-
-private:
-    template <typename F>
-    void forCells(const QRectF& r, F&& f) const {
-        const auto x0 = static_cast<qint64>(std::floor(r.left() / m_cell));
-        const auto x1 = static_cast<qint64>(std::floor(r.right() / m_cell));
-        const auto y0 = static_cast<qint64>(std::floor(r.top() / m_cell));
-        const auto y1 = static_cast<qint64>(std::floor(r.bottom() / m_cell));
-        for (qint64 y = y0; y <= y1; ++y) {
-            for (qint64 x = x0; x <= x1; ++x) {
-                f(y * 1000003 + x);
-            }
-        }
-    }
-
-    double m_cell;
-    std::vector<QRectF> m_rects;
-    std::unordered_map<qint64, std::vector<int>> m_cells;
-};
 
 qint64 floorMod(qint64 a, qint64 b) {
     const qint64 r = a % b;
@@ -68,13 +25,52 @@ double DotRadius(const ChartLayout& layout) {
     return std::max(1.5, 3 * layout.unit);
 }
 
+namespace {
+
+// The text of the hour of a step at local seconds: "6", or with minutes "5:30".
+QString hourText(qint64 local, bool withMinutes) {
+    if (!withMinutes) {
+        return QString::number(floorMod(local / 3600, 24));
+    }
+    // Whole minutes and hours counted down from 1970 too: floored, never truncated.
+    const qint64 minutes = (local + 30 - floorMod(local + 30, 60)) / 60;
+    return QStringLiteral("%1:%2")
+        .arg(floorMod((minutes - floorMod(minutes, 60)) / 60, 24))
+        .arg(floorMod(minutes, 60), 2, 10, QLatin1Char('0'));
+}
+
+// The steps of a path that get an hour label, with their texts.
+std::vector<std::pair<const ChartStep*, QString>> labelledSteps(const ChartPath& path,
+                                                                platform::ZoneOffsets& offsets,
+                                                                bool universal) {
+    const auto localOf = [&](const ChartStep& step) {
+        return step.utSeconds + (universal ? 0 : offsets.offsetAt(step.utSeconds));
+    };
+    const bool wholeHours =
+        std::any_of(path.steps.begin(), path.steps.end(),
+                    [&](const ChartStep& step) { return floorMod(localOf(step), 3600) == 0; });
+    std::vector<std::pair<const ChartStep*, QString>> out;
+    for (const ChartStep& step : path.steps) {
+        const qint64 local = localOf(step);
+        const bool labelled =
+            wholeHours ? floorMod(local, 3600) == 0
+                       : floorMod(step.utSeconds - path.steps.front().utSeconds, 3600) == 0;
+        if (labelled) {
+            out.emplace_back(&step, hourText(local, !wholeHours));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<HourLabel> PlaceHourLabels(const std::vector<ChartPath>& paths,
-                                       const ChartLayout& layout, const ChartOptions& options) {
+                                       const ChartLayout& layout, const ChartOptions& options,
+                                       PlacedRects& placed) {
     std::vector<HourLabel> labels;
     const QFontMetricsF metrics(layout.hourFont);
     const double height = metrics.ascent() + metrics.descent();
     const double gap = DotRadius(layout) + 1.5 * layout.unit;
-    PlacedRects placed(std::max(8.0, height * 3));
     platform::ZoneOffsets offsets(options.zone);
     const bool universal = options.zone == QTimeZone::utc();
 
@@ -82,15 +78,12 @@ std::vector<HourLabel> PlaceHourLabels(const std::vector<ChartPath>& paths,
         if (path.steps.size() > kMaxDottedSteps) {
             continue;
         }
-        for (const ChartStep& step : path.steps) {
-            const qint64 local =
-                step.utSeconds + (universal ? 0 : offsets.offsetAt(step.utSeconds));
-            if (floorMod(local, 3600) != 0 || !IsShown(step, layout)) {
+        for (const auto& [step, text] : labelledSteps(path, offsets, universal)) {
+            if (!IsShown(*step, layout)) {
                 continue;
             }
-            const QString text = QString::number(floorMod(local / 3600, 24));
             const double width = metrics.horizontalAdvance(text);
-            const QPointF dot = layout.at(step.azimuthDeg, step.altitudeDeg);
+            const QPointF dot = layout.at(step->azimuthDeg, step->altitudeDeg);
             // Upper right, lower right, upper left, lower left of the dot.
             const QPointF corners[] = {
                 {dot.x() + gap, dot.y() - gap - height},
@@ -109,6 +102,15 @@ std::vector<HourLabel> PlaceHourLabels(const std::vector<ChartPath>& paths,
         }
     }
     return labels;
+}
+
+std::vector<HourLabel> PlaceHourLabels(const std::vector<ChartPath>& paths,
+                                       const ChartLayout& layout, const ChartOptions& options) {
+    PlacedRects placed = LabelRects(layout);
+    for (const PlacedText& axis : AxisLabels(layout, options.look)) {
+        placed.add(axis.box);
+    }
+    return PlaceHourLabels(paths, layout, options, placed);
 }
 
 }  // namespace tavrino::chart

@@ -5,6 +5,8 @@
 
 #include <QFontMetricsF>
 
+#include "sky/projection.h"
+
 namespace tavrino::chart {
 namespace {
 
@@ -29,7 +31,59 @@ QFont chartFont(double pixels) {
     return font;
 }
 
+// True when the chart shows the sky above the horizon only and the path never reaches it.
+bool neverRises(const ChartPath& path, const ChartOptions& options) {
+    return options.range == ChartRange::AboveHorizon &&
+           std::none_of(path.steps.begin(), path.steps.end(),
+                        [](const ChartStep& s) { return s.altitudeDeg >= 0; });
+}
+
+// The legend's texts, columns and block (its top at 0): in columns as wide as the widest text,
+// at most as tall as the plot (and at least a few rows), the paths beyond told by their number.
+void layoutLegend(ChartLayout& l, const std::vector<ChartPath>& paths, const ChartOptions& options,
+                  const QFontMetricsF& labels, double label) {
+    const bool withPlace = !SharePlace(paths);
+    const double plotWidth = l.plot.width();
+    const int count = static_cast<int>(paths.size());
+    const int maxRows = std::max(4, static_cast<int>(l.plot.height() / l.legendRowHeight));
+    const auto columnsFor = [&](double widest) {
+        const double column = label * 3 + widest + label * 2;
+        return std::clamp(static_cast<int>(plotWidth / column), 1, std::max(count, 1));
+    };
+    double widest = 0;
+    for (const ChartPath& path : paths) {
+        QString text = LegendText(path, withPlace);
+        if (neverRises(path, options)) {
+            text += QStringLiteral(", below the horizon all day");
+        }
+        widest = std::max(widest, labels.horizontalAdvance(text));
+        l.legendTexts.push_back(std::move(text));
+        // Beyond what the widest columns so far can hold, no more texts are needed.
+        if (static_cast<int>(l.legendTexts.size()) > maxRows * columnsFor(widest)) {
+            break;
+        }
+    }
+    l.legendColumns = columnsFor(widest);
+    const int capacity = maxRows * l.legendColumns;
+    if (count > capacity) {
+        l.legendTexts.resize(static_cast<std::size_t>(capacity - 1));
+        l.legendMore = count - (capacity - 1);
+        l.legendTexts.push_back(QStringLiteral("and %1 more paths").arg(l.legendMore));
+    }
+    const int shown = static_cast<int>(l.legendTexts.size());
+    const int rows = (shown + l.legendColumns - 1) / l.legendColumns;
+    l.legend = QRectF(l.plot.left(), 0, plotWidth, rows * l.legendRowHeight);
+}
+
 }  // namespace
+
+QPointF ChartLayout::at(double azimuthDeg, double altitudeDeg) const {
+    const sky::PlanePoint p = sky::ToPlane(sky::Projection::Panorama, {azimuthDeg, altitudeDeg});
+    const double top = sky::ToPlane(sky::Projection::Panorama, {0, maxAltitudeDeg}).y;
+    const double bottom = sky::ToPlane(sky::Projection::Panorama, {0, minAltitudeDeg}).y;
+    return {plot.left() + p.x * plot.width(),
+            plot.top() + (top - p.y) * plot.height() / (top - bottom)};
+}
 
 QString PlaceText(double latitudeDeg, double longitudeDeg) {
     return QStringLiteral("%1° %2, %3° %4")
@@ -84,25 +138,17 @@ ChartLayout LayoutChart(const QRectF& area, const std::vector<ChartPath>& paths,
     y += title.height() + label * 0.6;
     const double plotWidth = width - 2 * side;
     l.plot = QRectF(area.left() + side, y, plotWidth, plotWidth * degreesHigh / 360);
-    y = l.plot.bottom() + label * 0.4;
+    // Below the altitude label centred on the plot's bottom edge, which the outer compass
+    // labels would touch otherwise.
+    y = l.plot.bottom() + labels.height() / 2 + label * 0.15;
     l.compassBaseline = y + labels.ascent();
     y += labels.height() + label * 0.5;
     l.footnoteBaseline = y + labels.ascent();
     y += labels.height() + label * 0.8;
 
-    const bool withPlace = !SharePlace(paths);
-    double widest = 0;
-    for (const ChartPath& path : paths) {
-        l.legendTexts.push_back(LegendText(path, withPlace));
-        widest = std::max(widest, labels.horizontalAdvance(l.legendTexts.back()));
-    }
-    const double swatch = label * 3;
-    const double column = swatch + widest + label * 2;
-    const int count = static_cast<int>(paths.size());
-    l.legendColumns = std::clamp(static_cast<int>(plotWidth / column), 1, std::max(count, 1));
-    const int rows = (count + l.legendColumns - 1) / l.legendColumns;
     l.legendRowHeight = labels.height() * 1.35;
-    l.legend = QRectF(l.plot.left(), y, plotWidth, rows * l.legendRowHeight);
+    layoutLegend(l, paths, options, labels, label);
+    l.legend.moveTop(y);
     y = l.legend.bottom() + label;
     // Whole pixels, so that a picture of this size has no row the paper does not cover.
     l.area = QRectF(area.left(), area.top(), width, std::ceil(y - area.top()));

@@ -32,15 +32,15 @@ struct ChartLayout {
     QRectF legend;  // the legend's block
     int legendColumns = 1;
     double legendRowHeight = 0;
-    std::vector<QString> legendTexts;  // one per path
+    // One per path, or when the legend would grow taller than the plot, as many as fit with
+    // "and N more paths" last.
+    std::vector<QString> legendTexts;
+    int legendMore = 0;  // the paths the legend leaves out
 
-    // The point of the plot for a position: x grows with the azimuth, y falls with the
-    // altitude, one degree as many pixels across as up.
-    QPointF at(double azimuthDeg, double altitudeDeg) const {
-        return {plot.left() + azimuthDeg * plot.width() / 360,
-                plot.top() + (maxAltitudeDeg - altitudeDeg) * plot.height() /
-                                 (maxAltitudeDeg - minAltitudeDeg)};
-    }
+    // The point of the plot for a position: the panorama's projection (sky/projection.h) scaled
+    // to the plot, x growing with the azimuth, y falling with the altitude, one degree as many
+    // pixels across as up.
+    QPointF at(double azimuthDeg, double altitudeDeg) const;
 };
 
 // The layout of a chart of these paths in area. With the paper look only the area's left, top

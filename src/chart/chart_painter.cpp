@@ -7,9 +7,12 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "chart/chart_bands.h"
 #include "chart/chart_hours.h"
+#include "chart/chart_labels.h"
 #include "chart/chart_paths.h"
 #include "platform/time_zone.h"
+#include "sky/compass.h"
 
 namespace tavrino::chart {
 namespace {
@@ -17,6 +20,31 @@ namespace {
 // Okabe and Ito's palette, black last but one and yellow, the faintest on white, last.
 constexpr std::array<QRgb, 8> kPalette = {0xff0072b2, 0xffd55e00, 0xff009e73, 0xffcc79a7,
                                           0xffe69f00, 0xff56b4e9, 0xff000000, 0xfff0e442};
+
+// The looks of twelve paths, the palette's index and whether dashed. Made for the 21st of every
+// month, whose curves lie close in pairs mirrored about the June solstice (January and November,
+// February and October, ... May and July): the first half of the year solid, the second dashed,
+// and each pair in different colours. Yellow, faint as a dashed line on white, is left out.
+struct PathLook {
+    std::size_t colour;
+    bool dashed;
+};
+constexpr std::array<PathLook, 12> kLooks = {{{0, false},
+                                              {1, false},
+                                              {2, false},
+                                              {3, false},
+                                              {4, false},
+                                              {5, false},
+                                              {6, true},
+                                              {1, true},
+                                              {0, true},
+                                              {2, true},
+                                              {4, true},
+                                              {3, true}}};
+
+PathLook lookOf(int index) {
+    return kLooks[static_cast<std::size_t>(index) % kLooks.size()];
+}
 
 struct Colours {
     QColor paper;
@@ -63,32 +91,15 @@ double centredBaseline(const QPainter& p, double y) {
     return y + (m.ascent() - m.descent()) / 2;
 }
 
-void paintBands(QPainter& p, const ChartLayout& l, const Colours& c, ChartLook look) {
+void paintBands(QPainter& p, const ChartLayout& l, const Colours& c) {
     if (l.minAltitudeDeg >= 0) {
         return;
     }
-    static const char* const kNames[] = {"civil twilight", "nautical twilight",
-                                         "astronomical twilight", "night"};
-    const double bounds[] = {0, -6, -12, -18, l.minAltitudeDeg};
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 4; ++i) {
-        const QPointF top = l.at(0, bounds[i]);
-        const QPointF bottom = l.at(360, bounds[i + 1]);
-        p.fillRect(QRectF(top, bottom), c.bands[static_cast<std::size_t>(i)]);
+    std::size_t i = 0;
+    for (const TwilightBand& band : TwilightBands(l.minAltitudeDeg)) {
+        p.fillRect(QRectF(l.at(0, band.topDeg), l.at(360, band.bottomDeg)), c.bands[i++]);
     }
-    if (look != ChartLook::Paper) {
-        return;
-    }
-    // Named under the south, where the sun stands highest and the bands are most often empty.
-    p.setFont(l.hourFont);
-    p.setPen(c.bandText);
-    const double south = l.at(180, 0).x();
-    for (int i = 0; i < 3; ++i) {
-        const double middle = l.at(0, (bounds[i] + bounds[i + 1]) / 2).y();
-        text(p, south, centredBaseline(p, middle), QString::fromUtf8(kNames[i]), Align::Centre);
-    }
-    text(p, south, centredBaseline(p, l.at(0, -21).y()), QString::fromUtf8(kNames[3]),
-         Align::Centre);
 }
 
 void paintGrid(QPainter& p, const ChartLayout& l, const Colours& c) {
@@ -140,38 +151,31 @@ void paintPaths(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>&
     }
 }
 
-void paintAxisLabels(QPainter& p, const ChartLayout& l, const Colours& c, ChartLook look) {
-    p.setFont(l.labelFont);
-    p.setPen(c.text);
-    const double space = l.labelFont.pixelSize() * 0.4;
-    const bool paper = look == ChartLook::Paper;
-    const double compassY = paper ? l.compassBaseline : l.plot.bottom() - space;
-    for (int az = 0; az <= 360; az += 45) {
-        Align align = Align::Centre;
-        if (!paper && az == 0) {
-            align = Align::Left;
-        } else if (!paper && az == 360) {
-            align = Align::Right;
-        }
-        text(p, l.at(az, 0).x(), compassY, CompassLabel(az), align);
-    }
-    for (int alt = static_cast<int>(l.minAltitudeDeg); alt <= l.maxAltitudeDeg; alt += 10) {
-        const QString s =
-            (alt < 0 ? QStringLiteral("−%1°").arg(-alt) : QStringLiteral("%1°").arg(alt));
-        const double y = l.at(0, alt).y();
-        if (paper) {
-            const double baseline = centredBaseline(p, y);
-            text(p, l.plot.left() - space, baseline, s, Align::Right);
-            text(p, l.plot.right() + space, baseline, s, Align::Left);
-        } else if (alt > l.minAltitudeDeg && alt < l.maxAltitudeDeg) {
-            text(p, l.plot.left() + space, y - space, s, Align::Left);
-            text(p, l.plot.right() - space, y - space, s, Align::Right);
-        }
+void paintTexts(QPainter& p, const std::vector<PlacedText>& texts) {
+    for (const PlacedText& t : texts) {
+        p.drawText(t.baseline, t.text);
     }
 }
 
-void paintLegend(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>& paths) {
-    const int count = static_cast<int>(paths.size());
+void paintLabels(QPainter& p, const ChartLayout& l, const ChartLabels& labels, const Colours& c) {
+    p.setFont(l.hourFont);
+    p.setPen(c.text);
+    for (const HourLabel& label : labels.hours) {
+        p.drawText(label.baseline, label.text);
+    }
+    p.setPen(c.bandText);
+    paintTexts(p, labels.bands);
+    for (const PlacedText& name : labels.names) {
+        p.setPen(PathColour(name.path));
+        p.drawText(name.baseline, name.text);
+    }
+    p.setFont(l.labelFont);
+    p.setPen(c.text);
+    paintTexts(p, labels.axis);
+}
+
+void paintLegend(QPainter& p, const ChartLayout& l) {
+    const int count = static_cast<int>(l.legendTexts.size());
     const int rows = (count + l.legendColumns - 1) / std::max(l.legendColumns, 1);
     const double columnWidth = l.legend.width() / l.legendColumns;
     const double label = l.labelFont.pixelSize();
@@ -179,13 +183,16 @@ void paintLegend(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>
     for (int i = 0; i < count; ++i) {
         const double x = l.legend.left() + (i / rows) * columnWidth;
         const double middle = l.legend.top() + (i % rows + 0.5) * l.legendRowHeight;
-        p.setPen(PathPen(i, l));
-        p.drawLine(QPointF(x, middle), QPointF(x + label * 2.2, middle));
-        p.setPen(Qt::NoPen);
-        p.setBrush(PathColour(i));
-        const double radius = DotRadius(l);
-        p.drawEllipse(QPointF(x + label * 1.1, middle), radius, radius);
-        p.setBrush(Qt::NoBrush);
+        // The last entry tells how many paths the legend leaves out, with no swatch.
+        if (l.legendMore == 0 || i + 1 < count) {
+            p.setPen(PathPen(i, l));
+            p.drawLine(QPointF(x, middle), QPointF(x + label * 2.2, middle));
+            p.setPen(Qt::NoPen);
+            p.setBrush(PathColour(i));
+            const double radius = DotRadius(l);
+            p.drawEllipse(QPointF(x + label * 1.1, middle), radius, radius);
+            p.setBrush(Qt::NoBrush);
+        }
         p.setPen(QColor(0x20, 0x20, 0x20));
         text(p, x + label * 3, centredBaseline(p, middle),
              l.legendTexts[static_cast<std::size_t>(i)], Align::Left);
@@ -195,23 +202,27 @@ void paintLegend(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>
 }  // namespace
 
 QColor PathColour(int index) {
-    return QColor::fromRgba(kPalette[static_cast<std::size_t>(index) % kPalette.size()]);
+    return QColor::fromRgba(kPalette[lookOf(index).colour]);
 }
 
 QPen PathPen(int index, const ChartLayout& layout) {
     QPen pen(PathColour(index), std::max(1.0, 1.8 * layout.unit));
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::RoundCap);
-    if (static_cast<std::size_t>(index) >= kPalette.size()) {
+    // Beyond twelve paths the looks come round again with dots, then dots and dashes.
+    const std::size_t round = static_cast<std::size_t>(index) / kLooks.size();
+    if (round > 0) {
+        pen.setStyle(round % 2 == 1 ? Qt::DotLine : Qt::DashDotLine);
+    } else if (lookOf(index).dashed) {
         pen.setStyle(Qt::DashLine);
     }
     return pen;
 }
 
 QString CompassLabel(int azimuthDeg) {
-    static const char* const kPoints[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW", "N"};
+    const std::string_view point = sky::CompassPoint(azimuthDeg);
     return QStringLiteral("%1 %2°")
-        .arg(QString::fromLatin1(kPoints[std::clamp(azimuthDeg / 45, 0, 8)]))
+        .arg(QString::fromLatin1(point.data(), static_cast<qsizetype>(point.size())))
         .arg(azimuthDeg);
 }
 
@@ -243,17 +254,12 @@ void PaintChart(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>&
     if (paper) {
         p.fillRect(l.area, c.paper);
     }
-    paintBands(p, l, c, options.look);
+    paintBands(p, l, c);
     paintGrid(p, l, c);
     if (options.lines) {
         paintPaths(p, l, paths);
     }
-    p.setFont(l.hourFont);
-    p.setPen(c.text);
-    for (const HourLabel& label : PlaceHourLabels(paths, l, options)) {
-        p.drawText(label.baseline, label.text);
-    }
-    paintAxisLabels(p, l, c, options.look);
+    paintLabels(p, l, PlaceLabels(paths, l, options), c);
     if (paper) {
         p.setFont(l.titleFont);
         p.setPen(c.text);
@@ -265,7 +271,7 @@ void PaintChart(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>&
         text(p, l.plot.left(), l.titleBaseline, title, Align::Left);
         p.setFont(l.labelFont);
         text(p, l.plot.right(), l.footnoteBaseline, HoursNote(paths, options.zone), Align::Right);
-        paintLegend(p, l, paths);
+        paintLegend(p, l);
     }
     p.restore();
 }

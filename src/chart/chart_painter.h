@@ -23,9 +23,10 @@ namespace tavrino::chart {
 // In order: the background (paper only), the twilight bands below the horizon (civil 0 to
 // -6 degrees, nautical to -12, astronomical to -18, then night, each darker), the grid
 // (azimuth every 15 degrees, altitude every 10, the horizon stronger), each path's line and
-// dots in its colour, the hours beside the dots at whole hours in options.zone (a label that
-// would overlap one already placed is left out), the compass and altitude labels, and on paper
-// the title, the footnote saying which time the hours are in, and the legend.
+// dots in its colour, then the labels placed by PlaceLabels (the hours beside the dots, the
+// bands' names, each date curve's name at its end, the compass and altitude labels: none
+// covering another), and on paper the title, the footnote saying which time the hours are in,
+// and the legend.
 void PaintChart(QPainter& painter, const ChartLayout& layout, const std::vector<ChartPath>& paths,
                 const ChartOptions& options);
 
@@ -33,9 +34,11 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const std::vector<
 void PaintChart(QPainter& painter, const QRectF& area, const std::vector<ChartPath>& paths,
                 const ChartOptions& options);
 
-// The colour of the path at index (counted from 0): the Okabe-Ito palette, which readers with
-// any common colour vision deficiency can tell apart; from the ninth path on the colours come
-// round again with dashed lines.
+// The colour of the path at index (counted from 0): from the Okabe-Ito palette, which readers
+// with any common colour vision deficiency can tell apart. Twelve looks, made for the 21st of
+// every month: the first six paths solid, the next six dashed, and the curves that lie close in
+// pairs about the June solstice (January and November, ...) in different colours; from the
+// thirteenth path on the colours come round again, dotted, then dash-dotted.
 QColor PathColour(int index);
 QPen PathPen(int index, const ChartLayout& layout);
 

@@ -50,12 +50,12 @@ char* WriteFixed6(char* out, double value) {
 }
 
 char* WriteCsvLine(char* out, int path, int step, double dayNumber, const sky::SkyPoint& point,
-                   LocalTimeWriter* local) {
+                   sky::DayCount count, LocalTimeWriter* local) {
     out = writeInt(out, path);
     *out++ = ',';
     out = writeInt(out, step);
     *out++ = ',';
-    out = WriteTimeUt(dayNumber, out);
+    out = WriteTimeUt(dayNumber, count, out);
     *out++ = ',';
     if (local != nullptr) {
         out = local->write(dayNumber, out);
@@ -74,8 +74,12 @@ char* WriteCsvLine(char* out, int path, int step, double dayNumber, const sky::S
     return out;
 }
 
-CsvTable::CsvTable(std::FILE* out, LocalTimeWriter* local)
-    : m_out(out), m_local(local), m_buffer(new char[kBufferBytes]), m_capacity(kBufferBytes) {}
+CsvTable::CsvTable(std::FILE* out, sky::DayCount count, LocalTimeWriter* local)
+    : m_out(out),
+      m_count(count),
+      m_local(local),
+      m_buffer(new char[kBufferBytes]),
+      m_capacity(kBufferBytes) {}
 
 CsvTable::~CsvTable() = default;
 

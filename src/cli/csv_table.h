@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "cli/time_local.h"
+#include "sky/calendar.h"
 #include "sky/sun.h"
 
 namespace tavrino::cli {
@@ -22,11 +23,12 @@ inline constexpr char kCsvHeaderLocal[] =
 // Writes one line for a point into out, which must have room for kMaxCsvLine characters, and
 // returns its end. path counts the paths from 1, step the points of a path from 0. Degrees have
 // 6 decimals (180 / pi per radian); the day number and the radians are in their shortest form
-// that reads back to the same double ("." always, an exponent where that is shorter). With a
-// writer of local time, the time_local column follows time_ut.
+// that reads back to the same double ("." always, an exponent where that is shorter). time_ut
+// is the instant the day number stands for by count (see WriteTimeUt). With a writer of local
+// time, the time_local column follows time_ut.
 inline constexpr std::size_t kMaxCsvLine = 256;
 char* WriteCsvLine(char* out, int path, int step, double dayNumber, const sky::SkyPoint& point,
-                   LocalTimeWriter* local = nullptr);
+                   sky::DayCount count, LocalTimeWriter* local = nullptr);
 
 // Writes value with 6 decimals exactly as std::to_chars(fixed, 6) does ("-0.000000" for a
 // negative value that rounds to zero), in a fraction of its time; returns the end. For
@@ -37,8 +39,9 @@ char* WriteFixed6(char* out, double value);
 // nearly full, and at finish.
 class CsvTable {
 public:
-    // local: the zone of a time_local column, none without one; it must outlive the table.
-    explicit CsvTable(std::FILE* out, LocalTimeWriter* local = nullptr);
+    // count: which instant the day numbers stand for. local: the zone of a time_local column,
+    // none without one; it must outlive the table.
+    CsvTable(std::FILE* out, sky::DayCount count, LocalTimeWriter* local = nullptr);
     ~CsvTable();
     CsvTable(const CsvTable&) = delete;
     CsvTable& operator=(const CsvTable&) = delete;
@@ -49,7 +52,7 @@ public:
             flush();
         }
         m_used = static_cast<std::size_t>(
-            WriteCsvLine(m_buffer.get() + m_used, path, step, dayNumber, point, m_local) -
+            WriteCsvLine(m_buffer.get() + m_used, path, step, dayNumber, point, m_count, m_local) -
             m_buffer.get());
     }
     // Writes out what is left and flushes the file. False when any write failed (a full disk, a
@@ -62,6 +65,7 @@ private:
     void failed();
 
     std::FILE* m_out;
+    sky::DayCount m_count;
     LocalTimeWriter* m_local;
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_capacity;

@@ -1,11 +1,11 @@
 #include "cli/events_table.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "cli/csv_table.h"
 #include "cli/time_ut.h"
 #include "sky/angles.h"
+#include "sky/local_day.h"
 
 namespace tavrino::cli {
 namespace {
@@ -20,31 +20,16 @@ char* append(char* out, const char* text) {
 }  // namespace
 
 double LocalDayStart(double utMidnight, LocalTimeWriter& local) {
-    // Local midnight lies at utMidnight less the offset in force then; the offset may change
-    // within a day either way, so try those in force around it and keep the earliest that holds.
-    double start = 0;
-    double latestTried = -1e300;
-    bool found = false;
-    for (double around : {-0.6, 0.0, 0.6}) {
-        const int offset = local.offsetAt(utMidnight + around);
-        const double candidate = utMidnight - offset / 86400.0;
-        latestTried = std::max(latestTried, candidate);
-        if (local.offsetAt(candidate) == offset && (!found || candidate < start)) {
-            start = candidate;
-            found = true;
-        }
-    }
-    // No local midnight at all: the clocks jumped past it, at the latest of those moments.
-    return found ? start : latestTried;
+    return sky::LocalDayStart(utMidnight, [&local](double days) { return local.offsetAt(days); });
 }
 
 char* WriteEventLine(char* out, int path, double dayStart, const sky::SunEvent& event,
-                     LocalTimeWriter* local) {
+                     sky::DayCount count, LocalTimeWriter* local) {
     out = std::to_chars(out, out + 16, path).ptr;
     *out++ = ',';
     // The date part of the day's first moment: "yyyy-mm-dd".
     char day[48];
-    const char* dayEnd = local ? local->write(dayStart, day) : WriteTimeUt(dayStart, day);
+    const char* dayEnd = local ? local->write(dayStart, day) : WriteTimeUt(dayStart, count, day);
     for (const char* c = day; c != dayEnd && *c != 'T'; ++c) {
         *out++ = *c;
     }
@@ -52,7 +37,7 @@ char* WriteEventLine(char* out, int path, double dayStart, const sky::SunEvent& 
     out = append(out, sky::SunEventName(event.kind));
     *out++ = ',';
     if (event.timed()) {
-        out = WriteTimeUt(event.time, out);
+        out = WriteTimeUt(event.time, count, out);
         *out++ = ',';
         if (local) {
             out = local->write(event.time, out);

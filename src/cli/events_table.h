@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/time_local.h"
+#include "sky/calendar.h"
 #include "sky/events.h"
 
 namespace tavrino::cli {
@@ -16,19 +17,18 @@ inline constexpr char kEventsHeaderLocal[] =
     "path,date,event,time_ut,time_local,azimuth_deg,altitude_deg\n";
 
 // Writes one line per event into out, which must have room for kMaxEventLine characters per
-// event, and returns its end. path counts from 1; dayStart is the day number of the day's 00:00
-// UT, written as the date (yyyy-mm-dd, in the program's count of days, so the date typed); the
-// moment is written as in the position table (ISO 8601 to the nearest second), the azimuth and
-// altitude in degrees with 6 decimals. UpAllDay and DownAllDay leave the fields after the event
-// empty. With local, the time_local column follows time_ut, and the date is that of the local
-// calendar day beginning at dayStart.
+// event, and returns its end. path counts from 1; dayStart is the day number at which the day
+// searched begins (its 00:00 UT, or with local its local midnight), and its date is written
+// (yyyy-mm-dd): the Gregorian date of that instant, in UT or with local in its zone. Times are
+// written as in the position table (the instant each day number stands for by count, ISO 8601 to
+// the nearest second), the azimuth and altitude in degrees with 6 decimals. UpAllDay and
+// DownAllDay leave the fields after the event empty. With local, time_local follows time_ut.
 inline constexpr std::size_t kMaxEventLine = 200;
 char* WriteEventLine(char* out, int path, double dayStart, const sky::SunEvent& event,
-                     LocalTimeWriter* local = nullptr);
+                     sky::DayCount count, LocalTimeWriter* local = nullptr);
 
-// The day number at which the local calendar day of a date begins in local's zone: its first
-// local midnight, or, where the zone skips midnight, the moment its clocks jump past it.
-// utMidnight is the day number of that date's 00:00 UT.
+// The day number at which the local calendar day of a date begins in local's zone
+// (sky::LocalDayStart on its offsets). utMidnight is the day number of that date's 00:00 UT.
 double LocalDayStart(double utMidnight, LocalTimeWriter& local);
 
 }  // namespace tavrino::cli

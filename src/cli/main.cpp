@@ -6,6 +6,7 @@
 // one. A chart's texts need fonts, which come with a QGuiApplication; it runs on the offscreen
 // platform, so that no display is needed or touched.
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -15,6 +16,7 @@
 
 #include "cli/path_options.h"
 #include "cli/path_run.h"
+#include "platform/file_names.h"
 
 namespace {
 
@@ -42,9 +44,13 @@ void leaveWideVectorState() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A reader that goes away (| head, a closed pipe) makes a write fail with EPIPE, which names
+    // the file and sets the exit status, instead of ending the program silently by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    // Arguments are bytes; a file name need not be UTF-8 and is written under its very bytes.
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(tavrino::platform::fileNameFromNative(argv[i]));
     }
     const QDate todayUt = QDateTime::currentDateTimeUtc().date();
     const tavrino::cli::CommandLine commandLine =

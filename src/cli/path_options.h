@@ -10,10 +10,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "cli/usage_text.h"  // UsageText, for --help
 #include "drawing/draw_inputs.h"
 #include "platform/defaults.h"
 
 namespace tavrino::cli {
+
+// The chart widths --chart-width accepts, in pixels, each bound included, and its default.
+inline constexpr int kMinChartWidth = 800;
+inline constexpr int kMaxChartWidth = 8000;
+inline constexpr int kDefaultChartWidth = 1600;
 
 // What a run is asked to do.
 struct PathOptions {
@@ -28,7 +34,8 @@ struct PathOptions {
     // The chart: --chart FILE (.svg or .png, checked when read), --chart-width as typed, read
     // and checked with the paths, and --above-horizon.
     std::optional<QString> chart;
-    QString chartWidth = QStringLiteral("1600");
+    std::optional<QString> chartFormat;  // --chart-format: "svg" or "png", over the ending
+    QString chartWidth = QString::number(kDefaultChartWidth);
     bool aboveHorizon = false;
     std::optional<QString> zone;  // --tz as typed: an IANA name or "local"; none for UT only
     bool events = false;          // --events: the day's events instead of the position table
@@ -44,27 +51,24 @@ struct CommandLine {
     QString error;        // for UsageError: one line, without the program's name
 };
 
-// Reads the arguments (without the program's name) left to right. --lon, --lat, --time,
-// --interval and --duration set the value in force (defaults 16.33, 48.25, 0000, 1, 24), and
-// each --date adds a path with the values in force at that point. Without any --date there is
-// one path, for todayUt, with the values in force at the end. --width, --image and --quiet hold
-// for the whole run wherever they stand; the last one given counts. --help and --version end the
-// reading where they stand; -h is --help. --monthly YEAR adds twelve paths at once, as twelve
-// --date options for the 21st of every month of YEAR would. --chart, --chart-width,
-// --above-horizon, --tz, --events, --precise and --refraction hold for the whole run like
-// --width. An option's value may follow it as the next argument or be attached to it after "="
-// (--lon=-70.65): an argument beginning with "--" is split at its first "=", and the rest, empty
-// or not, is the value.
+// Reads the arguments (without the program's name) left to right, by the option table
+// (option_table.h), which says of each option whether it takes a value, how long it holds and
+// where its value goes. A per-path option (--lon, --lat, --time, --interval, --duration) sets the
+// value in force, and each --date adds a path with the values in force at that point; --monthly
+// YEAR adds twelve, as twelve --date options for the 21st of every month of YEAR would. Without
+// any --date there is one path, for todayUt, with the values in force at the end. Every other
+// option holds for the whole run wherever it stands; the last one given counts. --help (-h) and
+// --version end the reading where they stand. An option's value may follow it as the next
+// argument or be attached to it after "=" (--lon=-70.65): an argument beginning with "--" is
+// split at its first "=", and the rest, empty or not, is the value.
 //
 // Usage errors, the first one met: an argument that is not an option; an option without its
 // value (the end of the arguments, or another argument beginning with "--", comes where the
-// value should be); a value attached to an option that takes none (--help, --version, --quiet,
-// --events, --precise, --refraction, --above-horizon); a place, time, interval or duration after
-// the last --date, which no path would use; a --chart file not ending in .svg or .png. Values
-// themselves are not judged here.
+// value should be); a value attached to an option that takes none; a value its row refuses (a
+// number the window's rules would read only in part or not at all, "nan", "0x10", "12:30", "";
+// a choice outside its list); a per-path value after the last --date, which no path would use;
+// a --chart file not ending in .svg or .png without --chart-format. The values' own checks (the
+// window's) come later.
 CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt);
-
-// The text --help prints.
-QString UsageText();
 
 }  // namespace tavrino::cli

@@ -16,13 +16,13 @@ char* writeTwoDigits(char* out, int value) {
 }  // namespace
 
 int LocalTimeWriter::offsetAt(double dayNumber) {
-    return m_offsets.offsetAt(SecondsOf(dayNumber) + kUnixSecondsAt2000);
+    return m_offsets.offsetAt(sky::InstantSeconds(dayNumber, m_count) + sky::kUnixSecondsAt2000);
 }
 
 char* LocalTimeWriter::write(double dayNumber, char* out) {
-    const long long seconds = SecondsOf(dayNumber);
-    const int offset = m_offsets.offsetAt(seconds + kUnixSecondsAt2000);
-    out = WriteMoment(MomentOfSeconds(seconds + offset), out);
+    const long long seconds = sky::InstantSeconds(dayNumber, m_count);
+    const int offset = m_offsets.offsetAt(seconds + sky::kUnixSecondsAt2000);
+    out = WriteMoment(sky::CalendarMomentOf(seconds + offset), out);
     return WriteOffset(offset, out);
 }
 

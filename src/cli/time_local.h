@@ -7,6 +7,7 @@
 #include <QTimeZone>
 
 #include "platform/time_zone.h"
+#include "sky/calendar.h"
 
 namespace tavrino::cli {
 
@@ -14,21 +15,25 @@ namespace tavrino::cli {
 // order, as a path steps: the zone's database is then asked once per change of offset.
 class LocalTimeWriter {
 public:
-    explicit LocalTimeWriter(QTimeZone zone) : m_offsets(std::move(zone)) {}
+    // count: which instant the day numbers stand for, as for WriteTimeUt.
+    LocalTimeWriter(QTimeZone zone, sky::DayCount count)
+        : m_offsets(std::move(zone)), m_count(count) {}
 
     // The offset from UTC in force at the instant of a day number, seconds east of Greenwich.
     int offsetAt(double dayNumber);
 
-    // Writes the moment of a day number in the zone as ISO 8601 with the offset in force at that
-    // instant, "2024-06-21T14:00:00+02:00": the moment WriteTimeUt writes, moved by the offset
-    // (so that both columns always name the same instant, in the same calendar), to the
-    // nearest second. Returns the end; out must have room for 40 characters.
+    // Writes the instant of a day number in the zone as ISO 8601 with the offset in force then,
+    // "2024-06-21T14:00:00+02:00": the instant WriteTimeUt writes, to the same second, moved by
+    // the offset, so that both columns always name the same instant. Returns the end; out must
+    // have room for 40 characters.
     char* write(double dayNumber, char* out);
 
     const QTimeZone& zone() const { return m_offsets.zone(); }
+    sky::DayCount dayCount() const { return m_count; }
 
 private:
     platform::ZoneOffsets m_offsets;
+    sky::DayCount m_count;
 };
 
 // Writes an offset as ISO 8601 does, "+02:00", "-03:30", with ":SS" only when it has seconds;

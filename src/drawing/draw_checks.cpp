@@ -7,9 +7,17 @@
 namespace tavrino::drawing {
 namespace {
 
-// Characters first to last of a text, counted from 1, as far as the text has them.
-QString piece(const QString& text, int first, int last) {
-    return text.mid(first - 1, last - first + 1);
+// The pieces a positional field is read in: characters first to last, counted from 1.
+struct Piece {
+    int first;
+    int last;
+};
+constexpr Piece kDatePieces[] = {{1, 4}, {5, 6}, {7, 8}};  // year, month, day of the month
+constexpr Piece kTimePieces[] = {{1, 2}, {3, 4}};          // hours, minutes
+
+// The characters of a piece, as far as the text has them.
+QString piece(const QString& text, Piece p) {
+    return text.mid(p.first - 1, p.last - p.first + 1);
 }
 
 QString cleaned(const QString& text, Field field, const DrawInputs& inputs) {
@@ -19,6 +27,22 @@ QString cleaned(const QString& text, Field field, const DrawInputs& inputs) {
         inputs.WriteBack(field, out);
     }
     return out;
+}
+
+template <std::size_t N>
+bool piecesReadWhole(const QString& text, const Piece (&pieces)[N]) {
+    if (text.size() > pieces[N - 1].last) {
+        return false;
+    }
+    bool any = false;
+    for (const Piece& p : pieces) {
+        const QString part = piece(text, p);
+        if (!part.isEmpty() && !platform::TextReadsWhole(part)) {
+            return false;
+        }
+        any = any || !part.isEmpty();
+    }
+    return any;
 }
 
 bool isWhole(double v) {
@@ -59,17 +83,34 @@ DrawValues ReadDrawInputs(const DrawInputs& inputs) {
     DrawValues v;
     v.latitude = TextToNumber(latitudeText);
     v.longitude = TextToNumber(longitudeText);
-    v.year = TextToNumber(piece(inputs.TextDate, 1, 4));
-    v.month = TextToNumber(piece(inputs.TextDate, 5, 6));
-    v.dayOfMonth = TextToNumber(piece(inputs.TextDate, 7, 8));
-    const double minutes = TextToNumber(piece(inputs.TextTime, 3, 4));
-    const double hours = TextToNumber(piece(inputs.TextTime, 1, 2));
+    v.year = TextToNumber(piece(inputs.TextDate, kDatePieces[0]));
+    v.month = TextToNumber(piece(inputs.TextDate, kDatePieces[1]));
+    v.dayOfMonth = TextToNumber(piece(inputs.TextDate, kDatePieces[2]));
+    const double minutes = TextToNumber(piece(inputs.TextTime, kTimePieces[1]));
+    const double hours = TextToNumber(piece(inputs.TextTime, kTimePieces[0]));
     v.interval = TextToNumber(intervalText);
     v.duration = TextToNumber(durationText);
 
     const double time = hours + minutes / 60;
     v.day = v.dayOfMonth + time / 24;
     return v;
+}
+
+bool FieldReadsWhole(Field field, const QString& text) {
+    switch (field) {
+        case Field::TextDate:
+            return piecesReadWhole(text, kDatePieces);
+        case Field::TextTime:
+            return piecesReadWhole(text, kTimePieces);
+        case Field::TextLocationL:
+        case Field::TextLocationB:
+        case Field::TextInterval:
+        case Field::TextDuration:
+            break;
+    }
+    QString cleanedText = text;
+    cleanedText.replace(u',', u'.');
+    return platform::TextReadsWhole(cleanedText);
 }
 
 QStringList CheckLocation(double longitude, double latitude) {

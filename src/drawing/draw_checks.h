@@ -28,6 +28,13 @@ struct DrawValues {
 // start time is not checked: 2400 is the next day's 00:00, 0090 is 01:30.
 DrawValues ReadDrawInputs(const DrawInputs& inputs);
 
+// True when ReadDrawInputs would read the whole of a field's text, cleaning included: the place,
+// interval and duration each as one number (TextReadsWhole after "," -> "."), the date and time
+// as numbers in their character positions, each piece there one number and nothing past the
+// last position. "nan", "0x10", "", "12:30" and "2024062x" are read only in part (or hold no
+// number): the window takes them as it always has, the command line refuses them.
+bool FieldReadsWhole(Field field, const QString& text);
+
 // Runs every check in order, whatever the earlier ones found, and returns one line per failed
 // check, in that order; empty when all pass. Each bound itself is accepted.
 //   longitude -180..180                        "Error in Loc. Long."

@@ -54,8 +54,10 @@ DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Bus
     const platform::Pointer savedPointer = runtime.mousePointer();
     runtime.setMousePointer(platform::Pointer::Busy);
 
-    const PathHeader header = listener ? PathHeaderOf(v, nextPathId()) : PathHeader();
+    PathHeader header;
     if (listener) {
+        header = PathHeaderOf(v);
+        header.id = nextPathId();
         listener->pathBegun(header);
     }
     DrawResult result;

@@ -1,14 +1,9 @@
 #include "drawing/drawn_path.h"
 
-#include <cmath>
-
-#include <QTime>
-
 namespace tavrino::drawing {
 
-PathHeader PathHeaderOf(const DrawValues& v, int id) {
+PathHeader PathHeaderOf(const DrawValues& v, sky::DayCount days) {
     PathHeader header;
-    header.id = id;
     header.date =
         QDate(static_cast<int>(v.year), static_cast<int>(v.month), static_cast<int>(v.dayOfMonth));
     header.midnight = sky::DayNumber(v.year, v.month, v.dayOfMonth);
@@ -17,13 +12,13 @@ PathHeader PathHeaderOf(const DrawValues& v, int id) {
     header.latitude = v.latitude;
     header.intervalHours = v.interval;
     header.durationHours = v.duration;
+    header.days = days;
     return header;
 }
 
 QDateTime DrawnPath::timeOf(const DrawnStep& step) const {
-    const double minutes = std::round((step.dayNumber - header.midnight) * 24 * 60);
-    const QDateTime midnight(header.date, QTime(0, 0), Qt::UTC);
-    return midnight.addSecs(static_cast<qint64>(minutes) * 60);
+    return QDateTime::fromSecsSinceEpoch(
+        sky::InstantSeconds(step.dayNumber, header.days) + sky::kUnixSecondsAt2000, Qt::UTC);
 }
 
 }  // namespace tavrino::drawing

@@ -11,6 +11,7 @@
 #include <QDateTime>
 
 #include "drawing/draw_checks.h"
+#include "sky/calendar.h"
 #include "sky/sun.h"
 
 namespace tavrino::drawing {
@@ -31,17 +32,22 @@ struct PathHeader {
     double latitude = 0;    // degrees, north positive
     double intervalHours = 0;
     double durationHours = 0;
+    // Which instant the steps' day numbers stand for: the days elapsed on the program's own sun
+    // (the window's), the date typed on the precise sun (tavrino-path --precise).
+    sky::DayCount days = sky::DayCount::Elapsed;
 };
 
-// The header of a path of those checked values, with that id.
-PathHeader PathHeaderOf(const DrawValues& values, int id);
+// The header of a path of those checked values (its id left at 0).
+PathHeader PathHeaderOf(const DrawValues& values, sky::DayCount days = sky::DayCount::Elapsed);
 
 struct DrawnPath {
     PathHeader header;
     std::vector<DrawnStep> steps;
 
-    // The moment of a step in UT, to the nearest minute: the date's midnight plus the days the
-    // counter has run, so that a path running past midnight moves on to the next date.
+    // The instant the sun was computed for at a step, in UT, to the nearest second
+    // (sky::StepMoment's instant in the header's count): the time the command line writes for
+    // the same step. On the program's own sun, outside 1900-03-01..2100-02-28, its date is a day
+    // or two from the date typed.
     QDateTime timeOf(const DrawnStep& step) const;
 };
 

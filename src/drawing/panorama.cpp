@@ -27,6 +27,9 @@ void plot(platform::Surface& surface, const sky::SkyPoint& point, float radius) 
 }  // namespace
 
 DiscCentre DiscCentreOn(int scaleWidth, int scaleHeight, const sky::SkyPoint& point) {
+    // The panorama's projection as the kept images have always had it, in radians and single
+    // precision. It must not change by a bit, so it does not go through sky/projection.h (the
+    // charts' and the readout's projection, the same map in degrees and doubles).
     const double k = scaleWidth / sky::Pi2;
     const double x = k * point.Azimuth;
     // Half the height in single precision, as the drawn positions have always had it.

@@ -5,14 +5,11 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "sky/angles.h"
+
 namespace tavrino::gui {
 
-namespace {
-
-QPixmap drawSun(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+void paintSun(QPainter& p, double size) {
     p.setRenderHint(QPainter::Antialiasing);
     const double s = size;
     p.setPen(Qt::NoPen);
@@ -23,13 +20,22 @@ QPixmap drawSun(int size) {
     const QPointF centre(s * 0.5, s * 0.42);
     p.setPen(QPen(QColor(255, 214, 80), std::max(1.0, s / 14), Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 8; ++i) {
-        const double a = i * 3.14159265358979 / 4;
+        const double a = i * sky::Pi / 4;
         p.drawLine(centre + QPointF(std::cos(a), std::sin(a)) * s * 0.22,
                    centre + QPointF(std::cos(a), std::sin(a)) * s * 0.34);
     }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 244, 200));
     p.drawEllipse(centre, s * 0.15, s * 0.15);
+}
+
+namespace {
+
+QPixmap drawSun(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    paintSun(p, size);
     return pixmap;
 }
 

@@ -2,10 +2,17 @@
 
 #include <QIcon>
 
+class QPainter;
+
 namespace tavrino::gui {
 
 // The program's icon: a pale yellow sun with golden rays over a navy sky and a grey horizon, on
-// a rounded square, drawn at the sizes window managers ask for.
+// a rounded square, painted into the square from (0, 0) to (size, size) in the painter's units.
+// One routine for the window's icon and for the installed icon files (SVG and PNG), so that they
+// are the same sun.
+void paintSun(QPainter& p, double size);
+
+// The icon at the sizes window managers ask for.
 QIcon sunIcon();
 
 }  // namespace tavrino::gui

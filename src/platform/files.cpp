@@ -14,11 +14,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "platform/file_names.h"
+#include "platform/native_write.h"
+
 namespace tavrino::platform {
 namespace {
 
 QString shown(const QString& path) {
-    return QDir::toNativeSeparators(path);
+    return shownFileName(path);
 }
 
 QString cannotRead(const QString& path, const QString& reason) {
@@ -164,6 +167,13 @@ TextLines readTextLines(const QString& path) {
 
 std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView bytes,
                                            OtherNodes others) {
+    if (keepsNativeBytes(path)) {
+        // Qt would write under another name: the system's calls take the very bytes.
+        if (auto reason = detail::writeAtNativeName(nativeFileName(path), bytes, others)) {
+            return cannotWrite(path, *reason);
+        }
+        return std::nullopt;
+    }
     if (nodeKind(path) == NodeKind::Other) {
         if (others == OtherNodes::Refuse) {
             return cannotWrite(path, notRegular());

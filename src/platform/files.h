@@ -59,8 +59,9 @@ enum class OtherNodes {
 // left behind. When the folder lets no temporary file be made but the file itself may be
 // written, the file is written in place instead (see the comment in the source). A link is
 // followed and its target replaced. A device, a pipe or a socket at path is never removed or
-// renamed over: others says what happens to it. A folder at path is an error. Returns the
-// message "Cannot write <path>: <system's reason>" on failure, nothing on success.
+// renamed over: others says what happens to it. A folder at path is an error. A name that keeps
+// bytes Qt cannot spell (file_names.h) is written at those very bytes, by the same rules. Returns
+// the message "Cannot write <path>: <system's reason>" on failure, nothing on success.
 std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView bytes,
                                            OtherNodes others = OtherNodes::WriteInto);
 

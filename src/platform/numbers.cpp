@@ -25,6 +25,9 @@ struct Scanned {
     std::string chars;
     bool hasDigits = false;
     long long magnitude = 0;  // decimal exponent of the first significant digit, roughly
+    // Every character was part of the number (blanks aside) and the number was complete: no
+    // character was left unread, and an exponent begun ("1e", "1e+") has its digits.
+    bool readWhole = false;
 };
 
 Scanned scan(const QString& text) {
@@ -37,6 +40,7 @@ Scanned scan(const QString& text) {
     long long exponent = 0;
     bool exponentNegative = false;
     std::string exponentPart;
+    bool stopped = false;
     for (QChar c : text) {
         if (isBlank(c)) {
             continue;
@@ -89,8 +93,11 @@ Scanned scan(const QString& text) {
             }
             continue;
         }
+        stopped = true;
         break;
     }
+    const bool exponentBegun = state == State::ExpSign || state == State::Exponent;
+    out.readWhole = !stopped && out.hasDigits && (!exponentBegun || !exponentPart.empty());
     if (!exponentPart.empty()) {
         out.chars += exponentNegative ? "e-" : "e";
         out.chars += exponentPart;
@@ -127,6 +134,10 @@ double TextToNumber(const QString& text) {
     }
     // "-0" reads as plain 0, so that it is never written back with a sign.
     return value == 0 ? 0.0 : value;
+}
+
+bool TextReadsWhole(const QString& text) {
+    return scan(text).readWhole;
 }
 
 QString NumberToText(double value, const QString& pattern, QChar decimalSeparator) {

@@ -16,6 +16,13 @@ namespace tavrino::platform {
 // every range check; one too small gives 0.
 double TextToNumber(const QString& text);
 
+// True when TextToNumber reads the whole text as one number: it holds a digit, and nothing but
+// blanks is left beside the number ("12", " -1.5e3 ", "1 6" and "1." are read whole; "", "nan",
+// "inf", "0x10", "16,33", "1e" and "12abc" are not, though TextToNumber gives a value for each).
+// The window reads its fields by TextToNumber alone; the command line refuses what it would read
+// only in part.
+bool TextReadsWhole(const QString& text);
+
 // Writes a number so that people in the user's locale read it naturally and TextToNumber reads
 // it back after the program's own "," -> "." cleaning: up to 15 significant digits, no trailing
 // zeros, no grouping, ASCII digits and "-", the locale's decimal separator only when that is ","

@@ -8,22 +8,6 @@
 
 namespace tavrino::platform {
 
-std::optional<QTimeZone> timeZoneNamed(const QString& name) {
-    if (name == u"local") {
-        return QTimeZone::systemTimeZone();
-    }
-    const QByteArray id = name.toUtf8();
-    // Asked first, so that an unknown name never makes the database warn on standard error.
-    if (id.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(id)) {
-        return std::nullopt;
-    }
-    QTimeZone zone(id);
-    if (!zone.isValid()) {
-        return std::nullopt;
-    }
-    return zone;
-}
-
 QString timeZoneName(const QTimeZone& zone) {
     if (zone.id() == "UTC") {
         return QStringLiteral("UTC");

@@ -7,16 +7,39 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
 
 namespace tavrino::platform {
 
-// The zone of an IANA name ("Europe/Vienna", "America/Santiago") as the system's database knows
-// it, or the system's own zone for "local". Empty for a name the database does not know.
+// The folder of the system's time-zone database.
+inline constexpr char kZoneInfoFolder[] = "/usr/share/zoneinfo";
+
+// Every name of the system's time-zone database, zones and links alike ("Europe/Vienna",
+// "US/Eastern", "Etc/GMT-14", "UTC"), sorted, read once from the database's own list
+// (tzdata.zi in kZoneInfoFolder); where that list is missing, the names Qt lists. What --tz
+// accepts, its error message and the shell completion offer.
+const QStringList& timeZoneNames();
+
+// A zone looked up by name, or why there is none.
+struct ZoneLookup {
+    std::optional<QTimeZone> zone;
+    QString refusal;  // one line without a prefix, when there is no zone
+};
+
+// The zone of a name of timeZoneNames(), shown by that name (a link such as "Asia/Calcutta"
+// keeps its own name and has its target's offsets). "local" is the zone TZ names: a name of the
+// database ("Asia/Tokyo"), the same after a ':' (":Asia/Tokyo"), a file of the database's folder
+// ("/usr/share/zoneinfo/Asia/Tokyo"), or a rule the system reads ("JST-9"); without TZ (or with
+// it empty), the system's own zone. A TZ that cannot be read is refused with its value, never
+// taken as UTC.
+ZoneLookup lookUpTimeZone(const QString& name);
+
+// lookUpTimeZone's zone alone.
 std::optional<QTimeZone> timeZoneNamed(const QString& name);
 
-// The name a zone is shown by: its IANA name ("Europe/Vienna"; the system's own zone by the
-// name the system gives it), "UTC" for Universal Time.
+// The name a zone is shown by: the name it was looked up by ("Europe/Vienna"; the system's own
+// zone by the name the system gives it), "UTC" for Universal Time.
 QString timeZoneName(const QTimeZone& zone);
 
 // The offset from UTC in force at an instant, seconds east of Greenwich. The zone is asked only

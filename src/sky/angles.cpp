@@ -45,4 +45,10 @@ double ArcSin(double x) {
     return std::atan(x / std::sqrt(1 - x * x));
 }
 
+double Wrap360(double degrees) {
+    const double a = std::fmod(degrees, 360.0);
+    // A tiny negative remainder would round up to exactly 360.
+    return a < 0 ? (a + 360 < 360 ? a + 360 : 0) : a;
+}
+
 }  // namespace tavrino::sky

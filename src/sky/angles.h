@@ -35,4 +35,8 @@ double ArcTan2(double y, double x);
 // -pi/2 for x <= -1. Never NaN for a number.
 double ArcSin(double x);
 
+// An azimuth in degrees brought into [0, 360) by a floating-point remainder: for the profiles and
+// projections in degrees, never for the almanac's radians (see NormAngle).
+double Wrap360(double degrees);
+
 }  // namespace tavrino::sky

@@ -1,6 +1,7 @@
 #pragma once
 
-// The program's day count against the Gregorian calendar.
+// The program's day count against the Gregorian calendar, and the one conversion from a day
+// number to the date and time written for it (the tables, the events, the chart, the window).
 
 namespace tavrino::sky {
 
@@ -11,5 +12,45 @@ namespace tavrino::sky {
 // 1900-02-29, which the Gregorian calendar lacks, becomes 1900-03-01. Identity from 1900-03-01
 // to 2100-02-28. Add 2451545 for the Julian day in UT.
 double GregorianDayNumber(double dayNumber);
+
+// Which instant a day number of the program's count stands for. That is the instant the sun was
+// computed for, so it depends on the sun; the two agree from 1900-03-01 to 2100-02-28.
+enum class DayCount {
+    // The days elapsed since 2000-01-01 12:00 UT, as SunAzAlt takes them: the program's own sun.
+    // Outside 1900-03-01..2100-02-28 this instant lies a day or two from the date typed.
+    Elapsed,
+    // The date and time typed, on the Gregorian calendar: the instant GregorianDayNumber gives,
+    // which the precise sun is computed for.
+    Typed,
+};
+
+// The instant a day number stands for, in seconds since 2000-01-01 00:00 UT, to the nearest
+// second (a half second goes to the later one). Whole seconds hide the drift of the running sum
+// of a path's steps, which stays below 10 ms even after 99,991 steps far from 2000.
+long long InstantSeconds(double dayNumber, DayCount count);
+
+// Seconds from 1970-01-01 00:00 UTC to 2000-01-01 00:00 UTC: InstantSeconds plus this is the
+// instant as the system's clock and time-zone database count it.
+inline constexpr long long kUnixSecondsAt2000 = 946684800;
+
+// A date and time on the Gregorian calendar (proleptic before 1582), to the second.
+struct CalendarMoment {
+    int year = 0;
+    int month = 0;  // 1..12
+    int day = 0;    // 1..31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// The Gregorian date and time of a count of seconds since 2000-01-01 00:00: in UT, or in local
+// time when the offset of a zone has been added to the count.
+CalendarMoment CalendarMomentOf(long long seconds);
+
+// The date and time of a step or an event in UT: the Gregorian date and time, to the nearest
+// second, of the instant its day number stands for.
+inline CalendarMoment StepMoment(double dayNumber, DayCount count) {
+    return CalendarMomentOf(InstantSeconds(dayNumber, count));
+}
 
 }  // namespace tavrino::sky

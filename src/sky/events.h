@@ -25,6 +25,13 @@ enum class SunEventKind {
     AstronomicalDusk,
     UpAllDay,
     DownAllDay,
+    // Asked for by EventSearch: the sun's true centre crossing an altitude upwards or downwards,
+    // the sun passing an azimuth, the sun coming into view from behind a skyline or leaving it.
+    AltitudeRising,
+    AltitudeSetting,
+    Azimuth,
+    SunAppears,
+    SunDisappears,
 };
 
 // The name in tavrino-path's events table: "astronomical_dawn", ..., "up_all_day".
@@ -69,5 +76,30 @@ inline constexpr double kEventPrecisionDays = 1e-3 / 86400;
 // the sun's altitude at the start; the timed events follow in time order, twilights included
 // when they happen. Works at the poles and wherever the sun function gives numbers.
 std::vector<SunEvent> FindSunEvents(const SunAtMoment& sunAt, double dayStart, double dayEnd);
+
+class HorizonProfile;
+
+// What the day's events include beyond the twilights, sunrise, noon and sunset.
+struct EventSearch {
+    // The observer's dip below the level horizon, degrees (HorizonDipDeg): sunrise and sunset,
+    // and so UpAllDay and DownAllDay, are taken at kSunriseAltitudeDeg less the dip.
+    double dipDeg = 0;
+    // AltitudeRising and AltitudeSetting where the sun's centre crosses each altitude, degrees
+    // (geometric: refraction is the caller's to add to the altitude).
+    std::vector<double> altitudesDeg;
+    // Azimuth wherever the sun passes each azimuth, degrees from north through east: none, once
+    // or (in the tropics) more often a day.
+    std::vector<double> azimuthsDeg;
+    // SunAppears and SunDisappears at every moment the sun comes into view above the skyline or
+    // leaves it (SunInView); none without a skyline. It must outlive the call.
+    const HorizonProfile* horizon = nullptr;
+};
+
+// FindSunEvents and what the search asks for besides, all in one time order. The altitude rows
+// are as precise as the others; the azimuth and skyline rows are searched on samples a minute
+// apart at most and beside every moment the sun passes a turning point of the skyline (a peak,
+// a dip, a wall's side), so that only a grazing of under a minute could be missed.
+std::vector<SunEvent> FindSunEvents(const SunAtMoment& sunAt, double dayStart, double dayEnd,
+                                    const EventSearch& search);
 
 }  // namespace tavrino::sky

@@ -5,6 +5,7 @@
 #include "platform/defaults.h"
 #include "platform/numbers.h"
 #include "settings/ini_file.h"
+#include "settings/ini_place.h"
 #include "window/about.h"
 #include "window/messages.h"
 #include "window/new_image.h"
@@ -48,7 +49,8 @@ void Form1::startUp() {
     }
     started_ = true;
     // The angle constants are compile-time constants of sky/ (Pi, Pi2, Rads).
-    ProgPath_ = ProgPathFrom(runtime_.programFolder());
+    // The settings file's folder: the program's own, but for an installed program (see IniFolder).
+    ProgPath_ = ProgPathFrom(settings::IniFolder(runtime_.programFolder()));
     const settings::IniValues ini = ReadSettingsAtStartup(runtime_, ProgPath_);
 
     const auto width = platform::ToInt16(platform::TextToNumber(ini.ImgWidth));

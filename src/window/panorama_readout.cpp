@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "drawing/panorama.h"
+#include "sky/calendar.h"
+#include "sky/compass.h"
+#include "sky/projection.h"
 
 namespace tavrino::window {
 namespace {
 
-// Degrees per pixel: 360 across the width, the same upwards.
-constexpr double kDegreesPerPixel = 360.0 / drawing::kPicture2Width;
+// The panorama's projection on Picture2: a whole turn across its width, the same upwards, the
+// horizon across its middle.
+constexpr double kPixelsPerTurn = drawing::kPicture2Width;
 constexpr double kHorizonY = drawing::kPicture2Height / 2.0;
 
 // Rounded to one decimal, never "-0.0".
@@ -23,18 +27,15 @@ QString degrees(double v) {
 }  // namespace
 
 SkyPosition SkyPositionAt(QPointF point) {
-    return {point.x() * kDegreesPerPixel, (kHorizonY - point.y()) * kDegreesPerPixel};
+    const sky::SkyDirection d =
+        sky::FromPlane(sky::Projection::Panorama,
+                       {point.x() / kPixelsPerTurn, (kHorizonY - point.y()) / kPixelsPerTurn});
+    return {d.azimuthDeg, d.altitudeDeg};
 }
 
 QString CompassPoint(double azimuth) {
-    static const char* const kPoints[16] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
-                                            "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
-    if (!std::isfinite(azimuth)) {
-        return QString();
-    }
-    const double sector = std::floor(std::fmod(azimuth, 360.0) / 22.5 + 0.5);
-    const int index = (static_cast<int>(sector) % 16 + 16) % 16;
-    return QString::fromLatin1(kPoints[index]);
+    const std::string_view point = sky::CompassPoint(azimuth);
+    return QString::fromLatin1(point.data(), static_cast<qsizetype>(point.size()));
 }
 
 QString PositionText(SkyPosition position) {
@@ -70,8 +71,15 @@ std::optional<DiscRef> NearestDisc(const std::vector<drawing::DrawnPath>& paths,
 }
 
 QString DiscTimeText(const DiscRef& disc) {
-    return disc.path->timeOf(*disc.step).toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
-           QStringLiteral(" UT");
+    const sky::CalendarMoment m = sky::StepMoment(disc.step->dayNumber, sky::DayCount::Elapsed);
+    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    QString text =
+        QStringLiteral("%1-%2-%3 %4:%5")
+            .arg(QString::number(m.year), two(m.month), two(m.day), two(m.hour), two(m.minute));
+    if (m.second != 0) {
+        text += u':' + two(m.second);
+    }
+    return text + QStringLiteral(" UT");
 }
 
 QString ReadoutAt(const std::vector<drawing::DrawnPath>& paths, QPointF point) {

@@ -44,7 +44,8 @@ inline constexpr double kDiscReach = 6;
 std::optional<DiscRef> NearestDisc(const std::vector<drawing::DrawnPath>& paths, QPointF point,
                                    double reach = kDiscReach);
 
-// "2024-06-21 08:00 UT": the disc's date and time.
+// "2024-06-21 08:00 UT": the date and time of the instant the disc was drawn for, as the
+// command line's time_ut writes it; seconds only where a step has them ("08:07:48").
 QString DiscTimeText(const DiscRef& disc);
 
 // The whole readout at a point: the position, and on a second line the time of the disc there.

@@ -16,78 +16,20 @@
 #include "chart/chart_layout.h"
 #include "chart/chart_painter.h"
 #include "chart/chart_paths.h"
-#include "drawing/sun_path.h"
+#include "chart_fixture.h"
+#include "sample_paths.h"
 #include "support/svg_checks.h"
 
 namespace tavrino::chart {
 namespace {
 
-using testing::svgDots;
-using testing::svgPolylines;
-using testing::svgTexts;
-
-qint64 utcSeconds(int year, int month, int day, int hour) {
-    return QDateTime(QDate(year, month, day), QTime(hour, 0), Qt::UTC).toSecsSinceEpoch();
-}
-
-// The worked position: 16.33 E, 48.25 N, 2005-07-20 10:00 UT, and the hour after it.
-ChartPath workedPath() {
-    ChartPath path;
-    path.longitudeDeg = 16.33;
-    path.latitudeDeg = 48.25;
-    path.start = QStringLiteral("2005-07-20 10:00");
-    path.intervalHours = 1;
-    path.durationHours = 1;
-    path.steps = {{utcSeconds(2005, 7, 20, 10), 150.711462, 59.748454},
-                  {utcSeconds(2005, 7, 20, 11), 179.462405, 62.343345}};
-    return path;
-}
-
-// A path as tavrino-path computes it, from the sun itself.
-ChartPath computedPath(double latitude, int year, int month, int day, double interval,
-                       double duration) {
-    drawing::DrawInputs in;
-    in.TextLocationL = QStringLiteral("16.33");
-    in.TextLocationB = QString::number(latitude);
-    in.TextDate = QStringLiteral("%1%2%3")
-                      .arg(year)
-                      .arg(month, 2, 10, QLatin1Char('0'))
-                      .arg(day, 2, 10, QLatin1Char('0'));
-    in.TextTime = QStringLiteral("0000");
-    in.TextInterval = QString::number(interval);
-    in.TextDuration = QString::number(duration);
-    const drawing::DrawValues v = drawing::ReadDrawInputs(in);
-    ChartPath path;
-    path.longitudeDeg = v.longitude;
-    path.latitudeDeg = latitude;
-    path.start = QStringLiteral("%1-%2-%3 00:00").arg(year).arg(month).arg(day);
-    path.intervalHours = interval;
-    path.durationHours = duration;
-    drawing::WalkSunPath(drawing::SunPathOf(v), [&](double d, const sky::SkyPoint& p) {
-        path.steps.push_back({std::llround(d * 86400 + 43200) + 946684800,
-                              p.Azimuth * 180 / 3.14159265358979323846,
-                              p.Altitude * 180 / 3.14159265358979323846});
-        return true;
-    });
-    return path;
-}
-
-// Writes the SVG to a file, so that xmllint can judge every SVG these tests make.
-class ChartFileTest : public ::testing::Test {
-protected:
-    QByteArray svgOf(const std::vector<ChartPath>& paths, const ChartOptions& options,
-                     int width = 1600) {
-        const QByteArray svg = RenderChart(ChartFormat::Svg, width, paths, options);
-        const QString path = dir.filePath(QStringLiteral("chart%1.svg").arg(++written));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(svg) == svg.size());
-        file.close();
-        EXPECT_EQ(testing::xmllintComplaint(path), QString());
-        return svg;
-    }
-    QTemporaryDir dir;
-    int written = 0;
-};
+using test::ChartFileTest;
+using test::computedPath;
+using test::svgDots;
+using test::svgPolylines;
+using test::svgTexts;
+using test::utcSeconds;
+using test::workedPath;
 
 struct ProjectionCase {
     const char* name;
@@ -201,6 +143,7 @@ TEST_F(ChartFileTest, AboveHorizonCutsTheLineAtTheHorizon) {
 struct HoursCase {
     const char* name;
     const char* zone;
+    int year;
     std::vector<const char*> hours;
     const char* note;
 };
@@ -211,7 +154,7 @@ class HoursTest : public ::testing::TestWithParam<HoursCase> {};
 // (+01:00) is followed by 03:00 local (+02:00).
 TEST_P(HoursTest, LabelsFollowTheZone) {
     const HoursCase& c = GetParam();
-    ChartPath path = computedPath(48.25, 2024, 3, 31, 1, 4);
+    ChartPath path = computedPath(48.25, c.year, 3, 31, 1, 4);
     ASSERT_EQ(path.steps.size(), 5u);
     ChartOptions options;
     options.zone = QTimeZone(c.zone);
@@ -230,12 +173,39 @@ TEST_P(HoursTest, LabelsFollowTheZone) {
 }
 
 const HoursCase kHours[] = {
-    {"Universal", "UTC", {"0", "1", "2", "3", "4"}, "Hours: UT"},
+    {"Universal", "UTC", 2024, {"0", "1", "2", "3", "4"}, "Hours: UT"},
     {"ViennaSummerTimeBegins",
      "Europe/Vienna",
+     2024,
      {"1", "3", "4", "5", "6"},
      "Hours: Europe/Vienna, UTC+01:00/+02:00"},
-    {"KathmanduQuarterHours", "Asia/Kathmandu", {}, "Hours: Asia/Kathmandu, UTC+05:45"},
+    // No step on a whole local hour: the hourly steps with their minutes.
+    {"KathmanduQuarterHours",
+     "Asia/Kathmandu",
+     2024,
+     {"5:45", "6:45", "7:45", "8:45", "9:45"},
+     "Hours: Asia/Kathmandu, UTC+05:45"},
+    {"KolkataHalfHours",
+     "Asia/Kolkata",
+     2024,
+     {"5:30", "6:30", "7:30", "8:30", "9:30"},
+     "Hours: Asia/Kolkata, UTC+05:30"},
+    {"StJohnsHalfHours",
+     "America/St_Johns",
+     2024,
+     {"21:30", "22:30", "23:30", "0:30", "1:30"},
+     "Hours: America/St_Johns, UTC-02:30"},
+    {"DarwinHalfHours",
+     "Australia/Darwin",
+     2024,
+     {"9:30", "10:30", "11:30", "12:30", "13:30"},
+     "Hours: Australia/Darwin, UTC+09:30"},
+    // Vienna's local mean time, 1:05:21 ahead of UT, rounded to the minute.
+    {"ViennaLocalMeanTime1850",
+     "Europe/Vienna",
+     1850,
+     {"1:05", "2:05", "3:05", "4:05", "5:05"},
+     "Hours: Europe/Vienna, UTC+01:05:21"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, HoursTest, ::testing::ValuesIn(kHours),
                          [](const auto& info) { return std::string(info.param.name); });

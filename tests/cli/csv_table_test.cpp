@@ -18,7 +18,8 @@ namespace {
 
 std::string lineOf(int path, int step, double dayNumber, sky::SkyPoint point) {
     char text[kMaxCsvLine];
-    return std::string(text, WriteCsvLine(text, path, step, dayNumber, point));
+    return std::string(text,
+                       WriteCsvLine(text, path, step, dayNumber, point, sky::DayCount::Elapsed));
 }
 
 TEST(WriteCsvLine, TheWorkedPosition) {
@@ -119,7 +120,7 @@ TEST(CsvTable, WritesEveryLineThroughItsBuffer) {
     ASSERT_NE(file, nullptr);
     std::string expected = kCsvHeader;
     {
-        CsvTable table(file);
+        CsvTable table(file, sky::DayCount::Elapsed);
         table.header();
         for (int step = 0; step < 30000; ++step) {
             const double d = step * 0.25;
@@ -140,7 +141,7 @@ TEST(CsvTable, AFullDiskIsReported) {
     if (full == nullptr) {
         GTEST_SKIP() << "no /dev/full here";
     }
-    CsvTable table(full);
+    CsvTable table(full, sky::DayCount::Elapsed);
     table.header();
     table.line(1, 0, 0, {});
     EXPECT_FALSE(table.finish());

@@ -68,8 +68,8 @@ const PathsCase kPaths[] = {
      {"-70,65|-33.45|20240621|1230|0.5|6"}},
     // Split at the first "=" only; what follows is the value as typed, "--" and all.
     {"AttachedValuesAreTakenAsTyped",
-     "--lon= --lat=a=b --time=--5 --date=2024 --date 2025",
-     {"|a=b|2024|--5|1|24", "|a=b|2025|--5|1|24"}},
+     "--lon=-5 --lat=+1e1 --time=0090 --date=2024 --date 2025",
+     {"-5|+1e1|2024|0090|1|24", "-5|+1e1|2025|0090|1|24"}},
     {"GlobalOptionsMayStandAnywhere",
      "--date 20240621 --quiet --width 2000 --image a.bmp",
      {"16.33|48.25|20240621|0000|1|24"}},
@@ -79,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ParsePathsTest, ::testing::ValuesIn(kPaths),
 
 TEST(ParseCommandLine, GlobalOptionsTakeTheirLastValue) {
     const CommandLine parsed = ParseCommandLine(
-        argumentsOf("--width 600 --image a.bmp --date 20240621 --width 6000,5 --image b.bmp"),
+        argumentsOf("--width 600 --image a.bmp --date 20240621 --width 6000.5 --image b.bmp"),
         kToday);
     ASSERT_EQ(parsed.action, CommandAction::Run);
-    EXPECT_EQ(parsed.options.width, QStringLiteral("6000,5"));
+    EXPECT_EQ(parsed.options.width, QStringLiteral("6000.5"));
     EXPECT_EQ(parsed.options.image, QStringLiteral("b.bmp"));
     EXPECT_FALSE(parsed.options.quiet);
 
@@ -126,9 +126,9 @@ TEST(ParseCommandLine, GlobalOptionsTakeAttachedValues) {
 
 TEST(ParseCommandLine, EmptyAndNegativeValuesAreValues) {
     const CommandLine parsed = ParseCommandLine(
-        {"--lon", "", "--lat", "-90", "--image", "", "--date", "20240621"}, kToday);
+        {"--lon", "-0", "--lat", "-90", "--image", "", "--date", "20240621"}, kToday);
     ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
-    EXPECT_EQ(textsOf(parsed.options.paths.at(0)), QStringLiteral("|-90|20240621|0000|1|24"));
+    EXPECT_EQ(textsOf(parsed.options.paths.at(0)), QStringLiteral("-0|-90|20240621|0000|1|24"));
     // Saving to an empty name fails later, with the writer's reason, rather than being dropped.
     EXPECT_EQ(parsed.options.image, QString());
 }
@@ -177,9 +177,88 @@ const ErrorCase kErrors[] = {
     {"HelpAfterOtherOptions", "--lat 3 --date 1 --help --bogus", CommandAction::Help, ""},
     {"ErrorBeforeHelp", "--bogus --help", CommandAction::UsageError, "unknown option '--bogus'"},
     {"Version", "--quiet --version", CommandAction::Version, ""},
+    {"ChartFormatOutsideTheList", "--chart a.svg --chart-format jpg", CommandAction::UsageError,
+     "option '--chart-format' takes svg or png, not 'jpg'"},
+    {"ChartFormatIsLowerCase", "--chart a.svg --chart-format SVG", CommandAction::UsageError,
+     "option '--chart-format' takes svg or png, not 'SVG'"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, ParseErrorsTest, ::testing::ValuesIn(kErrors),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A number the window's rules would read only in part, or that holds none, would be taken as
+// the part they read (0 for most of these: the equator at exit 0). Refused, naming both.
+struct NumberCase {
+    const char* name;
+    QStringList arguments;
+    const char* error;  // empty: read as a run
+};
+
+class NumberValuesTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberValuesTest, RefusesValuesReadOnlyInPart) {
+    const NumberCase& c = GetParam();
+    const CommandLine parsed = ParseCommandLine(c.arguments, kToday);
+    EXPECT_EQ(parsed.error.toStdString(), c.error);
+    EXPECT_EQ(parsed.action, *c.error ? CommandAction::UsageError : CommandAction::Run);
+}
+
+const NumberCase kNumbers[] = {
+    {"NotANumber", {"--lat", "nan"}, "option '--lat' needs a number, not 'nan'"},
+    {"Infinity", {"--lat", "inf"}, "option '--lat' needs a number, not 'inf'"},
+    {"Hexadecimal", {"--lat", "0x10"}, "option '--lat' needs a number, not '0x10'"},
+    {"Empty", {"--lat", ""}, "option '--lat' needs a number, not ''"},
+    {"EmptyAttached", {"--lon="}, "option '--lon' needs a number, not ''"},
+    {"TrailingUnit", {"--interval", "2h"}, "option '--interval' needs a number, not '2h'"},
+    {"DurationWithLetters",
+     {"--duration=24hours"},
+     "option '--duration' needs a number, not '24hours'"},
+    {"TimeWithColon", {"--time", "12:30"}, "option '--time' needs a time as HHMM, not '12:30'"},
+    {"TimeTooLong", {"--time", "12300"}, "option '--time' needs a time as HHMM, not '12300'"},
+    {"WidthCommaIsNoPointForNew",
+     {"--width", "1024,5"},
+     "option '--width' needs a number, not '1024,5'"},
+    {"ChartWidthInPixels",
+     {"--chart-width", "800px"},
+     "option '--chart-width' needs a number, not '800px'"},
+    {"MonthlyYear", {"--monthly", "twenty"}, "option '--monthly' needs a year, not 'twenty'"},
+    {"FirstRefusalWins", {"--lat", "x", "--lon", "y"}, "option '--lat' needs a number, not 'x'"},
+    // What the window reads whole stays a value for its checks, out of range or not.
+    {"CommaIsTheDecimalPoint", {"--lat", "48,25", "--interval", "0,5"}, ""},
+    {"BlanksAndExponent", {"--lon", " -1.633e1 ", "--width", "1e3"}, ""},
+    {"OutOfRangeIsForTheChecks", {"--lat", "91", "--duration", "0", "--width", "5"}, ""},
+    {"ShortTimeIsHours", {"--time", "7"}, ""},
+    {"NinetyMinutes", {"--time", "0090"}, ""},
+};
+INSTANTIATE_TEST_SUITE_P(Table, NumberValuesTest, ::testing::ValuesIn(kNumbers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseCommandLine, AttachedTextsMayHoldDashesAndEquals) {
+    const CommandLine parsed = ParseCommandLine(argumentsOf("--image=--a.bmp --tz=a=b"), kToday);
+    ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
+    EXPECT_EQ(parsed.options.image, QStringLiteral("--a.bmp"));
+    EXPECT_EQ(parsed.options.zone, QStringLiteral("a=b"));
+}
+
+TEST(ParseCommandLine, ChartFormatWinsOverTheEnding) {
+    CommandLine parsed = ParseCommandLine(
+        argumentsOf("--chart /dev/stdout --chart-format png --date 20240621"), kToday);
+    ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
+    EXPECT_EQ(parsed.options.chartFormat, QStringLiteral("png"));
+    parsed = ParseCommandLine(argumentsOf("--chart-format=svg --chart a.png"), kToday);
+    ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
+    EXPECT_EQ(parsed.options.chartFormat, QStringLiteral("svg"));
+    // Without it, the ending decides, as before.
+    EXPECT_EQ(ParseCommandLine(argumentsOf("--chart /dev/stdout"), kToday).error.toStdString(),
+              "a chart is written as .svg or .png, not '/dev/stdout'");
+}
+
+// A terminal of 80 columns shows every line of --help whole, without wrapping it.
+TEST(UsageText, EveryLineFitsEightyColumns) {
+    const QStringList lines = UsageText().split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        EXPECT_LT(lines[i].size(), 80) << "line " << i + 1 << ": " << lines[i].toStdString();
+    }
+}
 
 }  // namespace
 }  // namespace tavrino::cli

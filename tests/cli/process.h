@@ -3,6 +3,7 @@
 // Runs the built tavrino-path as a process of its own, its output caught in files.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,6 +97,54 @@ inline ProcessOutcome runProcessIntoPipe(const std::string& program,
         }
     }
     close(ends[0]);
+    if (spawned != 0) {
+        return o;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    o.err = fileText(errPath);
+    std::remove(errPath.c_str());
+    return o;
+}
+
+// Runs program with its standard output into a pipe that nobody reads any more, as "| head" gives
+// it once head has ended; the signal a write there raises has its default action in the program,
+// whatever this test's own process does with it. Standard error goes to a file next to outBase.
+inline ProcessOutcome runProcessIntoClosedPipe(const std::string& program,
+                                               const std::vector<std::string>& args,
+                                               const std::string& outBase) {
+    const std::string errPath = outBase + ".err";
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    ProcessOutcome o;
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        return o;
+    }
+    close(ends[0]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    const int spawned =
+        posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
     if (spawned != 0) {
         return o;
     }

@@ -170,11 +170,13 @@ class LocalDayTest : public ::testing::TestWithParam<LocalDayCase> {};
 
 TEST_P(LocalDayTest, BeginsAtLocalMidnightOrWhereTheClocksJumpPastIt) {
     const LocalDayCase& c = GetParam();
-    LocalTimeWriter local(*platform::timeZoneNamed(QString::fromUtf8(c.zone)));
+    LocalTimeWriter local(*platform::timeZoneNamed(QString::fromUtf8(c.zone)),
+                          sky::DayCount::Elapsed);
     const double start = LocalDayStart(sky::DayNumber(c.year, c.month, c.day), local);
     const double end = LocalDayStart(sky::DayNumber(c.year, c.month, c.day + 1), local);
     char text[32];
-    EXPECT_EQ(std::string(text, WriteTimeUt(start, text)), c.startUt) << c.name;
+    EXPECT_EQ(std::string(text, WriteTimeUt(start, sky::DayCount::Elapsed, text)), c.startUt)
+        << c.name;
     EXPECT_NEAR((end - start) * 24, c.hours, 1e-6) << c.name;
 }
 

@@ -21,7 +21,7 @@ class LocalTimeTest : public ::testing::TestWithParam<LocalCase> {};
 
 TEST_P(LocalTimeTest, WritesTheOffsetInForce) {
     const LocalCase& c = GetParam();
-    LocalTimeWriter writer{QTimeZone(c.zone)};
+    LocalTimeWriter writer{QTimeZone(c.zone), sky::DayCount::Elapsed};
     const double dayNumber =
         sky::DayNumber(c.year, c.month, c.day + (c.hour + c.minute / 60.0) / 24);
     char out[64];

@@ -172,5 +172,44 @@ TEST(DrawChecks, CleansEveryCommaAndWritesBackInItsOrderBeforeReading) {
     EXPECT_EQ(v.month, 0);
 }
 
+// What the command line asks before the fields are read: is every character of the text read?
+struct WholeCase {
+    const char* name;
+    Field field;
+    const char16_t* text;
+    bool whole;
+};
+
+class FieldReadsWholeTest : public ::testing::TestWithParam<WholeCase> {};
+
+TEST_P(FieldReadsWholeTest, TellsTextsReadOnlyInPart) {
+    const WholeCase& c = GetParam();
+    EXPECT_EQ(FieldReadsWhole(c.field, QString::fromUtf16(c.text)), c.whole);
+}
+
+const WholeCase kWhole[] = {
+    {"CommaIsTheDecimalPoint", Field::TextLocationB, u"48,25", true},
+    {"NegativeWithExponent", Field::TextLocationL, u"-1.6e1", true},
+    {"TwoCommasAreTwoPoints", Field::TextInterval, u"1,2,3", false},
+    {"NotANumber", Field::TextLocationB, u"nan", false},
+    {"Infinity", Field::TextLocationL, u"inf", false},
+    {"Hexadecimal", Field::TextLocationB, u"0x10", false},
+    {"Empty", Field::TextDuration, u"", false},
+    {"TrailingUnit", Field::TextDuration, u"24h", false},
+    {"FullTime", Field::TextTime, u"1230", true},
+    {"ShortTimeIsHours", Field::TextTime, u"7", true},
+    {"NinetyMinutes", Field::TextTime, u"0090", true},
+    {"TimeWithColon", Field::TextTime, u"12:30", false},
+    {"TimeTooLong", Field::TextTime, u"12300", false},
+    {"TimeWithoutDigits", Field::TextTime, u"ab", false},
+    {"FullDate", Field::TextDate, u"20240621", true},
+    {"ShortDate", Field::TextDate, u"2005072", true},
+    {"DateWithDashes", Field::TextDate, u"2024-06-21", false},
+    {"DateWithLetter", Field::TextDate, u"2024062x", false},
+    {"DateTooLong", Field::TextDate, u"20050731xyz", false},
+};
+INSTANTIATE_TEST_SUITE_P(Table, FieldReadsWholeTest, ::testing::ValuesIn(kWhole),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tavrino::drawing

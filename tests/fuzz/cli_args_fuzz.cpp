@@ -15,7 +15,9 @@
 
 #include "cli/path_options.h"
 #include "cli/path_run.h"
+#include "drawing/draw_checks.h"
 #include "fuzz/fuzz_check.h"
+#include "platform/file_names.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 0) {
         const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
         for (const QByteArray& argument : bytes.split('\0')) {
-            arguments.append(QString::fromLocal8Bit(argument));
+            arguments.append(platform::fileNameFromNative(argument));
         }
     }
     const cli::CommandLine line = cli::ParseCommandLine(arguments, kToday);
@@ -68,6 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(given.contains(path.TextDate) ||
                        (path.TextDate.endsWith(u"21") && given.contains(path.TextDate.chopped(4))));
             FUZZ_CHECK(!path.CheckAnim && !path.WriteBack);
+            // No number is taken in part: the window's rules read each one whole.
+            using drawing::Field;
+            FUZZ_CHECK(drawing::FieldReadsWhole(Field::TextLocationL, path.TextLocationL) &&
+                       drawing::FieldReadsWhole(Field::TextLocationB, path.TextLocationB) &&
+                       drawing::FieldReadsWhole(Field::TextTime, path.TextTime) &&
+                       drawing::FieldReadsWhole(Field::TextInterval, path.TextInterval) &&
+                       drawing::FieldReadsWhole(Field::TextDuration, path.TextDuration));
         }
         FUZZ_CHECK(given.contains(line.options.width));
         if (line.options.image) {

@@ -69,6 +69,22 @@ const ReadCase kReads[] = {
 INSTANTIATE_TEST_SUITE_P(Table, TextToNumberTest, ::testing::ValuesIn(kReads),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Whether a text is read whole: what TextToNumber reads stays as it is (the table above); this
+// tells the texts it reads only in part, or that hold no number at all.
+TEST(TextReadsWhole, OnlyTextsThatAreOneNumber) {
+    for (const char16_t* whole : {u"1024", u"-33.9", u"+5", u".5", u"5.", u"  48.25  ", u"1 0 2 4",
+                                  u"1.5e3", u"2E-2", u"1e+2", u"1e400", u"-0"}) {
+        EXPECT_TRUE(TextReadsWhole(QString::fromUtf16(whole)))
+            << QString::fromUtf16(whole).toStdString();
+    }
+    for (const char16_t* part :
+         {u"", u"   ", u"-", u".", u"nan", u"inf", u"-inf", u"0x10", u"&H10", u"16,33", u"7e",
+          u"7e-", u"7e-x", u"800px", u"1.2.3", u"5-3", u"e5", u"\u0661", u"1\u00a0"}) {
+        EXPECT_FALSE(TextReadsWhole(QString::fromUtf16(part)))
+            << QString::fromUtf16(part).toStdString();
+    }
+}
+
 TEST(TextToNumber, AMegabyteOfDigitsIsAnInfinityNotACrash) {
     EXPECT_EQ(TextToNumber(QString(1 << 20, u'9')), kInf);
     EXPECT_EQ(TextToNumber(QStringLiteral("0.") + QString(1 << 20, u'0') + QStringLiteral("1")), 0);

@@ -1,5 +1,7 @@
 #include "sky/calendar.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "sky/sun.h"
@@ -38,6 +40,48 @@ const CalendarCase kDates[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Table, GregorianDayNumberTest, ::testing::ValuesIn(kDates),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every day from 1583 to 2400 against a walk of the Gregorian calendar one day at a time, its
+// month lengths and leap years written out here, with the seconds of each day around it.
+TEST(CalendarMomentOf, FollowsTheGregorianCalendarDayByDay) {
+    const auto isLeap = [](int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; };
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    // 1583-01-01 is 152,306 days before 2000-01-01 (Julian days 2299238.5 and 2451544.5).
+    long long day = -152306;
+    for (int y = 1583; y <= 2400; ++y) {
+        for (int m = 1; m <= 12; ++m) {
+            const int length = kDays[m - 1] + (m == 2 && isLeap(y) ? 1 : 0);
+            for (int d = 1; d <= length; ++d, ++day) {
+                for (const long long second : {0LL, 43261LL, 86399LL}) {
+                    const CalendarMoment c = CalendarMomentOf(day * 86400 + second);
+                    ASSERT_TRUE(c.year == y && c.month == m && c.day == d)
+                        << y << "-" << m << "-" << d << " read as " << c.year << "-" << c.month
+                        << "-" << c.day;
+                    ASSERT_EQ(c.hour * 3600 + c.minute * 60 + c.second, second);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(day, 146463);  // 2401-01-01: 401 years after 2000-01-01, 98 of them leap
+}
+
+// The instant of a day number: the days elapsed on the program's own sun, the date typed on the
+// precise sun; one and the same from 1900-03-01 to 2100-02-28.
+TEST(InstantSeconds, IsTheInstantTheSunWasComputedFor) {
+    const double typed2100 = DayNumber(2100, 3, 28);  // 36611.5, 2100-03-29 00:00 UT
+    EXPECT_EQ(typed2100, 36611.5);
+    EXPECT_EQ(InstantSeconds(typed2100, DayCount::Elapsed), 36612LL * 86400);
+    EXPECT_EQ(InstantSeconds(typed2100, DayCount::Typed), 36611LL * 86400);
+    for (const CalendarCase& c : kDates) {
+        const double d = DayNumber(c.year, c.month, c.day + c.hours / 24);
+        const double seconds = (d + 0.5) * 86400;
+        const double typed = (c.gregorianJulianDay - 2451544.5) * 86400 + c.hours * 3600;
+        EXPECT_EQ(InstantSeconds(d, DayCount::Elapsed), std::llround(seconds)) << c.name;
+        EXPECT_EQ(InstantSeconds(d, DayCount::Typed), std::llround(typed)) << c.name;
+        const CalendarMoment m = StepMoment(d, DayCount::Typed);
+        EXPECT_TRUE(m.year == c.year && m.month == c.month && m.day == c.day) << c.name;
+    }
+}
 
 }  // namespace
 }  // namespace tavrino::sky

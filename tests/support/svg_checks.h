@@ -6,8 +6,11 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPointF>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
@@ -23,6 +26,43 @@ inline QStringList svgTexts(const QByteArray& svg) {
         texts << m.captured(1);
     }
     return texts;
+}
+
+// A text of the SVG and the box its letters cover.
+struct SvgText {
+    QString text;
+    QRectF box;
+};
+
+// Every <text> with its box, measured in the font the file names (the chart's face, at its
+// pixel size), from the top of its tallest letter to the bottom of its lowest.
+inline std::vector<SvgText> svgTextBoxes(const QByteArray& svg) {
+    std::vector<SvgText> out;
+    static const QRegularExpression text(
+        QStringLiteral("<text[^>]* x=\"([-0-9.e]+)\" y=\"([-0-9.e]+)\" font-family=\"([^\"]*)\" "
+                       "font-size=\"([0-9.]+)\"[^>]*>([^<]*)</text>"));
+    for (const auto& m : text.globalMatch(QString::fromUtf8(svg))) {
+        QFont font(m.captured(3));
+        font.setPixelSize(m.captured(4).toInt());
+        const QFontMetricsF metrics(font);
+        const QString s = m.captured(5);
+        out.push_back(
+            {s, QRectF(m.captured(1).toDouble(), m.captured(2).toDouble() - metrics.ascent(),
+                       metrics.horizontalAdvance(s), metrics.ascent() + metrics.descent())});
+    }
+    return out;
+}
+
+// Every <circle> (the dots) as its square.
+inline std::vector<QRectF> svgDotBoxes(const QByteArray& svg) {
+    std::vector<QRectF> dots;
+    static const QRegularExpression circle(
+        QStringLiteral("<circle cx=\"([-0-9.e]+)\" cy=\"([-0-9.e]+)\" r=\"([-0-9.e]+)\""));
+    for (const auto& m : circle.globalMatch(QString::fromUtf8(svg))) {
+        const double r = m.captured(3).toDouble();
+        dots.emplace_back(m.captured(1).toDouble() - r, m.captured(2).toDouble() - r, 2 * r, 2 * r);
+    }
+    return dots;
 }
 
 // The centres of every <circle> (the dots).

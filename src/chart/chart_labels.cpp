@@ -1,0 +1,220 @@
+#include "chart/chart_labels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <QDate>
+#include <QFontMetricsF>
+#include <QLocale>
+
+#include "chart/chart_bands.h"
+#include "chart/chart_painter.h"
+#include "chart/chart_paths.h"
+
+namespace tavrino::chart {
+namespace {
+
+enum class Align { Left, Centre, Right };
+
+// A text of that font with its baseline at y, started, centred or ended at x.
+PlacedText placed(const QFont& font, double x, double y, const QString& s, Align align) {
+    const QFontMetricsF m(font);
+    const double width = m.horizontalAdvance(s);
+    const double left = align == Align::Left     ? x
+                        : align == Align::Centre ? x - width / 2
+                                                 : x - width;
+    return {QPointF(left, y), s, QRectF(left, y - m.ascent(), width, m.ascent() + m.descent())};
+}
+
+// The same with the box's top left corner at corner.
+PlacedText placedAt(const QFont& font, const QPointF& corner, const QString& s) {
+    const QFontMetricsF m(font);
+    return placed(font, corner.x(), corner.y() + m.ascent(), s, Align::Left);
+}
+
+// The baseline that centres a line of text of that font on y.
+double centredBaseline(const QFont& font, double y) {
+    const QFontMetricsF m(font);
+    return y + (m.ascent() - m.descent()) / 2;
+}
+
+// The first of the candidates that lies inside the plot and clear of labels and dots; it joins
+// labels. Nothing when none does.
+std::optional<PlacedText> firstClear(const std::vector<PlacedText>& candidates,
+                                     const ChartLayout& l, PlacedRects& labels,
+                                     const PlacedRects& dots) {
+    // A little room around a name, so that it never just touches a label or a dot.
+    const double room = std::max(0.5, l.unit);
+    for (const PlacedText& c : candidates) {
+        const QRectF clear = c.box.adjusted(-room, -room, room, room);
+        if (l.plot.contains(c.box) && !labels.overlaps(clear) && !dots.overlaps(clear)) {
+            labels.add(c.box);
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+// The bands' names under the south, where the sun stands highest and the bands are most often
+// empty; where hours or dots are there, at the nearest azimuth of the grid that is clear.
+std::vector<PlacedText> placeBandNames(const ChartLayout& l, PlacedRects& labels,
+                                       const PlacedRects& dots) {
+    std::vector<PlacedText> out;
+    for (const TwilightBand& band : TwilightBands(l.minAltitudeDeg)) {
+        const double baseline = centredBaseline(l.hourFont, l.at(0, band.nameDeg).y());
+        std::vector<PlacedText> candidates;
+        for (int step = 0; step <= 12; ++step) {
+            for (const int az : {180 - 15 * step, 180 + 15 * step}) {
+                candidates.push_back(placed(l.hourFont, l.at(az, 0).x(), baseline,
+                                            QString::fromUtf8(band.name), Align::Centre));
+            }
+        }
+        if (auto name = firstClear(candidates, l, labels, dots)) {
+            out.push_back(*name);
+        }
+    }
+    return out;
+}
+
+// Where a curve's name may stand, best first: the end of its line, then its start (where a
+// curve close to another, its mirror month, ends at the same place), then points further along
+// the line from either end.
+std::vector<QPointF> nameAnchors(const std::vector<QPolygon>& lines) {
+    const QPolygon& last = lines.back();
+    const QPolygon& first = lines.front();
+    std::vector<QPointF> anchors{last.back(), first.front()};
+    const qsizetype lastSize = last.size();
+    const qsizetype firstSize = first.size();
+    for (qsizetype k = 1; k <= 4; ++k) {
+        anchors.push_back(last[std::max<qsizetype>(0, lastSize - 1 - k * lastSize / 10)]);
+        anchors.push_back(first[std::min<qsizetype>(firstSize - 1, k * firstSize / 10)]);
+    }
+    return anchors;
+}
+
+// Each day's curve named beside its line's end, when the chart has more than one path.
+std::vector<PlacedText> placeCurveNames(const std::vector<ChartPath>& paths, const ChartLayout& l,
+                                        PlacedRects& labels, const PlacedRects& dots) {
+    std::vector<PlacedText> out;
+    if (paths.size() < 2) {
+        return out;
+    }
+    const QFontMetricsF m(l.hourFont);
+    const double h = m.ascent() + m.descent();
+    const double gap = DotRadius(l) + 1.5 * l.unit;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const QString name = CurveName(paths[i]);
+        const std::vector<QPolygon> lines = PathLines(paths[i], l);
+        if (name.isEmpty() || lines.empty() || paths[i].durationHours > 24) {
+            continue;
+        }
+        const double w = m.horizontalAdvance(name);
+        std::vector<PlacedText> candidates;
+        for (const QPointF& end : nameAnchors(lines)) {
+            const QPointF corners[] = {
+                {end.x() + gap, end.y() - h / 2},     {end.x() - gap - w, end.y() - h / 2},
+                {end.x() - w / 2, end.y() - gap - h}, {end.x() - w / 2, end.y() + gap},
+                {end.x() + gap, end.y() - gap - h},   {end.x() - gap - w, end.y() - gap - h},
+                {end.x() + gap, end.y() + gap},       {end.x() - gap - w, end.y() + gap},
+            };
+            for (const QPointF& corner : corners) {
+                candidates.push_back(placedAt(l.hourFont, corner, name));
+                candidates.back().path = static_cast<int>(i);
+            }
+        }
+        if (auto placedName = firstClear(candidates, l, labels, dots)) {
+            out.push_back(*placedName);
+        }
+    }
+    return out;
+}
+
+// Every dot as its square.
+PlacedRects dotRects(const std::vector<ChartPath>& paths, const ChartLayout& l,
+                     const ChartOptions& options) {
+    PlacedRects dots = LabelRects(l);
+    if (!options.lines) {
+        return dots;
+    }
+    const double r = DotRadius(l);
+    for (const ChartPath& path : paths) {
+        if (path.steps.size() > kMaxDottedSteps) {
+            continue;
+        }
+        for (const ChartStep& step : path.steps) {
+            if (IsShown(step, l)) {
+                const QPointF c = l.at(step.azimuthDeg, step.altitudeDeg);
+                dots.add(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+            }
+        }
+    }
+    return dots;
+}
+
+}  // namespace
+
+PlacedRects LabelRects(const ChartLayout& layout) {
+    const QFontMetricsF metrics(layout.hourFont);
+    return PlacedRects(std::max(8.0, (metrics.ascent() + metrics.descent()) * 3));
+}
+
+std::vector<PlacedText> AxisLabels(const ChartLayout& l, ChartLook look) {
+    std::vector<PlacedText> out;
+    const QFont& font = l.labelFont;
+    const double space = font.pixelSize() * 0.4;
+    const bool paper = look == ChartLook::Paper;
+    const double compassY = paper ? l.compassBaseline : l.plot.bottom() - space;
+    for (int az = 0; az <= 360; az += 45) {
+        Align align = Align::Centre;
+        if (!paper && az == 0) {
+            align = Align::Left;
+        } else if (!paper && az == 360) {
+            align = Align::Right;
+        }
+        out.push_back(placed(font, l.at(az, 0).x(), compassY, CompassLabel(az), align));
+    }
+    for (int alt = static_cast<int>(l.minAltitudeDeg); alt <= l.maxAltitudeDeg; alt += 10) {
+        const QString s =
+            (alt < 0 ? QStringLiteral("−%1°").arg(-alt) : QStringLiteral("%1°").arg(alt));
+        const double y = l.at(0, alt).y();
+        if (paper) {
+            const double baseline = centredBaseline(font, y);
+            out.push_back(placed(font, l.plot.left() - space, baseline, s, Align::Right));
+            out.push_back(placed(font, l.plot.right() + space, baseline, s, Align::Left));
+        } else if (alt > l.minAltitudeDeg && alt < l.maxAltitudeDeg) {
+            out.push_back(placed(font, l.plot.left() + space, y - space, s, Align::Left));
+            out.push_back(placed(font, l.plot.right() - space, y - space, s, Align::Right));
+        }
+    }
+    return out;
+}
+
+ChartLabels PlaceLabels(const std::vector<ChartPath>& paths, const ChartLayout& layout,
+                        const ChartOptions& options) {
+    ChartLabels labels;
+    PlacedRects taken = LabelRects(layout);
+    labels.axis = AxisLabels(layout, options.look);
+    for (const PlacedText& axis : labels.axis) {
+        taken.add(axis.box);
+    }
+    labels.hours = PlaceHourLabels(paths, layout, options, taken);
+    if (options.look != ChartLook::Paper) {
+        return labels;
+    }
+    const PlacedRects dots = dotRects(paths, layout, options);
+    if (layout.minAltitudeDeg < 0) {
+        labels.bands = placeBandNames(layout, taken, dots);
+    }
+    if (options.lines) {
+        labels.names = placeCurveNames(paths, layout, taken, dots);
+    }
+    return labels;
+}
+
+QString CurveName(const ChartPath& path) {
+    const QDate date = QDate::fromString(path.start.left(10), QStringLiteral("yyyy-MM-dd"));
+    return date.isValid() ? QLocale::c().toString(date, QStringLiteral("d MMM")) : QString();
+}
+
+}  // namespace tavrino::chart

@@ -1,0 +1,19 @@
+#pragma once
+
+// --chart: the labelled chart of every path, as SVG or PNG.
+
+#include <optional>
+
+#include <QString>
+
+#include "cli/checked_paths.h"
+
+namespace tavrino::cli {
+
+// Paints the chart of every path at the checked width (hours in the --tz zone, the sky above
+// the horizon only with --above-horizon) and saves it at options.chart in the format
+// --chart-format names, else the one the name's ending asks for. Texts need fonts, so a
+// QGuiApplication must exist by then. Nothing on success, else the message naming the file.
+std::optional<QString> SaveChartOfPaths(const PathOptions& options, const CheckedPaths& checked);
+
+}  // namespace tavrino::cli

@@ -1,0 +1,92 @@
+#include "cli/checked_paths.h"
+
+#include <memory>
+#include <utility>
+
+#include "cli/print.h"
+#include "drawing/image_width.h"
+#include "platform/numbers.h"
+#include "platform/time_zone.h"
+#include "precise/precise_sun.h"
+#include "sky/calendar.h"
+
+namespace tavrino::cli {
+namespace {
+
+QString chartWidthRefusedText() {
+    return QStringLiteral("Wrong format or size for chart width (%1 to %2 pixels).")
+        .arg(kMinChartWidth)
+        .arg(kMaxChartWidth);
+}
+
+bool checkPath(const PathOptions& options, std::size_t i, CheckedPaths& checked, std::FILE* err) {
+    const drawing::DrawValues values = drawing::ReadDrawInputs(options.paths[i]);
+    const QString prefix = QStringLiteral("path %1: ").arg(i + 1);
+    const QStringList refused = drawing::CheckDrawValues(values);
+    for (const QString& line : refused) {
+        Print(err, prefix + line + u'\n');
+    }
+    checked.paths.push_back(drawing::SunPathOf(values));
+    checked.values.push_back(values);
+    return refused.isEmpty();
+}
+
+}  // namespace
+
+std::optional<CheckedPaths> CheckPaths(const PathOptions& options, std::FILE* err) {
+    CheckedPaths checked;
+    bool refused = false;
+    for (std::size_t i = 0; i < options.paths.size(); ++i) {
+        refused = !checkPath(options, i, checked, err) || refused;
+    }
+    if (const auto width = drawing::ImgWidthFromText(options.width)) {
+        checked.width = *width;
+    } else {
+        Print(err, QStringLiteral("width: ") + drawing::ImgWidthRefusedText() + u'\n');
+        refused = true;
+    }
+    bool wholeNumber = false;
+    checked.chartWidth = options.chartWidth.toInt(&wholeNumber);
+    if (!wholeNumber || checked.chartWidth < kMinChartWidth ||
+        checked.chartWidth > kMaxChartWidth) {
+        Print(err, QStringLiteral("chart width: ") + chartWidthRefusedText() + u'\n');
+        refused = true;
+    }
+    if (options.zone) {
+        platform::ZoneLookup lookup = platform::lookUpTimeZone(*options.zone);
+        checked.zone = std::move(lookup.zone);
+        if (!checked.zone) {
+            Print(err, QStringLiteral("tz: ") + lookup.refusal + u'\n');
+            refused = true;
+        }
+    }
+    if (refused) {
+        return std::nullopt;
+    }
+    return checked;
+}
+
+sky::SunAtMoment GeometricSun(const PathOptions& options, const CheckedPaths& checked,
+                              std::size_t i, sky::DayCount days) {
+    const drawing::DrawValues& values = checked.values[i];
+    if (options.precise) {
+        // An exact pi / 180 for the place, not the program's single-precision factor.
+        auto sun = std::make_shared<precise::PreciseSun>(values.latitude, values.longitude);
+        if (days == sky::DayCount::Elapsed) {
+            return [sun](double d) { return sun->At(d); };
+        }
+        return [sun](double d) { return sun->At(sky::GregorianDayNumber(d)); };
+    }
+    const drawing::SunPath& path = checked.paths[i];
+    return [path](double d) { return sky::SunAzAlt(d, path.latitudeRad, path.longitudeRad); };
+}
+
+sky::DayCount DayCountOf(const PathOptions& options) {
+    return options.precise ? sky::DayCount::Typed : sky::DayCount::Elapsed;
+}
+
+double ElapsedDays(const PathOptions& options, double dayNumber) {
+    return options.precise ? sky::GregorianDayNumber(dayNumber) : dayNumber;
+}
+
+}  // namespace tavrino::cli

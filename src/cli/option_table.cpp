@@ -1,0 +1,234 @@
+#include "cli/option_table.h"
+
+#include "drawing/draw_checks.h"
+#include "drawing/image_width.h"
+#include "platform/defaults.h"
+#include "platform/numbers.h"
+
+namespace tavrino::cli {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using drawing::Field;
+
+// Columns of --help: an option's text starts at kHelpColumn, or two blanks after a longer name.
+constexpr qsizetype kHelpColumn = 22;
+
+void addDate(Reading& r, const QString& date) {
+    drawing::DrawInputs in;
+    in.TextLocationL = r.inForce.longitude;
+    in.TextLocationB = r.inForce.latitude;
+    in.TextDate = date;
+    in.TextTime = r.inForce.time;
+    in.TextInterval = r.inForce.interval;
+    in.TextDuration = r.inForce.duration;
+    r.options.paths.push_back(in);
+}
+
+// --monthly YEAR: the 21st of every month of YEAR, as twelve --date options there.
+void addMonths(Reading& r, const QString& year) {
+    for (int month = 1; month <= 12; ++month) {
+        addDate(r, year + u"%1"_s.arg(month, 2, 10, QLatin1Char('0')) + u"21"_s);
+    }
+}
+
+OptionRow row(QString name, ValueKind kind, QString valueName, Scope scope, OptionGroup group,
+              ValueTarget target, QStringList help) {
+    OptionRow r;
+    r.name = std::move(name);
+    r.kind = kind;
+    r.valueName = std::move(valueName);
+    r.scope = scope;
+    r.repeats = scope == Scope::PerPath || scope == Scope::AddsPaths;
+    r.group = group;
+    r.target = target;
+    r.help = std::move(help);
+    return r;
+}
+
+// A path value read by one of the window's fields.
+OptionRow field(QString name, QString valueName, Field f, QString PathValues::*target,
+                QStringList help) {
+    OptionRow r =
+        row(std::move(name), f == Field::TextTime ? ValueKind::Time : ValueKind::Number,
+            std::move(valueName), Scope::PerPath, OptionGroup::Path, target, std::move(help));
+    r.field = f;
+    return r;
+}
+
+OptionRow flag(QString name, OptionGroup group, bool PathOptions::*target, QStringList help) {
+    return row(std::move(name), ValueKind::None, {}, Scope::WholeRun, group, target,
+               std::move(help));
+}
+
+std::vector<OptionRow> pathRows() {
+    const PathValues d = DefaultPathValues();
+    return {
+        field(u"--lon"_s, u"DEGREES"_s, Field::TextLocationL, &PathValues::longitude,
+              {u"longitude, east positive (%1)"_s.arg(d.longitude)}),
+        field(u"--lat"_s, u"DEGREES"_s, Field::TextLocationB, &PathValues::latitude,
+              {u"latitude, north positive (%1)"_s.arg(d.latitude)}),
+        row(u"--date"_s, ValueKind::Date, u"YYYYMMDD"_s, Scope::AddsPaths, OptionGroup::Path,
+            addDate, {u"date of a path (today, UT)"_s}),
+        field(u"--time"_s, u"HHMM"_s, Field::TextTime, &PathValues::time,
+              {u"start time, UT (%1)"_s.arg(d.time)}),
+        field(u"--interval"_s, u"HOURS"_s, Field::TextInterval, &PathValues::interval,
+              {u"time from one point to the next, 0.1 to 9999 (%1)"_s.arg(d.interval)}),
+        field(u"--duration"_s, u"HOURS"_s, Field::TextDuration, &PathValues::duration,
+              {u"whole hours the path covers, 1 to 9999 (%1)"_s.arg(d.duration)}),
+    };
+}
+
+std::vector<OptionRow> outputRows() {
+    const PathOptions o;
+    OptionRow width =
+        row(u"--width"_s, ValueKind::Number, u"PIXELS"_s, Scope::WholeRun, OptionGroup::Output,
+            &PathOptions::width,
+            {u"image width, %1 to %2 (%3); the height is half"_s.arg(drawing::kMinImgWidth)
+                 .arg(drawing::kMaxImgWidth)
+                 .arg(o.width)});
+    OptionRow format = row(u"--chart-format"_s, ValueKind::Choice, u"svg|png"_s, Scope::WholeRun,
+                           OptionGroup::Chart, &PathOptions::chartFormat,
+                           {u"the chart's format whatever FILE's ending, as for"_s,
+                            u"--chart /dev/stdout (the ending, without it)"_s});
+    format.choices = {u"svg"_s, u"png"_s};
+    return {
+        width,
+        row(u"--image"_s, ValueKind::OutputFile, u"FILE.bmp"_s, Scope::WholeRun,
+            OptionGroup::Output, &PathOptions::image,
+            {u"draw every path into one image and save it as FILE.bmp"_s}),
+        row(u"--chart"_s, ValueKind::OutputFile, u"FILE"_s, Scope::WholeRun, OptionGroup::Chart,
+            &PathOptions::chart,
+            {u"draw a labelled chart of every path, FILE.svg or"_s, u"FILE.png"_s}),
+        format,
+        row(u"--chart-width"_s, ValueKind::Number, u"PIXELS"_s, Scope::WholeRun, OptionGroup::Chart,
+            &PathOptions::chartWidth,
+            {u"chart width, %1 to %2 (%3); the height follows"_s.arg(kMinChartWidth)
+                 .arg(kMaxChartWidth)
+                 .arg(o.chartWidth)}),
+        flag(u"--above-horizon"_s, OptionGroup::Chart, &PathOptions::aboveHorizon,
+             {u"chart the sky above the horizon only (0 to 90 degrees)"_s}),
+        row(u"--tz"_s, ValueKind::Zone, u"ZONE"_s, Scope::WholeRun, OptionGroup::Output,
+            &PathOptions::zone,
+            {u"add local time: an IANA name (Europe/Vienna) or 'local';"_s,
+             u"adds the time_local column and puts the chart's hours"_s,
+             u"in it. --time and time_ut stay Universal Time"_s}),
+        row(u"--monthly"_s, ValueKind::Year, u"YEAR"_s, Scope::AddsPaths, OptionGroup::Path,
+            addMonths,
+            {u"twelve paths, the 21st of every month of YEAR, as"_s,
+             u"twelve --date options there"_s}),
+        flag(u"--quiet"_s, OptionGroup::Output, &PathOptions::quiet, {u"print no table"_s}),
+    };
+}
+
+std::vector<OptionRow> sunAndProgramRows() {
+    OptionRow help = row(u"--help"_s, ValueKind::None, {}, Scope::Ends, OptionGroup::Program,
+                         +[](Reading& r, const QString&) { r.action = CommandAction::Help; },
+                         {u"print this text"_s});
+    help.shortName = u"-h"_s;
+    return {
+        flag(u"--events"_s, OptionGroup::Sun, &PathOptions::events,
+             {u"print each path's day of events instead of the"_s,
+              u"positions: twilights, sunrise, noon, sunset, from 00:00"_s,
+              u"to 24:00 UT of its date (with --tz, its local day);"_s,
+              u"--time, --interval and --duration are not used"_s}),
+        flag(u"--precise"_s, OptionGroup::Sun, &PathOptions::precise,
+             {u"compute the sun with the IAU's standard routines"_s,
+              u"(ERFA): apparent, topocentric, to about 0.0001 degrees"_s}),
+        flag(u"--refraction"_s, OptionGroup::Sun, &PathOptions::refraction,
+             {u"add standard refraction (10 C, 1010 hPa) to the"_s,
+              u"altitudes of the table, the image and the chart; events"_s,
+              u"ignore it, since their thresholds include refraction"_s, u"already"_s}),
+        help,
+        row(u"--version"_s, ValueKind::None, {}, Scope::Ends, OptionGroup::Program,
+            +[](Reading& r, const QString&) { r.action = CommandAction::Version; },
+            {u"print the version"_s}),
+    };
+}
+
+std::vector<OptionRow> makeTable() {
+    std::vector<OptionRow> table = pathRows();
+    for (auto part : {outputRows(), sunAndProgramRows()}) {
+        table.insert(table.end(), part.begin(), part.end());
+    }
+    return table;
+}
+
+// "svg or png", "a, b or c".
+QString choicesText(const QStringList& choices) {
+    if (choices.size() < 2) {
+        return choices.join(QString());
+    }
+    return choices.mid(0, choices.size() - 1).join(u", "_s) + u" or "_s + choices.back();
+}
+
+}  // namespace
+
+PathValues DefaultPathValues() {
+    return {platform::kDefaultLongitude.toString(), platform::kDefaultLatitude.toString(),
+            platform::kDefaultTime.toString(), platform::kDefaultInterval.toString(),
+            platform::kDefaultDuration.toString()};
+}
+
+const std::vector<OptionRow>& OptionTable() {
+    static const std::vector<OptionRow> table = makeTable();
+    return table;
+}
+
+const OptionRow* FindOption(QStringView name) {
+    for (const OptionRow& row : OptionTable()) {
+        if (row.name == name || (!row.shortName.isEmpty() && row.shortName == name)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<QString> ValueRefused(const OptionRow& row, const QString& value) {
+    const char* needed = nullptr;
+    switch (row.kind) {
+        case ValueKind::Number:
+            needed = "a number";
+            break;
+        case ValueKind::Time:
+            needed = "a time as HHMM";
+            break;
+        case ValueKind::Year:
+            needed = "a year";
+            break;
+        case ValueKind::Choice:
+            if (row.choices.contains(value)) {
+                return std::nullopt;
+            }
+            return u"option '%1' takes %2, not '%3'"_s.arg(row.name, choicesText(row.choices),
+                                                           value);
+        default:
+            return std::nullopt;
+    }
+    // Read as the window reads it: a value it would read only in part, or not at all, is refused.
+    const bool whole =
+        row.field ? drawing::FieldReadsWhole(*row.field, value) : platform::TextReadsWhole(value);
+    if (whole) {
+        return std::nullopt;
+    }
+    return u"option '%1' needs %2, not '%3'"_s.arg(row.name, QLatin1String(needed), value);
+}
+
+QString HelpLinesOf(const OptionRow& row) {
+    QString left = u"  "_s;
+    if (!row.shortName.isEmpty()) {
+        left += row.shortName + u", "_s;
+    }
+    left += row.name;
+    if (!row.valueName.isEmpty()) {
+        left += u' ' + row.valueName;
+    }
+    left = left.size() + 2 <= kHelpColumn ? left.leftJustified(kHelpColumn) : left + u"  "_s;
+    QString text;
+    for (qsizetype i = 0; i < row.help.size(); ++i) {
+        text += (i == 0 ? left : QString(kHelpColumn, u' ')) + row.help[i] + u'\n';
+    }
+    return text;
+}
+
+}  // namespace tavrino::cli

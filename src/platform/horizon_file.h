@@ -1,0 +1,51 @@
+#pragma once
+
+// Skyline files: the points of a horizon profile as a user gives them, in our own format or as
+// PVGIS prints them, read into azimuths from north through east and elevations, in degrees.
+
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+
+namespace tavrino::platform {
+
+// One point as read: degrees, azimuth from north through east (not yet taken modulo 360),
+// elevation above the astronomical horizon.
+struct SkylinePoint {
+    double azimuthDeg = 0;
+    double elevationDeg = 0;
+};
+
+enum class SkylineFormat {
+    Ours,       // "azimuth elevation" a line, blanks, ',', ';' or a tab between, '#' comments
+    PvgisCsv,   // PVGIS's horizon table: a header line naming A (or A_hor) and H_hor
+    PvgisJson,  // PVGIS's JSON: outputs.horizon_profile, a list of {"A": ..., "H_hor": ...}
+};
+
+// The bounds a file is held to.
+inline constexpr double kMinSkylineElevationDeg = -5;
+inline constexpr double kMaxSkylineElevationDeg = 90;
+inline constexpr int kMaxSkylinePoints = 100000;
+inline constexpr qint64 kMaxSkylineFileBytes = 16 * 1024 * 1024;
+
+struct SkylineFile {
+    std::vector<SkylinePoint> points;  // in the file's order; empty when refused
+    SkylineFormat format = SkylineFormat::Ours;
+    QString error;  // "FILE:LINE: what is wrong" (the file alone where no line applies)
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads a skyline file: a regular file, a pipe or a device such as /dev/stdin (read once, up to
+// kMaxSkylineFileBytes); a folder or a file that cannot be opened is refused with its name.
+// The format is told by the content: JSON for a text starting with '{', PVGIS's table for a text
+// with its header line, else ours. PVGIS counts azimuths from south, west positive; they come
+// back turned to ours (A + 180). Elevations outside kMinSkylineElevationDeg..
+// kMaxSkylineElevationDeg, a line that is not a point, a file without a point and more than
+// kMaxSkylinePoints points are refused.
+SkylineFile ReadSkylineFile(const QString& path);
+
+// The same on bytes already read; name stands for the file in the messages.
+SkylineFile ParseSkyline(const QByteArray& bytes, const QString& name);
+
+}  // namespace tavrino::platform

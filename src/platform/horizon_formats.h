@@ -1,0 +1,36 @@
+#pragma once
+
+// The pieces the skyline formats share, and PVGIS's two layouts (horizon_pvgis.cpp).
+
+#include <QByteArray>
+#include <QString>
+
+#include "platform/horizon_file.h"
+
+namespace tavrino::platform {
+
+// Reads a number of degrees; empty when it is one, else why not ("the azimuth 'x' is not ...").
+QString readDegrees(const QString& text, const QString& what, double& value);
+
+// Adds a point to the file after the checks of its elevation and of the count; empty when it
+// was added, else why not.
+QString addSkylinePoint(SkylineFile& file, const SkylinePoint& point);
+
+// A refused file: "NAME:LINE: why", or "NAME: why" for line 0.
+SkylineFile skylineRefusal(const QString& name, int line, const QString& why);
+
+// The file as read, or refused at its last line when it holds no point.
+SkylineFile finishSkyline(SkylineFile file, const QString& name, int lastLine);
+
+// The line (from 1) of PVGIS's table header, a line whose tab- or blank-separated fields include
+// H_hor and A or A_hor; 0 when there is none.
+int PvgisHeaderLine(const QByteArray& bytes);
+
+// PVGIS's table from its header line on: the rows up to the first blank line or the first line
+// that does not start with a number (the footer's notes).
+SkylineFile ParsePvgisCsv(const QByteArray& bytes, const QString& name, int headerLine);
+
+// PVGIS's JSON: outputs.horizon_profile.
+SkylineFile ParsePvgisJson(const QByteArray& bytes, const QString& name);
+
+}  // namespace tavrino::platform

@@ -1,0 +1,148 @@
+// PVGIS's horizon output, as its documentation lays it out: azimuth A from south, west positive
+// (-180 to 180; A_hor in some versions), and the horizon's height H_hor, both in degrees.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QList>
+#include <QRegularExpression>
+
+#include "platform/horizon_formats.h"
+
+namespace tavrino::platform {
+namespace {
+
+// PVGIS's south-based, west-positive azimuth turned to ours: north 0, east 90.
+double fromPvgisAzimuth(double a) {
+    return a + 180;
+}
+
+QStringList fieldsOf(const QByteArray& line) {
+    static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
+    return QString::fromUtf8(line).trimmed().split(kBlanks, Qt::SkipEmptyParts);
+}
+
+struct Columns {
+    qsizetype azimuth = -1;
+    qsizetype elevation = -1;
+};
+
+Columns columnsOf(const QStringList& fields) {
+    Columns c;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (fields[i] == u"A" || fields[i] == u"A_hor") {
+            c.azimuth = c.azimuth < 0 ? i : c.azimuth;
+        } else if (fields[i] == u"H_hor") {
+            c.elevation = c.elevation < 0 ? i : c.elevation;
+        }
+    }
+    return c;
+}
+
+// The line of the n-th (from 0) "H_hor" key after the offset: where the n-th point stands.
+int lineOfKey(const QByteArray& bytes, qsizetype from, qsizetype n) {
+    qsizetype at = from;
+    for (qsizetype k = 0; k <= n && at >= 0; ++k) {
+        at = bytes.indexOf("\"H_hor\"", at + 1);
+    }
+    if (at < 0) {
+        at = bytes.size();
+    }
+    return static_cast<int>(bytes.left(at).count('\n')) + 1;
+}
+
+}  // namespace
+
+int PvgisHeaderLine(const QByteArray& bytes) {
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Columns c = columnsOf(fieldsOf(lines[i]));
+        if (c.azimuth >= 0 && c.elevation >= 0) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
+SkylineFile ParsePvgisCsv(const QByteArray& bytes, const QString& name, int headerLine) {
+    SkylineFile file;
+    file.format = SkylineFormat::PvgisCsv;
+    const QList<QByteArray> lines = bytes.split('\n');
+    const Columns columns = columnsOf(fieldsOf(lines[headerLine - 1]));
+    for (qsizetype i = headerLine; i < lines.size(); ++i) {
+        const QStringList fields = fieldsOf(lines[i]);
+        bool number = false;
+        if (!fields.isEmpty()) {
+            fields[0].toDouble(&number);
+        }
+        if (!number) {
+            break;  // a blank line or the footer's notes end the table
+        }
+        const int lineNumber = static_cast<int>(i) + 1;
+        if (fields.size() <= std::max(columns.azimuth, columns.elevation)) {
+            return skylineRefusal(name, lineNumber,
+                                  QStringLiteral("a row of the table without its A and H_hor"));
+        }
+        SkylinePoint point;
+        QString why =
+            readDegrees(fields[columns.azimuth], QStringLiteral("azimuth"), point.azimuthDeg);
+        if (why.isEmpty()) {
+            why = readDegrees(fields[columns.elevation], QStringLiteral("elevation"),
+                              point.elevationDeg);
+        }
+        point.azimuthDeg = fromPvgisAzimuth(point.azimuthDeg);
+        if (why.isEmpty()) {
+            why = addSkylinePoint(file, point);
+        }
+        if (!why.isEmpty()) {
+            return skylineRefusal(name, lineNumber, why);
+        }
+    }
+    file = finishSkyline(std::move(file), name, headerLine + 1);
+    file.format = SkylineFormat::PvgisCsv;
+    return file;
+}
+
+SkylineFile ParsePvgisJson(const QByteArray& bytes, const QString& name) {
+    QJsonParseError parse{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        const int line = static_cast<int>(bytes.left(parse.offset).count('\n')) + 1;
+        return skylineRefusal(
+            name, line, QStringLiteral("not JSON as PVGIS writes it: %1").arg(parse.errorString()));
+    }
+    const QJsonValue profile = doc.object()
+                                   .value(QStringLiteral("outputs"))
+                                   .toObject()
+                                   .value(QStringLiteral("horizon_profile"));
+    const qsizetype keyAt = bytes.indexOf("\"horizon_profile\"");
+    const int keyLine = static_cast<int>(bytes.left(std::max<qsizetype>(keyAt, 0)).count('\n')) + 1;
+    if (!profile.isArray()) {
+        return skylineRefusal(name, keyAt < 0 ? 1 : keyLine,
+                              QStringLiteral("no list outputs.horizon_profile in the JSON"));
+    }
+    SkylineFile file;
+    const QJsonArray points = profile.toArray();
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QJsonObject o = points[i].toObject();
+        const QJsonValue a = o.contains(QStringLiteral("A")) ? o.value(QStringLiteral("A"))
+                                                             : o.value(QStringLiteral("A_hor"));
+        const QJsonValue h = o.value(QStringLiteral("H_hor"));
+        QString why;
+        if (!a.isDouble() || !h.isDouble()) {
+            why =
+                QStringLiteral("point %1 of horizon_profile lacks a number A or H_hor").arg(i + 1);
+        } else {
+            why = addSkylinePoint(file, {fromPvgisAzimuth(a.toDouble()), h.toDouble()});
+        }
+        if (!why.isEmpty()) {
+            return skylineRefusal(name, lineOfKey(bytes, keyAt, i), why);
+        }
+    }
+    file = finishSkyline(std::move(file), name, keyLine);
+    file.format = SkylineFormat::PvgisJson;
+    return file;
+}
+
+}  // namespace tavrino::platform

@@ -1,0 +1,165 @@
+// Skyline files in our format and in PVGIS's two, and the files that are refused.
+
+#include "platform/horizon_file.h"
+
+#include <sys/stat.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "sky/angles.h"
+#include "sky/events.h"
+#include "sky/horizon_profile.h"
+#include "sky/sun.h"
+
+namespace tavrino::platform {
+namespace {
+
+const QString kFixtures = QStringLiteral(TAVRINO_SKYLINES);
+
+sky::HorizonProfile profileOf(const SkylineFile& file) {
+    std::vector<sky::HorizonPoint> points;
+    for (const SkylinePoint& p : file.points) {
+        points.push_back({p.azimuthDeg, p.elevationDeg});
+    }
+    return sky::HorizonProfile(std::move(points));
+}
+
+TEST(SkylineFile, OurFormatWithEverySeparatorAndComments) {
+    const SkylineFile file = ReadSkylineFile(kFixtures + QStringLiteral("/town.txt"));
+    ASSERT_TRUE(file.ok()) << file.error.toStdString();
+    EXPECT_EQ(file.format, SkylineFormat::Ours);
+    ASSERT_EQ(file.points.size(), 8u);
+    EXPECT_EQ(file.points[1].azimuthDeg, 45);
+    EXPECT_EQ(file.points[1].elevationDeg, 8);
+    EXPECT_EQ(file.points[3].elevationDeg, 20);  // after a tab
+    EXPECT_EQ(file.points[7].elevationDeg, -1.5);
+}
+
+// PVGIS's azimuths run from south, west positive; read, they are ours, and the three files of
+// one skyline give the same events on the same sun.
+TEST(SkylineFile, PvgisTablesAreOurFormatTurned) {
+    const SkylineFile ours = ReadSkylineFile(kFixtures + QStringLiteral("/town.txt"));
+    const SkylineFile csv = ReadSkylineFile(kFixtures + QStringLiteral("/town_pvgis.csv"));
+    const SkylineFile json = ReadSkylineFile(kFixtures + QStringLiteral("/town_pvgis.json"));
+    ASSERT_TRUE(csv.ok()) << csv.error.toStdString();
+    ASSERT_TRUE(json.ok()) << json.error.toStdString();
+    EXPECT_EQ(csv.format, SkylineFormat::PvgisCsv);
+    EXPECT_EQ(json.format, SkylineFormat::PvgisJson);
+    ASSERT_EQ(csv.points.size(), 9u);         // north twice, as -180 and 180
+    EXPECT_EQ(csv.points[2].azimuthDeg, 90);  // PVGIS's east, -90
+    EXPECT_EQ(csv.points[2].elevationDeg, 12.5);
+
+    const double R = sky::Rads;
+    const sky::SunAtMoment sun = [R](double d) { return sky::SunAzAlt(d, 48.25 * R, 16.33 * R); };
+    const sky::HorizonProfile a = profileOf(ours);
+    for (const SkylineFile* other : {&csv, &json}) {
+        const sky::HorizonProfile b = profileOf(*other);
+        for (int month = 1; month <= 12; month += 1) {
+            const double day = sky::DayNumber(2024, month, 21);
+            sky::EventSearch search;
+            search.horizon = &a;
+            const std::vector<sky::SunEvent> expected =
+                sky::FindSunEvents(sun, day, day + 1, search);
+            search.horizon = &b;
+            const std::vector<sky::SunEvent> got = sky::FindSunEvents(sun, day, day + 1, search);
+            ASSERT_EQ(got.size(), expected.size()) << month;
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                EXPECT_EQ(got[i].kind, expected[i].kind) << month;
+                EXPECT_NEAR(got[i].time, expected[i].time, 1e-7) << month;
+            }
+        }
+    }
+}
+
+struct BrokenCase {
+    const char* name;
+    std::string bytes;
+    const char* error;  // after "f:"
+};
+
+std::string manyPoints(int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) {
+        text += std::to_string(i % 360) + " 1\n";
+    }
+    return text;
+}
+
+TEST(SkylineFile, BrokenFilesNameTheirLine) {
+    const char* const kHeader = "A\tH_hor\tA_sun(w)\n";
+    const std::vector<BrokenCase> cases = {
+        {"Empty", "", "1: the file holds no point"},
+        {"CommentsOnly", "# nothing\n\n", "2: the file holds no point"},
+        {"OneNumber", "0 1\n10\n", "2: expected an azimuth and an elevation in degrees, not '10'"},
+        {"ThreeNumbers", "10 5 3",
+         "1: expected an azimuth and an elevation in degrees, not "
+         "'10 5 3'"},
+        {"Word", "north 5", "1: the azimuth 'north' is not a number of degrees"},
+        {"DecimalComma", "10 5,5",
+         "1: expected an azimuth and an elevation in degrees, not "
+         "'10 5,5'"},
+        {"NotANumber", "10 nan", "1: the elevation 'nan' is not a number of degrees"},
+        {"Infinite", "inf 5", "1: the azimuth 'inf' is not a number of degrees"},
+        {"TooHigh", "0 1\n\n10 90.5\n", "3: the elevation 90.5 lies outside -5 to 90 degrees"},
+        {"TooLow", "10 -5.01", "1: the elevation -5.01 lies outside -5 to 90 degrees"},
+        {"TooMany", manyPoints(100001), "100001: more than 100000 points"},
+        {"PvgisRowCut", std::string("x\n") + kHeader + "-180.0\t3\t0\n-135.0\n",
+         "4: a row of the table without its A and H_hor"},
+        {"PvgisTooHigh", std::string(kHeader) + "0.0\t95\t0\n",
+         "2: the elevation 95 lies outside -5 to 90 degrees"},
+        {"PvgisNoRows", std::string(kHeader) + "\nA: Azimuth\n", "2: the file holds no point"},
+        {"JsonCut", "{\n\"outputs\": {\n\"horizon_profile\": [",
+         "3: not JSON as PVGIS writes it: "
+         "unterminated array"},
+        {"JsonWithoutProfile", "{\"outputs\": {}}",
+         "1: no list outputs.horizon_profile in the "
+         "JSON"},
+        {"JsonBadPoint",
+         "{\"outputs\": {\"horizon_profile\": [\n{\"A\": 0, \"H_hor\": 1},\n"
+         "{\"A\": 10, \"H_hor\": \"high\"}]}}",
+         "3: point 2 of horizon_profile lacks a number A or H_hor"},
+    };
+    for (const BrokenCase& c : cases) {
+        const SkylineFile file =
+            ParseSkyline(QByteArray::fromStdString(c.bytes), QStringLiteral("f"));
+        EXPECT_FALSE(file.ok()) << c.name;
+        EXPECT_TRUE(file.points.empty()) << c.name;
+        EXPECT_EQ(file.error.toStdString(), std::string("f:") + c.error) << c.name;
+    }
+}
+
+TEST(SkylineFile, FoldersAndMissingFilesAreRefusedByName) {
+    QTemporaryDir dir;
+    const SkylineFile folder = ReadSkylineFile(dir.path());
+    EXPECT_EQ(folder.error, dir.path() + QStringLiteral(": is a folder, not a skyline file"));
+    const QString missing = dir.path() + QStringLiteral("/none.txt");
+    EXPECT_TRUE(ReadSkylineFile(missing).error.startsWith(missing + QStringLiteral(": cannot be "
+                                                                                   "read: ")));
+}
+
+// A pipe is read as the file it carries.
+TEST(SkylineFile, APipeIsReadOnce) {
+    QTemporaryDir dir;
+    const QByteArray fifo = (dir.path() + QStringLiteral("/skyline")).toLocal8Bit();
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    std::thread writer([&fifo] {
+        QFile out(QString::fromLocal8Bit(fifo));
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write("0 5\n180 10\n");
+        }
+    });
+    const SkylineFile file = ReadSkylineFile(QString::fromLocal8Bit(fifo));
+    writer.join();
+    ASSERT_TRUE(file.ok()) << file.error.toStdString();
+    EXPECT_EQ(file.points.size(), 2u);
+}
+
+}  // namespace
+}  // namespace tavrino::platform
