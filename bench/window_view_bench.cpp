@@ -15,11 +15,11 @@
 #include <QImage>
 #include <QPainter>
 
-#include "drawing/display_panorama.h"
 #include "drawing/draw_graph.h"
-#include "drawing/drawn_paths.h"
 #include "gui/overlay_painter.h"
 #include "quiet_runtime.h"
+#include "window/display_panorama.h"
+#include "window/drawn_paths.h"
 #include "window/panorama_readout.h"
 
 namespace {
@@ -66,8 +66,8 @@ struct Window {
     }
     QuietRuntime runtime;
     drawing::Panorama panorama;
-    drawing::DrawnPaths drawn{panorama};
-    drawing::DisplayPanorama display{panorama};
+    window::DrawnPaths drawn{panorama};
+    window::DisplayPanorama display{panorama};
 };
 
 void BM_LargestDrawingWithTheWindowsViews(benchmark::State& state) {

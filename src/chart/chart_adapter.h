@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "chart/chart_data.h"
-#include "drawing/drawn_paths.h"
+#include "drawing/drawn_path.h"
 
 namespace tavrino::chart {
 

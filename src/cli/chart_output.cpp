@@ -7,7 +7,7 @@
 #include "chart/chart_adapter.h"
 #include "chart/chart_file.h"
 #include "chart/chart_layout.h"
-#include "drawing/drawn_paths.h"
+#include "drawing/drawn_path.h"
 
 namespace tavrino::cli {
 namespace {

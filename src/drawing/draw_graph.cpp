@@ -1,6 +1,7 @@
 #include "drawing/draw_graph.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <utility>
@@ -17,7 +18,7 @@ constexpr double kAnimationWaitSeconds = 0.5;
 // the time still left so that nothing spins while it waits. False as soon as the program is
 // ending: the window, its images and its fields may be on their way out, so the drawing must not
 // touch them again.
-bool animationWait(platform::Runtime& runtime) {
+bool animationWait(platform::BusyHost& runtime) {
     const double begin = runtime.monotonicSeconds();
     double elapsed = 0;
     do {
@@ -33,10 +34,15 @@ bool animationWait(platform::Runtime& runtime) {
     return true;
 }
 
+int nextPathId() {
+    static std::atomic<int> next{1};
+    return next++;
+}
+
 }  // namespace
 
-DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Runtime& runtime,
-                     DrawnPaths* drawn) {
+DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::BusyHost& runtime,
+                     DrawListener* listener) {
     const DrawValues v = ReadDrawInputs(inputs);
     QStringList errors = CheckDrawValues(v);
     if (!errors.isEmpty()) {
@@ -48,13 +54,18 @@ DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Run
     const platform::Pointer savedPointer = runtime.mousePointer();
     runtime.setMousePointer(platform::Pointer::Busy);
 
-    const PathHeader header = drawn ? drawn->begin(v) : PathHeader();
+    PathHeader header;
+    if (listener) {
+        header = PathHeaderOf(v);
+        header.id = nextPathId();
+        listener->pathBegun(header);
+    }
     DrawResult result;
     result.outcome = DrawOutcome::Drawn;
     result.points = WalkSunPath(SunPathOf(v), [&](double counter, const sky::SkyPoint& point) {
         panorama.PlotSun(point);
-        if (drawn) {
-            drawn->add(header, counter, point);
+        if (listener) {
+            listener->stepDrawn(header, {counter, point});
         }
         if (checkAnim && checkAnim() && !animationWait(runtime)) {
             result.outcome = DrawOutcome::Stopped;

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "drawing/draw_inputs.h"
-#include "drawing/drawn_paths.h"
+#include "drawing/drawn_path.h"
 #include "drawing/panorama.h"
 #include "platform/runtime.h"  // the pointer, the waits and the end; never a box
 
@@ -35,12 +35,12 @@ struct DrawResult {
 // window's events run, so that any command, a second drawing or a clearing included, can run to
 // its end in between; later discs land on the images as they then are. A wait during which the
 // program begins to end stops the drawing at once: no further disc, no further question to
-// CheckAnim, only the pointer is set back. The runtime must outlive the call; the texts are read
+// CheckAnim, only the pointer is set back. The host must outlive the call; the texts are read
 // once, at the start.
 //
-// With a list of drawn paths, the path is recorded there too: its header once the checks have
-// passed, each step right after its disc. The list must outlive the call.
-DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Runtime& runtime,
-                     DrawnPaths* drawn = nullptr);
+// A listener is told of the path: its header, with an id no other drawing of this process has,
+// once the checks have passed, and each step right after its disc. It must outlive the call.
+DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::BusyHost& host,
+                     DrawListener* listener = nullptr);
 
 }  // namespace tavrino::drawing

@@ -34,7 +34,7 @@ DiscCentre DiscCentreOn(int scaleWidth, int scaleHeight, const sky::SkyPoint& po
 
 // Told of every clearing and every disc, right after both images have them: what keeps a view
 // of the panorama (the window's display at the screen's resolution, the list of drawn paths)
-// in step with the images without touching them.
+// in step with the images without touching them. A view listens through a PanoramaListening.
 class PanoramaListener {
 public:
     virtual ~PanoramaListener() = default;
@@ -77,6 +77,26 @@ public:
 
 private:
     std::vector<PanoramaListener*> listeners_;
+};
+
+// A listener's place on a panorama's list for as long as this lives: held as a member of a view,
+// it adds the view when the view is made and removes it when the view goes, so that the panorama
+// never tells a view that is gone. The panorama must outlive it.
+class PanoramaListening {
+public:
+    PanoramaListening(Panorama& panorama, PanoramaListener& listener)
+        : panorama_(panorama), listener_(listener) {
+        panorama_.addListener(&listener_);
+    }
+    ~PanoramaListening() { panorama_.removeListener(&listener_); }
+    PanoramaListening(const PanoramaListening&) = delete;
+    PanoramaListening& operator=(const PanoramaListening&) = delete;
+
+    Panorama& panorama() const { return panorama_; }
+
+private:
+    Panorama& panorama_;
+    PanoramaListener& listener_;
 };
 
 }  // namespace tavrino::drawing

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "chart/chart_data.h"
-#include "drawing/drawn_paths.h"
+#include "drawing/drawn_path.h"
 #include "window/panorama_readout.h"
 
 class QPainter;

@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "drawing/display_panorama.h"
-#include "drawing/drawn_paths.h"
 #include "gui/overlay_painter.h"
+#include "window/display_panorama.h"
+#include "window/drawn_paths.h"
 #include "window/panorama_readout.h"
 
 namespace tavrino::gui {
@@ -23,7 +23,7 @@ constexpr double kShiftStep = 10;
 
 }  // namespace
 
-PanoramaView::PanoramaView(drawing::DisplayPanorama& display, const drawing::DrawnPaths& paths,
+PanoramaView::PanoramaView(window::DisplayPanorama& display, const window::DrawnPaths& paths,
                            QWidget* parent)
     : PictureView(parent), display_(display), paths_(paths) {
     gridAndLabels_ = new QAction(QStringLiteral("&Grid and Labels"), this);

@@ -11,10 +11,10 @@
 
 class QAction;
 
-namespace tavrino::drawing {
+namespace tavrino::window {
 class DisplayPanorama;
 class DrawnPaths;
-}  // namespace tavrino::drawing
+}  // namespace tavrino::window
 
 namespace tavrino::gui {
 
@@ -22,7 +22,7 @@ class PanoramaView : public PictureView {
     Q_OBJECT
 public:
     // The display and the paths belong to the window's Form1 and outlive the view.
-    PanoramaView(drawing::DisplayPanorama& display, const drawing::DrawnPaths& paths,
+    PanoramaView(window::DisplayPanorama& display, const window::DrawnPaths& paths,
                  QWidget* parent = nullptr);
 
     // View > Grid and Labels: checkable, Ctrl+G, unticked until ticked; the window puts it in
@@ -51,8 +51,8 @@ private:
     void setGridAndLabels(bool on);
     void showReadout(QPointF point, QPoint globalPos);
 
-    drawing::DisplayPanorama& display_;
-    const drawing::DrawnPaths& paths_;
+    window::DisplayPanorama& display_;
+    const window::DrawnPaths& paths_;
     QAction* gridAndLabels_ = nullptr;
     window::ReadoutZone zone_;
     QPointF crosshair_{300, 150};

@@ -31,20 +31,11 @@ struct SaveDialogRequest {
     int FilterIndex = 1;
 };
 
-class Runtime {
+// What a command that takes a while needs of the host, and all the Draw command gets: the
+// pointer, event pumping, the clock and whether the program is ending.
+class BusyHost {
 public:
-    virtual ~Runtime() = default;
-
-    // A modal box; returns the button that closed it (Ok for Buttons::Ok; Yes or No).
-    virtual Answer messageBox(const QString& prompt, Icon icon, Buttons buttons,
-                              const QString& title) = 0;
-    // A modal input box; the typed text, empty when cancelled.
-    virtual QString inputBox(const QString& prompt, const QString& title,
-                             const QString& defaultText) = 0;
-    // The save dialog; the chosen full path, empty when cancelled.
-    virtual QString showSave(const SaveDialogRequest& request) = 0;
-    // The system sound.
-    virtual void beep() = 0;
+    virtual ~BusyHost() = default;
 
     virtual Pointer mousePointer() const = 0;
     virtual void setMousePointer(Pointer pointer) = 0;
@@ -56,14 +47,29 @@ public:
     // Seconds on a clock that never jumps or wraps (not the time of day).
     virtual double monotonicSeconds() const = 0;
 
+    // True once the program is ending; a waiting command checks it after every wait.
+    virtual bool isEnding() const = 0;
+};
+
+class Runtime : public BusyHost {
+public:
+    // A modal box; returns the button that closed it (Ok for Buttons::Ok; Yes or No).
+    virtual Answer messageBox(const QString& prompt, Icon icon, Buttons buttons,
+                              const QString& title) = 0;
+    // A modal input box; the typed text, empty when cancelled.
+    virtual QString inputBox(const QString& prompt, const QString& title,
+                             const QString& defaultText) = 0;
+    // The save dialog; the chosen full path, empty when cancelled.
+    virtual QString showSave(const SaveDialogRequest& request) = 0;
+    // The system sound.
+    virtual void beep() = 0;
+
     // The folder of the program's executable, as the system names it.
     virtual QString programFolder() const = 0;
     virtual QDate today() const = 0;
 
     // Ends the program: no further command runs, and a command that is waiting returns at once.
     virtual void end() = 0;
-    // True once the program is ending; a waiting command checks it after every wait.
-    virtual bool isEnding() const = 0;
 };
 
 }  // namespace tavrino::platform

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "drawing/drawn_paths.h"
+#include "drawing/drawn_path.h"
 #include "window/panorama_readout.h"
 
 namespace tavrino::window {

@@ -9,10 +9,10 @@
 
 #include <QString>
 
-#include "drawing/display_panorama.h"
-#include "drawing/drawn_paths.h"
 #include "drawing/panorama.h"
 #include "platform/runtime.h"
+#include "window/display_panorama.h"
+#include "window/drawn_paths.h"
 #include "window/form_view.h"
 
 namespace tavrino::window {
@@ -43,8 +43,8 @@ public:
     const drawing::Panorama& panorama() const { return panorama_; }
     // The paths drawn since the last clearing, and the shown panorama at the screen's
     // resolution: both follow the images, neither changes them.
-    const drawing::DrawnPaths& drawnPaths() const { return drawn_; }
-    drawing::DisplayPanorama& display() { return display_; }
+    const DrawnPaths& drawnPaths() const { return drawn_; }
+    DisplayPanorama& display() { return display_; }
     std::int16_t ImgWidth() const { return panorama_.ImgWidth; }
     const QString& ProgPath() const { return ProgPath_; }
     bool isStarted() const { return started_; }
@@ -53,8 +53,8 @@ private:
     platform::Runtime& runtime_;
     FormView& view_;
     drawing::Panorama panorama_;
-    drawing::DrawnPaths drawn_{panorama_};
-    drawing::DisplayPanorama display_{panorama_};
+    DrawnPaths drawn_{panorama_};
+    DisplayPanorama display_{panorama_};
     QString ProgPath_;
     bool started_ = false;
     int drawingsUnderWay_ = 0;

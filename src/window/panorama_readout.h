@@ -11,7 +11,7 @@
 #include <QString>
 #include <QTimeZone>
 
-#include "drawing/drawn_paths.h"
+#include "drawing/drawn_path.h"
 
 namespace tavrino::window {
 

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/path_run.h"
-#include "drawing/drawn_paths.h"
+#include "drawing/drawn_path.h"
 #include "drawing/sun_path.h"
 #include "sky/sun.h"
 #include "support/command_line.h"

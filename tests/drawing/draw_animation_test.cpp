@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "draw_fixture.h"
 #include "drawing/draw_graph.h"
+#include "support/draw_fixture.h"
 
 namespace tavrino::drawing {
 namespace {

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "draw_fixture.h"
 #include "drawing/draw_checks.h"
 #include "sky/angles.h"
+#include "support/draw_fixture.h"
 
 namespace tavrino::drawing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "draw_fixture.h"
+#include "support/draw_fixture.h"
 
 namespace tavrino::drawing {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "picture_checks.h"
 #include "sky/angles.h"
+#include "support/picture_checks.h"
 
 namespace tavrino::drawing {
 namespace {

@@ -1,19 +1,20 @@
-#include "drawing/display_panorama.h"
+#include "window/display_panorama.h"
 
 #include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "picture_checks.h"
 #include "sky/angles.h"
 #include "support/disc_shape.h"
+#include "support/picture_checks.h"
 
 namespace tavrino::drawing {
 namespace {
 
 using namespace testing;
 using sky::Pi;
+using window::DisplayPanorama;
 
 // A panorama cleared at width 1024 with its display at that ratio.
 struct Shown {

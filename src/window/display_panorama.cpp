@@ -1,18 +1,14 @@
-#include "drawing/display_panorama.h"
+#include "window/display_panorama.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace tavrino::drawing {
+namespace tavrino::window {
+
+using namespace drawing;
 
 DisplayPanorama::DisplayPanorama(Panorama& panorama)
-    : panorama_(panorama), surface_(0, 0, kPicture2Initial) {
-    panorama_.addListener(this);
-}
-
-DisplayPanorama::~DisplayPanorama() {
-    panorama_.removeListener(this);
-}
+    : listening_(panorama, *this), surface_(0, 0, kPicture2Initial) {}
 
 void DisplayPanorama::setRatio(double ratio) {
     // NaN and anything at or below 1 show Picture2 itself.
@@ -25,7 +21,7 @@ void DisplayPanorama::setRatio(double ratio) {
 }
 
 const platform::Surface& DisplayPanorama::surface() const {
-    return ratio_ == 1 ? panorama_.Picture2 : surface_;
+    return ratio_ == 1 ? listening_.panorama().Picture2 : surface_;
 }
 
 void DisplayPanorama::imagesCleared() {
@@ -77,4 +73,4 @@ void DisplayPanorama::plot(const sky::SkyPoint& point) {
     surface_.Circle(scaled(c.x), scaled(c.y), scaled(kPicture2Radius), kSun);
 }
 
-}  // namespace tavrino::drawing
+}  // namespace tavrino::window

@@ -1,14 +1,15 @@
-#include "drawing/drawn_paths.h"
+#include "window/drawn_paths.h"
 
 #include <gtest/gtest.h>
 
-#include "draw_fixture.h"
 #include "sky/angles.h"
+#include "support/draw_fixture.h"
 
 namespace tavrino::drawing {
 namespace {
 
 using namespace testing;
+using window::DrawnPaths;
 
 class DrawnPathsTest : public DrawTest {
 protected:

@@ -13,15 +13,12 @@
 #include "platform/surface.h"
 #include "sky/sun.h"
 
-namespace tavrino::drawing {
+namespace tavrino::window {
 
-class DisplayPanorama : public PanoramaListener {
+class DisplayPanorama : public drawing::PanoramaListener {
 public:
     // Listens to the panorama from now on, until destroyed; the panorama must outlive it.
-    explicit DisplayPanorama(Panorama& panorama);
-    ~DisplayPanorama() override;
-    DisplayPanorama(const DisplayPanorama&) = delete;
-    DisplayPanorama& operator=(const DisplayPanorama&) = delete;
+    explicit DisplayPanorama(drawing::Panorama& panorama);
 
     // Device pixels per pixel of Picture2. At 1 or below the display is Picture2 itself.
     double ratio() const { return ratio_; }
@@ -41,7 +38,7 @@ private:
     void rebuild();
     void plot(const sky::SkyPoint& point);
 
-    Panorama& panorama_;
+    drawing::PanoramaListening listening_;
     double ratio_ = 1;
     bool cleared_ = false;
     // The discs since the last clearing, for drawing afresh at another ratio.
@@ -49,4 +46,4 @@ private:
     platform::Surface surface_;
 };
 
-}  // namespace tavrino::drawing
+}  // namespace tavrino::window

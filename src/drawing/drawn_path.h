@@ -1,9 +1,9 @@
 #pragma once
 
-// The paths drawn since the last clearing, as data: where and when each was drawn and every
-// step's moment and position. The window keeps them beside its images so that what is shown
-// over the panorama (hour labels, the time of a disc under the pointer) can be painted and read
-// from the paths themselves, never from the pixels.
+// The record of one drawn path: where and when it was drawn and every step's moment and
+// position. The Draw command tells its listeners about each path and disc in these terms, so
+// that what is shown or written beside the images (hour labels, the time of a disc under the
+// pointer, a chart) can be made from the paths themselves, never from the pixels.
 
 #include <vector>
 
@@ -11,7 +11,6 @@
 #include <QDateTime>
 
 #include "drawing/draw_checks.h"
-#include "drawing/panorama.h"
 #include "sky/calendar.h"
 #include "sky/sun.h"
 
@@ -52,32 +51,14 @@ struct DrawnPath {
     QDateTime timeOf(const DrawnStep& step) const;
 };
 
-// The list, emptied with the images: it listens to the panorama for the clearings.
-class DrawnPaths : public PanoramaListener {
+// Told of every path the Draw command draws: its header once the checks have passed, then each
+// step right after its disc is on the images. A drawing nested inside another's wait has its
+// own header, so a listener can keep the two apart.
+class DrawListener {
 public:
-    // Listens to the panorama from now on, until destroyed; the panorama must outlive it.
-    explicit DrawnPaths(Panorama& panorama);
-    ~DrawnPaths() override;
-    DrawnPaths(const DrawnPaths&) = delete;
-    DrawnPaths& operator=(const DrawnPaths&) = delete;
-
-    // A new path of those checked values; its steps follow through add.
-    PathHeader begin(const DrawValues& values);
-    // One step of the path of that header. A path cleared away while it was being drawn (New
-    // during an animated drawing's wait) starts again with the steps drawn after the clearing,
-    // just as the images show them; another path begun meanwhile keeps its own steps.
-    void add(const PathHeader& header, double dayNumber, const sky::SkyPoint& position);
-
-    const std::vector<DrawnPath>& paths() const { return paths_; }
-    int stepCount() const;
-
-    void imagesCleared() override { paths_.clear(); }
-    void sunPlotted(const sky::SkyPoint&) override {}
-
-private:
-    Panorama& panorama_;
-    std::vector<DrawnPath> paths_;
-    int nextId_ = 1;
+    virtual ~DrawListener() = default;
+    virtual void pathBegun(const PathHeader& header) = 0;
+    virtual void stepDrawn(const PathHeader& header, const DrawnStep& step) = 0;
 };
 
 }  // namespace tavrino::drawing

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "drawing/draw_graph.h"
-#include "picture_checks.h"
 #include "support/drawing_inputs.h"
 #include "support/fake_runtime.h"
+#include "support/picture_checks.h"
 
 namespace tavrino::testing {
 
