@@ -128,7 +128,7 @@ TEST_P(CompletionTest, Offers) {
 
 const CompletionCase kCompletions[] = {
     {"AnOption", {"--chart-f"}, "--chart-format\n"},
-    {"OptionsFromTheStart", {"--p"}, "--precise\n"},
+    {"OptionsFromTheStart", {"--p"}, "--precise\n--projection\n"},
     {"AChoice", {"--chart-format", ""}, "png\nsvg\n"},
     {"AZoneOfTheDatabase", {"--tz", "Europe/Vien"}, "Europe/Vienna\n"},
     {"ALinkOfTheDatabase", {"--tz", "Asia/Calc"}, "Asia/Calcutta\n"},
