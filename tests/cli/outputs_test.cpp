@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SameFileTest, ::testing::ValuesIn(kSame),
 // The chart goes into a pipe or a device as the image does, in the format --chart-format names.
 TEST_F(OutputsTest, ChartIntoStandardOutput) {
     auto o = testing::runProcessIntoPipe(TAVRINO_PATH_PROGRAM,
-                                      with({"--chart", "/dev/stdout", "--chart-format", "png"}),
-                                      inDir("piped"));
+                                         with({"--chart", "/dev/stdout", "--chart-format", "png"}),
+                                         inDir("piped"));
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(o.out), "PNG").width(), 1600);
@@ -121,13 +121,13 @@ TEST_F(OutputsTest, ChartIntoStandardOutput) {
 // A reader that has gone: a named output says so and the run fails; the table ends quietly, as
 // other tools end under "| head", with status 1. Today's death by the signal gives neither.
 TEST_F(OutputsTest, AReaderThatHasGone) {
-    auto o = testing::runProcessIntoClosedPipe(TAVRINO_PATH_PROGRAM, with({"--image", "/dev/stdout"}),
-                                            inDir("closed"));
+    auto o = testing::runProcessIntoClosedPipe(TAVRINO_PATH_PROGRAM,
+                                               with({"--image", "/dev/stdout"}), inDir("closed"));
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "tavrino-path: Cannot write /dev/stdout: Broken pipe\n");
 
     o = testing::runProcessIntoClosedPipe(TAVRINO_PATH_PROGRAM, {"--date", "20240621"},
-                                       inDir("closed"));
+                                          inDir("closed"));
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "");
 }
