@@ -22,27 +22,8 @@
 namespace tavrino::cli {
 namespace {
 
+using testing::csvRowsOf;
 using testing::runInProcess;
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1) {
-        parts.push_back(text.substr(start, at - start));
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-// The rows of a table, header left out.
-std::vector<std::vector<std::string>> rowsOf(const std::string& table) {
-    std::vector<std::vector<std::string>> rows;
-    const std::vector<std::string> lines = split(table, '\n');
-    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-        rows.push_back(split(lines[i], ','));
-    }
-    return rows;
-}
 
 // Seconds since 1970-01-01 00:00 UTC of "yyyy-mm-ddThh:mm:ss" followed by "Z" or an offset
 // "+hh:mm" / "-hh:mm:ss", read on Qt's Gregorian calendar.
@@ -87,7 +68,7 @@ TEST(Instants, TheTableNamesTheInstantOfTheSunInBothColumns) {
             SCOPED_TRACE(line);
             const testing::Outcome o = runInProcess(line.c_str());
             ASSERT_EQ(o.status, kExitDone) << o.err;
-            const auto rows = rowsOf(o.out);
+            const auto rows = csvRowsOf(o.out);
             ASSERT_GE(rows.size(), 3u);  // a running sum: 3 hours at 1 hour take 3 or 4 steps
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const long long ut = instantOf(rows[i][2]);
@@ -110,7 +91,7 @@ TEST(Instants, EventsLieInTheDayTheirDateNames) {
             SCOPED_TRACE(line);
             const testing::Outcome o = runInProcess(line.c_str());
             ASSERT_EQ(o.status, kExitDone) << o.err;
-            const auto rows = rowsOf(o.out);
+            const auto rows = csvRowsOf(o.out);
             ASSERT_GE(rows.size(), 5u);
             for (const auto& row : rows) {
                 EXPECT_EQ(row[4].substr(0, 10), row[1]) << row[2];
@@ -134,7 +115,7 @@ TEST(Instants, TheWindowsReadoutIsTheTablesTime) {
         const testing::Outcome o =
             runInProcess((std::string("--duration 3 --interval 0.77 --date ") + date).c_str());
         ASSERT_EQ(o.status, kExitDone) << o.err;
-        const auto rows = rowsOf(o.out);
+        const auto rows = csvRowsOf(o.out);
         ASSERT_EQ(rows.size(), 4u);
         drawing::DrawnPath path;
         for (const auto& row : rows) {
@@ -159,7 +140,7 @@ TEST(Instants, NewYorkChangesToStandardTimeOnItsDay) {
                              "--tz America/New_York --time 1500 --duration 3 --date 18831118 "
                              "--precise"}) {
         SCOPED_TRACE(line);
-        const auto rows = rowsOf(runInProcess(line).out);
+        const auto rows = csvRowsOf(runInProcess(line).out);
         ASSERT_EQ(rows.size(), 4u);
         EXPECT_EQ(rows[1][2], "1883-11-18T16:00:00Z");
         EXPECT_EQ(rows[1][3], "1883-11-18T11:03:58-04:56:02");

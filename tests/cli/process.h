@@ -29,16 +29,23 @@ inline std::string fileText(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Runs program with the arguments; standard output and error go to files next to outBase.
-inline ProcessOutcome runProcess(const std::string& program, const std::vector<std::string>& args,
-                                 const std::string& outBase) {
-    const std::string outPath = outBase + ".out";
-    const std::string errPath = outBase + ".err";
+// The argument vector posix_spawn takes: the program, the arguments, a null pointer. The strings
+// must outlive it.
+inline std::vector<char*> argvOf(const std::string& program, const std::vector<std::string>& args) {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args) {
         argv.push_back(const_cast<char*>(a.c_str()));
     }
     argv.push_back(nullptr);
+    return argv;
+}
+
+// Runs program with the arguments; standard output and error go to files next to outBase.
+inline ProcessOutcome runProcess(const std::string& program, const std::vector<std::string>& args,
+                                 const std::string& outBase) {
+    const std::string outPath = outBase + ".out";
+    const std::string errPath = outBase + ".err";
+    std::vector<char*> argv = argvOf(program, args);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -69,11 +76,7 @@ inline ProcessOutcome runProcessIntoPipe(const std::string& program,
                                          const std::vector<std::string>& args,
                                          const std::string& outBase) {
     const std::string errPath = outBase + ".err";
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) {
-        argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argvOf(program, args);
 
     ProcessOutcome o;
     int ends[2];
@@ -115,11 +118,7 @@ inline ProcessOutcome runProcessIntoClosedPipe(const std::string& program,
                                                const std::vector<std::string>& args,
                                                const std::string& outBase) {
     const std::string errPath = outBase + ".err";
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) {
-        argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argvOf(program, args);
 
     ProcessOutcome o;
     int ends[2];

@@ -26,25 +26,10 @@ using testing::kToday;
 using testing::Outcome;
 using testing::runInProcess;
 
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1) {
-        parts.push_back(text.substr(start, at - start));
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 // The table's rows (header left out), each split into its fields.
 std::vector<std::vector<std::string>> rowsOf(const std::string& table) {
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> lines = split(table, '\n');
-    EXPECT_EQ(lines.back(), "") << "the table ends with a line break";
-    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-        rows.push_back(split(lines[i], ','));
-    }
-    return rows;
+    EXPECT_TRUE(table.empty() || table.back() == '\n') << "the table ends with a line break";
+    return testing::csvRowsOf(table);
 }
 
 std::string eventsOf(const std::vector<std::vector<std::string>>& rows) {

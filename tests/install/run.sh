@@ -59,5 +59,5 @@ completed=$(bash -c 'source "$1" && COMP_WORDS=("$2" --tz Europe/Vien) COMP_CWOR
 
 say "installed into $prefix: the window as installed"
 cmake --install "$build" >/dev/null
-exec xvfb-run -a -s "-ac -screen 0 1280x1024x24 -nolisten tcp" \
+exec xvfb-run -a -s "-ac -noreset -screen 0 1280x1024x24 -nolisten tcp" \
     bash "$here/session.sh" "$build" "$prefix" "$work"

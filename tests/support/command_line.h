@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <QDate>
 #include <QString>
@@ -13,6 +14,28 @@
 #include "cli/path_run.h"
 
 namespace tavrino::testing {
+
+// A text split at every separator; "a,,b" is three parts, "" is one.
+inline std::vector<std::string> splitAt(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1) {
+        parts.push_back(text.substr(start, at - start));
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+// The rows of a CSV table (header left out, and the empty piece after its last line break),
+// each split into its fields.
+inline std::vector<std::vector<std::string>> csvRowsOf(const std::string& table) {
+    std::vector<std::vector<std::string>> rows;
+    const std::vector<std::string> lines = splitAt(table, '\n');
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        rows.push_back(splitAt(lines[i], ','));
+    }
+    return rows;
+}
 
 // A command line split at blanks: "--date 20240621 --quiet".
 inline QStringList argumentsOf(const char* line) {
