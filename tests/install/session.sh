@@ -99,7 +99,13 @@ installed_as() {
 
 installed_as "$(id -un)"
 if [ "$(id -u)" = 0 ]; then
-    installed_as nobody
+    # A clone in a folder closed to others (under /root, say) leaves nobody unable to reach the
+    # program at all: that says nothing about the program, so the decision's own test covers it.
+    if setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups test -x "$INSTALLED"; then
+        installed_as nobody
+    else
+        say "nobody cannot reach $INSTALLED: the ordinary user is left to settings_ini_place_test"
+    fi
 else
     say "not root: the start as root is left to settings_ini_place_test"
 fi
