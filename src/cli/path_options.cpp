@@ -26,6 +26,9 @@ template <typename... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// Written out for clang 14 (the fuzz build), which does not yet deduce an aggregate's arguments.
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // Puts the value where the row says.
 void apply(const OptionRow& row, Reading& r, const QString& value) {
