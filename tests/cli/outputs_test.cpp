@@ -121,13 +121,13 @@ TEST_F(OutputsTest, ChartIntoStandardOutput) {
 // A reader that has gone: a named output says so and the run fails; the table ends quietly, as
 // other tools end under "| head", with status 1. Today's death by the signal gives neither.
 TEST_F(OutputsTest, AReaderThatHasGone) {
-    auto o = testing::runProcessIntoClosedPipe(TAVRINO_PATH_PROGRAM,
-                                               with({"--image", "/dev/stdout"}), inDir("closed"));
+    auto o = testing::runProcessIntoPipe(TAVRINO_PATH_PROGRAM, with({"--image", "/dev/stdout"}),
+                                         inDir("closed"), testing::PipeReader::HasGone);
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "tavrino-path: Cannot write /dev/stdout: Broken pipe\n");
 
-    o = testing::runProcessIntoClosedPipe(TAVRINO_PATH_PROGRAM, {"--date", "20240621"},
-                                          inDir("closed"));
+    o = testing::runProcessIntoPipe(TAVRINO_PATH_PROGRAM, {"--date", "20240621"}, inDir("closed"),
+                                    testing::PipeReader::HasGone);
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "");
 }

@@ -70,11 +70,16 @@ inline ProcessOutcome runProcess(const std::string& program, const std::vector<s
     return o;
 }
 
-// Runs program with its standard output into a pipe, as "| cat" would give it, and collects
-// what comes through; standard error goes to a file next to outBase.
+enum class PipeReader { Reads, HasGone };
+
+// Runs program with its standard output into a pipe and standard error into a file next to
+// outBase. Reads: the pipe is read to its end, as "| cat" would, into out. HasGone: nobody reads
+// the pipe any more, as "| head" leaves it once head has ended; the signal a write there raises
+// has its default action in the program, whatever this test's own process does with it.
 inline ProcessOutcome runProcessIntoPipe(const std::string& program,
                                          const std::vector<std::string>& args,
-                                         const std::string& outBase) {
+                                         const std::string& outBase,
+                                         PipeReader reader = PipeReader::Reads) {
     const std::string errPath = outBase + ".err";
     std::vector<char*> argv = argvOf(program, args);
 
@@ -83,49 +88,9 @@ inline ProcessOutcome runProcessIntoPipe(const std::string& program,
     if (pipe2(ends, O_CLOEXEC) != 0) {
         return o;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    if (spawned == 0) {
-        char buffer[65536];
-        ssize_t got = 0;
-        while ((got = read(ends[0], buffer, sizeof buffer)) > 0) {
-            o.out.append(buffer, static_cast<std::size_t>(got));
-        }
+    if (reader == PipeReader::HasGone) {
+        close(ends[0]);
     }
-    close(ends[0]);
-    if (spawned != 0) {
-        return o;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    o.err = fileText(errPath);
-    std::remove(errPath.c_str());
-    return o;
-}
-
-// Runs program with its standard output into a pipe that nobody reads any more, as "| head" gives
-// it once head has ended; the signal a write there raises has its default action in the program,
-// whatever this test's own process does with it. Standard error goes to a file next to outBase.
-inline ProcessOutcome runProcessIntoClosedPipe(const std::string& program,
-                                               const std::vector<std::string>& args,
-                                               const std::string& outBase) {
-    const std::string errPath = outBase + ".err";
-    std::vector<char*> argv = argvOf(program, args);
-
-    ProcessOutcome o;
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) {
-        return o;
-    }
-    close(ends[0]);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
@@ -133,17 +98,28 @@ inline ProcessOutcome runProcessIntoClosedPipe(const std::string& program,
                                      0644);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    sigset_t pipeSignal;
-    sigemptyset(&pipeSignal);
-    sigaddset(&pipeSignal, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    if (reader == PipeReader::HasGone) {
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    }
     pid_t pid = 0;
     const int spawned =
         posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
+    if (reader == PipeReader::Reads) {
+        if (spawned == 0) {
+            char buffer[65536];
+            for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) {
+                o.out.append(buffer, static_cast<std::size_t>(got));
+            }
+        }
+        close(ends[0]);
+    }
     if (spawned != 0) {
         return o;
     }
