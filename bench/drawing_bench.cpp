@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "drawing/draw_graph.h"
+#include "drawing/sun_path.h"
+#include "platform/work_split.h"
 #include "quiet_runtime.h"
 #include "sky/angles.h"
 #include "sky/sun.h"
@@ -140,6 +142,51 @@ void BM_LargestDrawingAgainstPositionsAlone(benchmark::State& state) {
     state.counters["ratio"] = drawn.seconds / positions.seconds;
 }
 BENCHMARK(BM_LargestDrawingAgainstPositionsAlone)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double wallSeconds() {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// The command line's drawing of the same path: the steps' times, their positions on both cores,
+// the discs with the image's rows shared between them (with one processor, or
+// TAVRINO_THREADS=1, all on one thread), against its positions alone on one thread. Wall time:
+// what two threads save is the time waited, not the processor time spent.
+void BM_LargestDrawingOnBothCoresAgainstPositionsAlone(benchmark::State& state) {
+    drawing::Panorama panorama;
+    panorama.ImgWidth = 6000;
+    panorama.ClearImages();
+    drawing::DrawValues v;
+    v.longitude = 16.33;
+    v.latitude = 48.25;
+    v.year = 2005;
+    v.month = 7;
+    v.day = 20;
+    v.interval = 0.1;
+    v.duration = 9999;
+    const drawing::SunPath path = drawing::SunPathOf(v);
+    const auto makeSun = [&path] {
+        return [&path](double d) { return sky::SunAzAlt(d, path.latitudeRad, path.longitudeRad); };
+    };
+    Fastest positions;
+    Fastest drawn;
+    for (auto _ : state) {
+        double t0 = wallSeconds();
+        benchmark::DoNotOptimize(computePositionsOnly());
+        positions.add(wallSeconds() - t0);
+        t0 = wallSeconds();
+        panorama.PlotSuns(drawing::PositionsAt(drawing::StepTimesOf(path), makeSun));
+        const double drawing = wallSeconds() - t0;
+        drawn.add(drawing);
+        state.SetIterationTime(drawing);
+    }
+    state.counters["threads"] = platform::WorkThreads();
+    state.counters["positions_ms"] = positions.seconds * 1e3;
+    state.counters["drawing_ms"] = drawn.seconds * 1e3;
+    state.counters["ratio"] = drawn.seconds / positions.seconds;
+}
+BENCHMARK(BM_LargestDrawingOnBothCoresAgainstPositionsAlone)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ClearImagesAgainstMemset(benchmark::State& state) {
     drawing::Panorama panorama;

@@ -2,12 +2,12 @@
 passed=0
 failed=0
 
-# ctest over a build folder; its own summary gives the counts. No summary (it could not run) is
-# one failure.
+# ctest over a build folder, with any further arguments for ctest (-R REGEX); its own summary
+# gives the counts. No summary (it could not run) is one failure.
 count_ctest() {
     local log line
     log=$(mktemp)
-    ctest --test-dir "$1" --output-on-failure -j2 2>&1 | tee "$log" || true
+    ctest --test-dir "$1" "${@:2}" --output-on-failure -j2 2>&1 | tee "$log" || true
     line=$(grep -E "tests passed, [0-9]+ tests? failed out of [0-9]+" "$log" | tail -1 || true)
     rm -f "$log"
     if [ -z "$line" ]; then

@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test: the test suite, the program
 # itself in a virtual X server driven as a user would drive it, the installed files and the
 # installed window (tests/install/run.sh), the same suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time. Ends
+# AddressSanitizer and UndefinedBehaviorSanitizer, the tests of the work split between two threads
+# with ThreadSanitizer (tools/tsan.sh), and the fuzz targets for a bounded time. Ends
 # with one line counting what ran: "N passed, M failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,5 +17,6 @@ count_ctest build
 count_one tests/e2e/run.sh build
 count_one tests/install/run.sh
 count_script tools/sanitize.sh
+count_script tools/tsan.sh
 count_script tools/fuzz.sh
 finish

@@ -17,10 +17,11 @@ std::vector<chart::ChartPath> chartPaths(const PathOptions& options, const Check
     std::vector<chart::ChartPath> paths;
     for (std::size_t i = 0; i < checked.paths.size(); ++i) {
         drawing::DrawnPath drawn{drawing::PathHeaderOf(checked.values[i], DayCountOf(options)), {}};
-        WalkPath(options, checked, i, [&drawn](double counter, const sky::SkyPoint& point) {
-            drawn.steps.push_back({counter, point});
-            return true;
-        });
+        const PathPoints points = PointsOfPath(options, checked, i);
+        drawn.steps.reserve(points.times.size());
+        for (std::size_t k = 0; k < points.times.size(); ++k) {
+            drawn.steps.push_back({points.times[k], points.positions[k]});
+        }
         paths.push_back(chart::ChartPathOf(drawn));
     }
     return paths;

@@ -81,6 +81,26 @@ sky::SunAtMoment GeometricSun(const PathOptions& options, const CheckedPaths& ch
     return [path](double d) { return sky::SunAzAlt(d, path.latitudeRad, path.longitudeRad); };
 }
 
+sky::SunAtMoment PathSun(const PathOptions& options, const CheckedPaths& checked, std::size_t i) {
+    sky::SunAtMoment sun = GeometricSun(options, checked, i);
+    if (!options.refraction) {
+        return sun;
+    }
+    return [sun = std::move(sun)](double d) {
+        sky::SkyPoint point = sun(d);
+        point.Altitude = sky::RefractedAltitude(point.Altitude);
+        return point;
+    };
+}
+
+PathPoints PointsOfPath(const PathOptions& options, const CheckedPaths& checked, std::size_t i) {
+    PathPoints points;
+    points.times = drawing::StepTimesOf(checked.paths[i]);
+    points.positions =
+        drawing::PositionsAt(points.times, [&] { return PathSun(options, checked, i); });
+    return points;
+}
+
 sky::DayCount DayCountOf(const PathOptions& options) {
     return options.precise ? sky::DayCount::Typed : sky::DayCount::Elapsed;
 }

@@ -48,6 +48,18 @@ sky::DayCount DayCountOf(const PathOptions& options);
 // The days elapsed at the instant a day number of the program's count stands for on that sun.
 double ElapsedDays(const PathOptions& options, double dayNumber);
 
+// The sun the options ask for at path i: GeometricSun, with --refraction the refracted altitude.
+// Each call makes a sun of its own (with --precise, its own cache), one per thread.
+sky::SunAtMoment PathSun(const PathOptions& options, const CheckedPaths& checked, std::size_t i);
+
+// The steps of path i and the sun at each, the same points WalkPath visits: the counters from
+// the walk's running sum, the positions with two threads for a long path (drawing::PositionsAt).
+struct PathPoints {
+    std::vector<double> times;  // day numbers
+    std::vector<sky::SkyPoint> positions;
+};
+PathPoints PointsOfPath(const PathOptions& options, const CheckedPaths& checked, std::size_t i);
+
 // Walks path i on the sun the options ask for, calling visit(dayNumber, point) per step. Without
 // --precise and --refraction it is the window's own walk, untouched.
 template <typename Visit>

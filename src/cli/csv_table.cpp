@@ -106,6 +106,18 @@ void CsvTable::failed() {
     m_errorNumber = errno != 0 ? errno : EIO;
 }
 
+void CsvTable::text(const char* data, std::size_t size) {
+    if (size <= m_capacity - m_used) {
+        std::memcpy(m_buffer.get() + m_used, data, size);
+        m_used += size;
+        return;
+    }
+    flush();
+    if (size > 0 && m_errorNumber == 0 && std::fwrite(data, 1, size, m_out) != size) {
+        failed();
+    }
+}
+
 bool CsvTable::finish() {
     flush();
     if (m_errorNumber == 0 && std::fflush(m_out) != 0) {

@@ -55,6 +55,9 @@ public:
             WriteCsvLine(m_buffer.get() + m_used, path, step, dayNumber, point, m_count, m_local) -
             m_buffer.get());
     }
+    // Text made elsewhere, lines formatted as line() formats them, written after everything
+    // before it.
+    void text(const char* data, std::size_t size);
     // Writes out what is left and flushes the file. False when any write failed (a full disk, a
     // closed pipe): the table is then incomplete, and errorNumber() tells why.
     bool finish();

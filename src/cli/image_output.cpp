@@ -1,10 +1,17 @@
 #include "cli/image_output.h"
 
+#include <vector>
+
 #include "drawing/image_width.h"
 #include "drawing/panorama.h"
 #include "platform/bmp.h"
 
 namespace tavrino::cli {
+namespace {
+
+constexpr std::size_t kDiscBatch = std::size_t{1} << 17;
+
+}  // namespace
 
 std::optional<QString> SaveImage(const PathOptions& options, const CheckedPaths& checked) {
     drawing::Panorama panorama;
@@ -12,12 +19,18 @@ std::optional<QString> SaveImage(const PathOptions& options, const CheckedPaths&
     if (!panorama.ClearImages()) {
         return drawing::NoMemoryForImageText(checked.width);
     }
+    // Paths are drawn together, up to a large batch, so that many short paths still give the
+    // two threads enough discs to share; the batch bounds the memory for any number of paths.
+    std::vector<sky::SkyPoint> batch;
     for (std::size_t i = 0; i < checked.paths.size(); ++i) {
-        WalkPath(options, checked, i, [&panorama](double, const sky::SkyPoint& point) {
-            panorama.PlotSun(point);
-            return true;
-        });
+        const std::vector<sky::SkyPoint> positions = PointsOfPath(options, checked, i).positions;
+        batch.insert(batch.end(), positions.begin(), positions.end());
+        if (batch.size() >= kDiscBatch) {
+            panorama.PlotSuns(batch);
+            batch.clear();
+        }
     }
+    panorama.PlotSuns(batch);
     return platform::saveBmp(*options.image, panorama.Picture1.image());
 }
 

@@ -1,6 +1,9 @@
 #include "cli/table_output.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "cli/csv_table.h"
 #include "cli/events_table.h"
 #include "cli/time_local.h"
+#include "platform/work_split.h"
 #include "sky/calendar.h"
 #include "sky/events.h"
 
@@ -22,19 +26,87 @@ std::optional<LocalTimeWriter> localTimeOf(const CheckedPaths& checked, sky::Day
     return local;
 }
 
+// The table is made a block of lines at a time, each block's two halves on two threads and
+// written in order: the memory stays that of one block however long the path. 8192 lines are
+// under a megabyte of text, and the largest path takes 13 blocks.
+constexpr std::size_t kTableBlock = 8192;
+// Below this many lines a second thread costs more than it saves (cli_bench).
+constexpr std::size_t kMinLinesToSplit = 2000;
+
+// One thread's share of a block: a sun and a writer of local time of its own (both keep
+// caches), and the text of its lines.
+struct TableShare {
+    explicit TableShare(const std::optional<LocalTimeWriter>& zone)
+        : local(zone), text(new char[kTableBlock * kMaxCsvLine]) {}
+
+    void format(int pathNumber, const std::vector<double>& times, std::size_t first,
+                std::size_t end, sky::DayCount count) {
+        char* out = text.get();
+        for (std::size_t k = first; k < end; ++k) {
+            out = WriteCsvLine(out, pathNumber, static_cast<int>(k), times[k], sun(times[k]), count,
+                               local ? &*local : nullptr);
+        }
+        used = static_cast<std::size_t>(out - text.get());
+    }
+
+    sky::SunAtMoment sun;
+    std::optional<LocalTimeWriter> local;
+    std::unique_ptr<char[]> text;
+    std::size_t used = 0;
+};
+
+constexpr sky::DayCount kElapsed = sky::DayCount::Elapsed;
+// A day's search costs about as much as starting a thread: split from this many paths on.
+constexpr std::size_t kMinEventPathsToSplit = 4;
+
+// The lines of path i's day of events.
+void appendEvents(std::string& text, const PathOptions& options, const CheckedPaths& checked,
+                  std::size_t i, std::optional<LocalTimeWriter>& local) {
+    const drawing::DrawValues& v = checked.values[i];
+    double dayStart = ElapsedDays(options, sky::DayNumber(v.year, v.month, v.dayOfMonth));
+    double dayEnd = dayStart + 1;
+    if (local) {
+        // The local calendar day: 23 or 25 hours on a change of daylight saving time.
+        dayStart = LocalDayStart(dayStart, *local);
+        dayEnd = LocalDayStart(dayEnd, *local);
+    }
+    const std::vector<sky::SunEvent> events =
+        sky::FindSunEvents(GeometricSun(options, checked, i, kElapsed), dayStart, dayEnd);
+    for (const sky::SunEvent& event : events) {
+        char line[kMaxEventLine];
+        const char* end = WriteEventLine(line, static_cast<int>(i) + 1, dayStart, event, kElapsed,
+                                         local ? &*local : nullptr);
+        text.append(line, static_cast<std::size_t>(end - line));
+    }
+}
+
 }  // namespace
 
 int PrintTable(const PathOptions& options, const CheckedPaths& checked, std::FILE* out) {
-    std::optional<LocalTimeWriter> local = localTimeOf(checked, DayCountOf(options));
-    CsvTable table(out, DayCountOf(options), local ? &*local : nullptr);
+    const sky::DayCount count = DayCountOf(options);
+    std::optional<LocalTimeWriter> local = localTimeOf(checked, count);
+    CsvTable table(out, count, local ? &*local : nullptr);
     table.header();
-    for (std::size_t i = 0; i < checked.paths.size(); ++i) {
+    std::array<TableShare, 2> shares{TableShare(local), TableShare(local)};
+    for (std::size_t i = 0; i < checked.paths.size() && table.errorNumber() == 0; ++i) {
         const int pathNumber = static_cast<int>(i) + 1;
-        int step = 0;
-        WalkPath(options, checked, i, [&](double counter, const sky::SkyPoint& point) {
-            table.line(pathNumber, step++, counter, point);
-            return true;
-        });
+        for (TableShare& share : shares) {
+            share.sun = PathSun(options, checked, i);
+        }
+        const std::vector<double> times = drawing::StepTimesOf(checked.paths[i]);
+        for (std::size_t first = 0; first < times.size() && table.errorNumber() == 0;
+             first += kTableBlock) {
+            const std::size_t lines = std::min(kTableBlock, times.size() - first);
+            shares[1].used = 0;
+            platform::SplitInTwo(lines, kMinLinesToSplit,
+                                 [&](int part, std::size_t begin, std::size_t end) {
+                                     shares[static_cast<std::size_t>(part)].format(
+                                         pathNumber, times, first + begin, first + end, count);
+                                 });
+            for (const TableShare& share : shares) {
+                table.text(share.text.get(), share.used);
+            }
+        }
     }
     table.finish();
     return table.errorNumber();
@@ -43,29 +115,25 @@ int PrintTable(const PathOptions& options, const CheckedPaths& checked, std::FIL
 int PrintEvents(const PathOptions& options, const CheckedPaths& checked, std::FILE* out) {
     // The days are searched as the days elapsed, the instants themselves, so that a day never
     // straddles the place where the program's count of days leaves the Gregorian calendar.
-    constexpr sky::DayCount kElapsed = sky::DayCount::Elapsed;
-    std::optional<LocalTimeWriter> local = localTimeOf(checked, kElapsed);
-    std::string text = local ? kEventsHeaderLocal : kEventsHeader;
-    for (std::size_t i = 0; i < checked.paths.size(); ++i) {
-        const drawing::DrawValues& v = checked.values[i];
-        double dayStart = ElapsedDays(options, sky::DayNumber(v.year, v.month, v.dayOfMonth));
-        double dayEnd = dayStart + 1;
-        if (local) {
-            // The local calendar day: 23 or 25 hours on a change of daylight saving time.
-            dayStart = LocalDayStart(dayStart, *local);
-            dayEnd = LocalDayStart(dayEnd, *local);
-        }
-        const std::vector<sky::SunEvent> events =
-            sky::FindSunEvents(GeometricSun(options, checked, i, kElapsed), dayStart, dayEnd);
-        for (const sky::SunEvent& event : events) {
-            char line[kMaxEventLine];
-            const char* end = WriteEventLine(line, static_cast<int>(i) + 1, dayStart, event,
-                                             kElapsed, local ? &*local : nullptr);
-            text.append(line, static_cast<std::size_t>(end - line));
+    const std::optional<LocalTimeWriter> local = localTimeOf(checked, kElapsed);
+    // The paths in two halves, each with a writer of local time of its own, written in order.
+    std::array<std::string, 2> texts;
+    texts[0] = local ? kEventsHeaderLocal : kEventsHeader;
+    platform::SplitInTwo(checked.paths.size(), kMinEventPathsToSplit,
+                         [&](int part, std::size_t begin, std::size_t end) {
+                             std::optional<LocalTimeWriter> own = local;
+                             std::string& text = texts[static_cast<std::size_t>(part)];
+                             for (std::size_t i = begin; i < end; ++i) {
+                                 appendEvents(text, options, checked, i, own);
+                             }
+                         });
+    errno = 0;
+    for (const std::string& text : texts) {
+        if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) {
+            return errno != 0 ? errno : EIO;
         }
     }
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0) {
+    if (std::fflush(out) != 0) {
         return errno != 0 ? errno : EIO;
     }
     return 0;

@@ -24,6 +24,21 @@ void plot(platform::Surface& surface, const sky::SkyPoint& point, float radius) 
     surface.Circle(c.x, c.y, radius, kSun);
 }
 
+void plotAll(platform::Surface& surface, const std::vector<sky::SkyPoint>& points, float radius) {
+    std::vector<platform::DiscAt> centres;
+    centres.reserve(points.size());
+    for (const sky::SkyPoint& point : points) {
+        const DiscCentre c = DiscCentreOn(surface.width(), surface.height(), point);
+        centres.push_back({c.x, c.y});
+    }
+    surface.Circles(centres, radius, kSun);
+}
+
+// A quarter of a degree, the sun's apparent radius, at ImgWidth / 360 pixels per degree.
+float picture1Radius(int imgWidth) {
+    return static_cast<float>(std::floor(imgWidth / 360.0 / 4.0) + 1);
+}
+
 }  // namespace
 
 DiscCentre DiscCentreOn(int scaleWidth, int scaleHeight, const sky::SkyPoint& point) {
@@ -56,12 +71,20 @@ bool Panorama::ClearImages() {
 }
 
 void Panorama::PlotSun(const sky::SkyPoint& point) {
-    // A quarter of a degree, the sun's apparent radius, at ImgWidth / 360 pixels per degree.
-    const double radius1 = std::floor(ImgWidth / 360.0 / 4.0) + 1;
-    plot(Picture1, point, static_cast<float>(radius1));
+    plot(Picture1, point, picture1Radius(ImgWidth));
     plot(Picture2, point, kPicture2Radius);
     for (PanoramaListener* listener : listeners_) {
         listener->sunPlotted(point);
+    }
+}
+
+void Panorama::PlotSuns(const std::vector<sky::SkyPoint>& points) {
+    plotAll(Picture1, points, picture1Radius(ImgWidth));
+    plotAll(Picture2, points, kPicture2Radius);
+    for (const sky::SkyPoint& point : points) {
+        for (PanoramaListener* listener : listeners_) {
+            listener->sunPlotted(point);
+        }
     }
 }
 

@@ -71,6 +71,11 @@ public:
     // takes effect at once. A disc at the left or right edge is cut off there, not wrapped.
     void PlotSun(const sky::SkyPoint& point);
 
+    // Draws many positions as PlotSun draws each, the same pixels as one PlotSun per point in
+    // order; a long list is drawn with its rows split between two threads (Surface::Circles).
+    // Listeners hear each point, in order, once both images have them all.
+    void PlotSuns(const std::vector<sky::SkyPoint>& points);
+
     // Listeners are told in the order they were added; each must be removed before it dies.
     void addListener(PanoramaListener* listener);
     void removeListener(PanoramaListener* listener);

@@ -15,4 +15,12 @@ SunPath SunPathOf(const DrawValues& v) {
     return path;
 }
 
+std::vector<double> StepTimesOf(const SunPath& path) {
+    std::vector<double> times;
+    for (double counter = path.start; counter <= path.end; counter += path.step) {
+        times.push_back(counter);
+    }
+    return times;
+}
+
 }  // namespace tavrino::drawing

@@ -4,7 +4,11 @@
 // The window draws them and tavrino-path prints and draws them; both walk them here, so that the
 // two agree on every point and on how many there are.
 
+#include <cstddef>
+#include <vector>
+
 #include "drawing/draw_checks.h"
+#include "platform/work_split.h"
 #include "sky/sun.h"
 
 namespace tavrino::drawing {
@@ -49,6 +53,29 @@ int WalkSunPath(const SunPath& path, Visit&& visit) {
             return sky::SunAzAlt(counter, path.latitudeRad, path.longitudeRad);
         },
         visit);
+}
+
+// The counters of the walk, in order: the same running sum as WalkSunPathWith steps through.
+std::vector<double> StepTimesOf(const SunPath& path);
+
+// Below this many points a second thread costs more than it saves (cli_bench).
+inline constexpr std::size_t kMinPositionsToSplit = 4000;
+
+// The positions at the counters, positions[k] = sun(times[k]), bit for bit what the walk gives:
+// the same function of the same counter whichever thread computes it. From
+// kMinPositionsToSplit points on the two halves are computed on two threads, each on a sun of
+// its own that makeSun() makes there, so that a sun keeping a cache is never shared.
+template <typename MakeSun>
+std::vector<sky::SkyPoint> PositionsAt(const std::vector<double>& times, MakeSun&& makeSun) {
+    std::vector<sky::SkyPoint> positions(times.size());
+    platform::SplitInTwo(times.size(), kMinPositionsToSplit,
+                         [&](int, std::size_t begin, std::size_t end) {
+                             auto sun = makeSun();
+                             for (std::size_t k = begin; k < end; ++k) {
+                                 positions[k] = sun(times[k]);
+                             }
+                         });
+    return positions;
 }
 
 }  // namespace tavrino::drawing

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <QImage>
 #include <QList>
@@ -22,6 +23,12 @@ namespace tavrino::platform {
 
 // How a closed figure is filled: solid in the fill colour, or not at all (its outline only).
 enum class Fill { Solid, Transparent };
+
+// A disc's centre in pixels, as Circle takes it.
+struct DiscAt {
+    float x = 0;
+    float y = 0;
+};
 
 // The resolution written into saved images: 96 dots per inch.
 inline constexpr int kDotsPerMeter = 3780;
@@ -68,6 +75,15 @@ public:
     // Filled row by row, one span each.
     void Circle(float cx, float cy, float r, QRgb color);
 
+    // Many discs of one radius and colour, each exactly as Circle draws it: a pixel is covered
+    // or not whatever the order of the discs, so the image is the same as after one Circle per
+    // centre in order. From kMinDiscsToSplit discs on (and with two threads, see WorkThreads)
+    // the rows are split between two threads, each going through every disc and filling only its
+    // own rows.
+    void Circles(const std::vector<DiscAt>& centres, float r, QRgb color);
+    // Below this many discs a second thread costs more than it saves (drawing_bench).
+    static constexpr std::size_t kMinDiscsToSplit = 2000;
+
     // The kept image: Format_Indexed8 over the surface's own memory (no copy) with the colour
     // table of this moment; a null image when the surface is empty. Its memory stays valid until
     // the surface is resized or destroyed and takes every later drawing, but a colour added later
@@ -83,7 +99,19 @@ public:
     QRgb pixel(int x, int y) const;
 
 private:
+    // The colour indices of a disc, found before any drawing so that the drawing itself never
+    // changes the colour table.
+    struct DiscInk {
+        std::uint8_t outline;
+        std::uint8_t fill;
+        bool solid;
+    };
     std::uint8_t indexOf(QRgb color);
+    DiscInk inkOf(QRgb color);
+    // Circle's pixels in the rows firstRow to lastRow alone; reads and writes nothing else of
+    // the surface's state.
+    void circleInRows(float cx, float cy, float r, DiscInk ink, int firstRow, int lastRow);
+    int balancedRow(const std::vector<DiscAt>& centres) const;
 
     ImageMemory m_bits;
     int m_width = 0;

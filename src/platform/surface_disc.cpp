@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/surface.h"
 #include "platform/surface_spans.h"
+#include "platform/work_split.h"
 
 namespace tavrino::platform {
 namespace {
@@ -27,6 +29,12 @@ inline bool within(double i, double x0, double dy2, double limit2) {
     const double dx = i - x0;
     return dx * dx + dy2 <= limit2;
 }
+
+// The rows a disc may be drawn into, first to last: the whole surface, or one thread's share.
+struct Rows {
+    int first;
+    int last;
+};
 
 struct Span {
     int left;
@@ -74,7 +82,7 @@ Span rowSpan(double x0, double dy2, double limit2, double maxX) {
 // can pass the test.
 template <int K>
 void discInside(std::uint8_t* bits, std::ptrdiff_t stride, double x0, double y0, double outer,
-                std::uint8_t value) {
+                std::uint8_t value, Rows rows) {
     const double outer2 = outer * outer;
     const int s = static_cast<int>(x0);  // the column at or left of the centre
     double left2[K];                     // columns s, s - 1, ...
@@ -88,7 +96,8 @@ void discInside(std::uint8_t* bits, std::ptrdiff_t stride, double x0, double y0,
     const double topEdge = y0 - outer;
     int top = static_cast<int>(topEdge);
     top += top < topEdge;
-    const int bottom = static_cast<int>(y0 + outer);
+    top = std::max(top, rows.first);
+    const int bottom = std::min(static_cast<int>(y0 + outer), rows.last);
     std::uint8_t* row = bits + top * stride;
     for (int j = top; j <= bottom; ++j, row += stride) {
         const double dy = j - y0;
@@ -109,8 +118,8 @@ void discInside(std::uint8_t* bits, std::ptrdiff_t stride, double x0, double y0,
 
 // Any other disc: clipped at the edges, or with an outline of its own, or large. fill is the
 // inside's colour, none when the inside is left alone.
-void discRows(std::uint8_t* bits, std::ptrdiff_t stride, int width, int height, double x0,
-              double y0, double radius, std::uint8_t outline, std::optional<std::uint8_t> fill) {
+void discRows(std::uint8_t* bits, std::ptrdiff_t stride, int width, double x0, double y0,
+              double radius, std::uint8_t outline, std::optional<std::uint8_t> fill, Rows rows) {
     const double outer = radius + 0.5;
     const double outer2 = outer * outer;
     const double maxX = width - 1.0;
@@ -118,8 +127,10 @@ void discRows(std::uint8_t* bits, std::ptrdiff_t stride, int width, int height, 
     const double inner2 = inner * inner;
     // A row more either side than the radius reaches, for the roundings of a centre far from
     // the surface; rows out of reach find themselves empty.
-    const int top = static_cast<int>(std::max(std::ceil(y0 - outer) - 1, 0.0));
-    const int bottom = static_cast<int>(std::min(std::floor(y0 + outer) + 1, height - 1.0));
+    const int top =
+        static_cast<int>(std::max(std::ceil(y0 - outer) - 1, static_cast<double>(rows.first)));
+    const int bottom =
+        static_cast<int>(std::min(std::floor(y0 + outer) + 1, static_cast<double>(rows.last)));
     std::uint8_t* row = bits + top * stride;
     for (int j = top; j <= bottom; ++j, row += stride) {
         const double dy = j - y0;
@@ -148,7 +159,21 @@ void discRows(std::uint8_t* bits, std::ptrdiff_t stride, int width, int height, 
 }  // namespace
 
 void Surface::Circle(float cx, float cy, float r, QRgb color) {
-    if (!m_bits || !std::isfinite(cx) || !std::isfinite(cy) || std::isnan(r)) {
+    if (!m_bits) {
+        return;
+    }
+    const DiscInk ink = inkOf(color);
+    circleInRows(cx, cy, r, ink, 0, m_height - 1);
+}
+
+Surface::DiscInk Surface::inkOf(QRgb color) {
+    const std::uint8_t outline = indexOf(color);
+    const bool solid = m_fillStyle == Fill::Solid;
+    return {outline, solid ? indexOf(m_fillColor) : outline, solid};
+}
+
+void Surface::circleInRows(float cx, float cy, float r, DiscInk ink, int firstRow, int lastRow) {
+    if (!std::isfinite(cx) || !std::isfinite(cy) || std::isnan(r)) {
         return;
     }
     const double x0 = cx;
@@ -162,36 +187,69 @@ void Surface::Circle(float cx, float cy, float r, QRgb color) {
     if (x0 + outer < 0 || y0 + outer < 0 || x0 - outer > maxX || y0 - outer > maxY) {
         return;
     }
-    const std::uint8_t outline = indexOf(color);
-    const bool solid = m_fillStyle == Fill::Solid;
-    const std::uint8_t fill = solid ? indexOf(m_fillColor) : outline;
-    // A solid fill in the outline's colour, as every sun disc has it: one run per row.
-    const bool oneSpan = solid && fill == outline;
+    const Rows rows{firstRow, lastRow};
+    // A solid fill in the outline's colour, as every sun disc has it: one run per row. Which way
+    // a disc goes depends on the disc alone, never on the rows asked for.
+    const bool oneSpan = ink.solid && ink.fill == ink.outline;
     const double outer2 = outer * outer;
     if (oneSpan && outer < 8 && x0 - outer >= 0 && x0 + outer <= maxX && y0 - outer >= 0 &&
         y0 + outer <= maxY) {
         if (outer < 4) {
-            discInside<4>(m_bits.get(), m_stride, x0, y0, outer, outline);
+            discInside<4>(m_bits.get(), m_stride, x0, y0, outer, ink.outline, rows);
         } else if (outer < 6) {
-            discInside<6>(m_bits.get(), m_stride, x0, y0, outer, outline);
+            discInside<6>(m_bits.get(), m_stride, x0, y0, outer, ink.outline, rows);
         } else {
-            discInside<8>(m_bits.get(), m_stride, x0, y0, outer, outline);
+            discInside<8>(m_bits.get(), m_stride, x0, y0, outer, ink.outline, rows);
         }
     } else {
-        discRows(m_bits.get(), m_stride, m_width, m_height, x0, y0, radius, outline,
-                 solid ? std::optional<std::uint8_t>(fill) : std::nullopt);
+        discRows(m_bits.get(), m_stride, m_width, x0, y0, radius, ink.outline,
+                 ink.solid ? std::optional<std::uint8_t>(ink.fill) : std::nullopt, rows);
     }
 
     // A radius below about 0.21 reaches no pixel coordinate; the nearest pixel still shows it.
     if (outer2 < 0.5) {
         const double ni = nearestHalfDown(x0);
         const double nj = nearestHalfDown(y0);
-        if (ni >= 0 && ni <= maxX && nj >= 0 && nj <= maxY &&
+        if (ni >= 0 && ni <= maxX && nj >= firstRow && nj <= lastRow &&
             !within(ni, x0, (nj - y0) * (nj - y0), outer2)) {
             m_bits.get()[static_cast<std::size_t>(static_cast<int>(nj) * m_stride +
-                                                  static_cast<int>(ni))] = outline;
+                                                  static_cast<int>(ni))] = ink.outline;
         }
     }
+}
+
+void Surface::Circles(const std::vector<DiscAt>& centres, float r, QRgb color) {
+    if (!m_bits || centres.empty()) {
+        return;
+    }
+    const DiscInk ink = inkOf(color);  // the colour table changes here only, before the threads
+    const int split = balancedRow(centres);
+    const auto band = [&](int firstRow, int lastRow) {
+        for (const DiscAt& c : centres) {
+            circleInRows(c.x, c.y, r, ink, firstRow, lastRow);
+        }
+    };
+    RunBoth(
+        WorthSplitting(centres.size(), kMinDiscsToSplit) && split > 0, [&] { band(0, split - 1); },
+        [&] { band(split, m_height - 1); });
+}
+
+// The row that has about as many centres above it as from it on, so that a path mostly above
+// the horizon still gives each thread half of the discs. Any row gives the same image.
+int Surface::balancedRow(const std::vector<DiscAt>& centres) const {
+    std::vector<std::size_t> perRow(static_cast<std::size_t>(m_height), 0);
+    for (const DiscAt& c : centres) {
+        const float y = std::clamp(c.y, 0.0f, static_cast<float>(m_height - 1));  // NaN: 0
+        ++perRow[static_cast<std::size_t>(y >= 0 ? y : 0)];
+    }
+    std::size_t above = 0;
+    for (int j = 0; j < m_height; ++j) {
+        if (2 * above >= centres.size()) {
+            return j;
+        }
+        above += perRow[static_cast<std::size_t>(j)];
+    }
+    return m_height - 1;
 }
 
 }  // namespace tavrino::platform
