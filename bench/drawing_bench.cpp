@@ -188,6 +188,16 @@ BENCHMARK(BM_LargestDrawingOnBothCoresAgainstPositionsAlone)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// What a second thread costs to start and join, against which the thresholds for splitting
+// (positions, discs, table lines) are set: split work pays from about twice this in saved time.
+void BM_SecondThreadStartAndJoin(benchmark::State& state) {
+    for (auto _ : state) {
+        platform::RunBoth(
+            true, [] {}, [] {});
+    }
+}
+BENCHMARK(BM_SecondThreadStartAndJoin)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 void BM_ClearImagesAgainstMemset(benchmark::State& state) {
     drawing::Panorama panorama;
     panorama.ImgWidth = 6000;
