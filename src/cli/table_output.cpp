@@ -10,6 +10,7 @@
 
 #include "cli/csv_table.h"
 #include "cli/events_table.h"
+#include "cli/path_day.h"
 #include "cli/time_local.h"
 #include "platform/work_split.h"
 #include "sky/calendar.h"
@@ -17,14 +18,6 @@
 
 namespace tavrino::cli {
 namespace {
-
-std::optional<LocalTimeWriter> localTimeOf(const CheckedPaths& checked, sky::DayCount count) {
-    std::optional<LocalTimeWriter> local;
-    if (checked.zone) {
-        local.emplace(*checked.zone, count);
-    }
-    return local;
-}
 
 // The table is made a block of lines at a time, each block's two halves on two threads and
 // written in order: the memory stays that of one block however long the path. 8192 lines are
@@ -61,20 +54,14 @@ constexpr std::size_t kMinEventPathsToSplit = 4;
 
 // The lines of path i's day of events.
 void appendEvents(std::string& text, const PathOptions& options, const CheckedPaths& checked,
-                  std::size_t i, std::optional<LocalTimeWriter>& local) {
-    const drawing::DrawValues& v = checked.values[i];
-    double dayStart = ElapsedDays(options, sky::DayNumber(v.year, v.month, v.dayOfMonth));
-    double dayEnd = dayStart + 1;
-    if (local) {
-        // The local calendar day: 23 or 25 hours on a change of daylight saving time.
-        dayStart = LocalDayStart(dayStart, *local);
-        dayEnd = LocalDayStart(dayEnd, *local);
-    }
+                  const sky::EventSearch& search, std::size_t i,
+                  std::optional<LocalTimeWriter>& local) {
+    const PathDay day = DayOfPath(options, checked, i, local ? &*local : nullptr);
     const std::vector<sky::SunEvent> events =
-        sky::FindSunEvents(GeometricSun(options, checked, i, kElapsed), dayStart, dayEnd);
+        sky::FindSunEvents(GeometricSun(options, checked, i, kElapsed), day.start, day.end, search);
     for (const sky::SunEvent& event : events) {
         char line[kMaxEventLine];
-        const char* end = WriteEventLine(line, static_cast<int>(i) + 1, dayStart, event, kElapsed,
+        const char* end = WriteEventLine(line, static_cast<int>(i) + 1, day.start, event, kElapsed,
                                          local ? &*local : nullptr);
         text.append(line, static_cast<std::size_t>(end - line));
     }
@@ -84,7 +71,7 @@ void appendEvents(std::string& text, const PathOptions& options, const CheckedPa
 
 int PrintTable(const PathOptions& options, const CheckedPaths& checked, std::FILE* out) {
     const sky::DayCount count = DayCountOf(options);
-    std::optional<LocalTimeWriter> local = localTimeOf(checked, count);
+    std::optional<LocalTimeWriter> local = LocalTimeOf(checked, count);
     CsvTable table(out, count, local ? &*local : nullptr);
     table.header();
     std::array<TableShare, 2> shares{TableShare(local), TableShare(local)};
@@ -113,9 +100,8 @@ int PrintTable(const PathOptions& options, const CheckedPaths& checked, std::FIL
 }
 
 int PrintEvents(const PathOptions& options, const CheckedPaths& checked, std::FILE* out) {
-    // The days are searched as the days elapsed, the instants themselves, so that a day never
-    // straddles the place where the program's count of days leaves the Gregorian calendar.
-    const std::optional<LocalTimeWriter> local = localTimeOf(checked, kElapsed);
+    const std::optional<LocalTimeWriter> local = LocalTimeOf(checked, kElapsed);
+    const sky::EventSearch search = EventSearchOf(checked);
     // The paths in two halves, each with a writer of local time of its own, written in order.
     std::array<std::string, 2> texts;
     texts[0] = local ? kEventsHeaderLocal : kEventsHeader;
@@ -124,7 +110,7 @@ int PrintEvents(const PathOptions& options, const CheckedPaths& checked, std::FI
                              std::optional<LocalTimeWriter> own = local;
                              std::string& text = texts[static_cast<std::size_t>(part)];
                              for (std::size_t i = begin; i < end; ++i) {
-                                 appendEvents(text, options, checked, i, own);
+                                 appendEvents(text, options, checked, search, i, own);
                              }
                          });
     errno = 0;
