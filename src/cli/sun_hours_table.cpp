@@ -1,5 +1,6 @@
 #include "cli/sun_hours_table.h"
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -7,11 +8,14 @@
 
 #include "cli/events_table.h"
 #include "cli/time_ut.h"
+#include "platform/work_split.h"
 
 namespace tavrino::cli {
 namespace {
 
 constexpr sky::DayCount kElapsed = sky::DayCount::Elapsed;
+// A day's search costs about as much as starting a thread: split from this many paths on.
+constexpr std::size_t kMinPathsToSplit = 4;
 
 // A moment as time_ut, and with local its local time after it.
 char* writeMoment(char* out, double days, LocalTimeWriter* local) {
@@ -61,20 +65,33 @@ char* WriteSunHoursLine(char* out, int path, double dayStart, const sky::DirectS
 }
 
 int PrintSunHours(const PathOptions& options, const CheckedPaths& checked, std::FILE* out) {
-    std::optional<LocalTimeWriter> local = LocalTimeOf(checked, kElapsed);
-    LocalTimeWriter* writer = local ? &*local : nullptr;
+    const std::optional<LocalTimeWriter> local = LocalTimeOf(checked, kElapsed);
     const sky::HorizonProfile skyline = SunHoursSkyline(checked);
-    std::string text = local ? kSunHoursHeaderLocal : kSunHoursHeader;
-    for (std::size_t i = 0; i < checked.paths.size(); ++i) {
-        const PathDay day = DayOfPath(options, checked, i, writer);
-        char line[kMaxSunHoursLine];
-        const char* end =
-            WriteSunHoursLine(line, static_cast<int>(i) + 1, day.start,
-                              DirectSunOfPath(options, checked, i, day, skyline), writer);
-        text.append(line, static_cast<std::size_t>(end - line));
-    }
+    // The paths in two halves, as the events: each with a writer of local time of its own,
+    // written in order.
+    std::array<std::string, 2> texts;
+    texts[0] = local ? kSunHoursHeaderLocal : kSunHoursHeader;
+    platform::SplitInTwo(
+        checked.paths.size(), kMinPathsToSplit, [&](int part, std::size_t begin, std::size_t end) {
+            std::optional<LocalTimeWriter> own = local;
+            LocalTimeWriter* writer = own ? &*own : nullptr;
+            std::string& text = texts[static_cast<std::size_t>(part)];
+            for (std::size_t i = begin; i < end; ++i) {
+                const PathDay day = DayOfPath(options, checked, i, writer);
+                char line[kMaxSunHoursLine];
+                const char* lineEnd =
+                    WriteSunHoursLine(line, static_cast<int>(i) + 1, day.start,
+                                      DirectSunOfPath(options, checked, i, day, skyline), writer);
+                text.append(line, static_cast<std::size_t>(lineEnd - line));
+            }
+        });
     errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0) {
+    for (const std::string& text : texts) {
+        if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) {
+            return errno != 0 ? errno : EIO;
+        }
+    }
+    if (std::fflush(out) != 0) {
         return errno != 0 ? errno : EIO;
     }
     return 0;

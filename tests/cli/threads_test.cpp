@@ -37,6 +37,13 @@ const SplitCase kCases[] = {
     {"TableOfShortPaths", "--monthly 2024 --tz Asia/Kolkata", nullptr, nullptr},
     {"Events", "--lat 66.5 --monthly 2024 --events --tz Europe/Vienna", nullptr, nullptr},
     {"EventsPrecise", "--lat -70 --monthly 1900 --events --precise", nullptr, nullptr},
+    {"EventsSkylineAltitudes",
+     "--daily 2024 --events --horizon " TAVRINO_SKYLINES "/town.txt --altitude 6 --altitude -4 "
+     "--azimuth 135 --tz Europe/Vienna",
+     nullptr, nullptr},
+    {"SunHours", "--daily 2024 --sun-hours --horizon " TAVRINO_SKYLINES "/town.txt", nullptr,
+     nullptr},
+    {"SunHoursLocal", "--lat 60 --daily 2023 --sun-hours --tz Europe/Helsinki", nullptr, nullptr},
     {"Image", LONG_PATH "--width 6000 --quiet", "path.bmp", "--image"},
     {"ImageOfManyPaths", "--interval 0.1 --monthly 2024 --width 1000 --quiet", "many.bmp",
      "--image"},
