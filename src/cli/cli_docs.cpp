@@ -96,6 +96,8 @@ QString optionsSection() {
                     u"those after that.\n"_s;
             } else if (row.scope == Scope::AddsPaths) {
                 text += u"May be given more than once: each adds its paths.\n"_s;
+            } else if (row.repeats) {
+                text += u"May be given more than once: each adds its rows.\n"_s;
             }
         }
     }
