@@ -8,8 +8,12 @@
 #include <QStatusBar>
 
 #include "gui/panorama_view.h"
+#include "gui/view_menu.h"
 #include "main_window_fixture.h"
 #include "platform/time_zone.h"
+#include "sky/angles.h"
+#include "sky/calendar.h"
+#include "sky/horizon_profile.h"
 #include "support/command_line.h"
 
 namespace tavrino::gui {
@@ -112,6 +116,80 @@ TEST_F(DaySummaryTest, SunriseAndSunsetAreThoseOfTheEventsTable) {
     EXPECT_TRUE(summary().contains(QStringLiteral(", day length ")));
 }
 
+// "HH:MM:SS" after the words in the text, as seconds of the day; -1 when missing.
+int secondsAfter(const QString& text, const QString& words) {
+    const qsizetype at = text.indexOf(words);
+    if (at < 0) {
+        return -1;
+    }
+    const QTime t = QTime::fromString(text.mid(at + words.size(), 8), QStringLiteral("HH:mm:ss"));
+    return t.isValid() ? t.msecsSinceStartOfDay() / 1000 : -1;
+}
+
+// With a horizon profile, the first and last direct sun and its hours: checked against a walk of
+// the day ten seconds a step, asking the in-view rule at each (Vienna, its local day in summer).
+TEST_F(DaySummaryTest, WithAProfileTheDirectSunIsThatOfAWalkThroughTheDay) {
+    struct Case {
+        const char* name;
+        const char* profile;
+    };
+    const Case cases[] = {
+        {"AWallInTheEast", "0 2\n70 2\n70 30\n100 30\n100 2\n"},
+        {"HillsAllRound", "0 4.5\n45 8\n90 12.5\n135 20\n180 6\n225 3.5\n270 0\n315 -1.5\n"},
+    };
+    action(window.get(), "mVSummary")->trigger();
+    auto* zones = child<PanoramaView>(window.get(), "Picture2");
+    const window::ReadoutZone vienna = platform::timeZoneNamed(QStringLiteral("Europe/Vienna"));
+    zones->setZone(vienna);
+    draw("20240621");
+    const auto& header = window->form().drawnPaths().paths().back().header;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
+        put(file, QByteArray(c.profile));
+        window->viewMenu().loadSkyline(file);
+        const sky::HorizonProfile* profile = window->viewMenu().skyline().profile();
+        ASSERT_NE(profile, nullptr);
+        const QString text = summary();
+        std::printf("%s\n", qPrintable(text));
+
+        // 2024-06-20 22:00 UT to 2024-06-21 22:00 UT, the day on Vienna's summer clock.
+        constexpr int kStep = 10;
+        const double dayStart = header.midnight - 2.0 / 24;
+        int first = -1;
+        int last = -1;
+        int inView = 0;
+        for (int s = 0; s < 86400; s += kStep) {
+            const double d = dayStart + s / 86400.0;
+            const sky::SkyPoint sun =
+                sky::SunAzAlt(d, header.latitude * sky::Rads, header.longitude * sky::Rads);
+            if (sky::SunInView(*profile, sun)) {
+                first = first < 0 ? s : first;
+                last = s;
+                ++inView;
+            }
+        }
+        ASSERT_GT(inView, 0);
+        EXPECT_NEAR(secondsAfter(text, QStringLiteral("first direct sun ")), first, kStep + 1);
+        EXPECT_NEAR(secondsAfter(text, QStringLiteral("last direct sun ")), last, kStep + 1);
+        const qsizetype at = text.indexOf(QStringLiteral(", direct sun "));
+        ASSERT_GE(at, 0) << text.toStdString();
+        const QStringList hm = text.mid(at + 13).split(u' ');  // "13 h 42 min"
+        ASSERT_GE(hm.size(), 3);
+        EXPECT_NEAR(hm[0].toInt() * 60 + hm[2].toInt(), inView * kStep / 60.0, 1.5);
+        // The sunrise and sunset before it are those of the day without a profile.
+        EXPECT_TRUE(text.contains(QStringLiteral("sunrise ") +
+                                  eventTime("20240621", "Europe/Vienna", "sunrise")));
+    }
+
+    put(dir.filePath(QStringLiteral("walls.txt")), "0 80\n");
+    window->viewMenu().loadSkyline(dir.filePath(QStringLiteral("walls.txt")));
+    EXPECT_TRUE(summary().endsWith(QStringLiteral(", no direct sun"))) << summary().toStdString();
+    action(window.get(), "mVNoHorizon")->trigger();
+    EXPECT_FALSE(summary().contains(QStringLiteral("direct sun")));
+    EXPECT_TRUE(summary().contains(QStringLiteral("day length")));
+}
+
 // The window's own runtime, with the file for Save Image As given at once.
 class SavingRuntime : public QtRuntime {
 public:
@@ -136,7 +214,10 @@ TEST_F(DaySummaryTest, SaveImageAsWritesTheSameBytesWithEveryViewChoiceOn) {
     action(window.get(), "mVSummary")->trigger();
     child<PanoramaView>(window.get(), "Picture2")
         ->setZone(platform::timeZoneNamed(QStringLiteral("Europe/Vienna")));
-    ASSERT_FALSE(summary().isEmpty());
+    put(dir.filePath(QStringLiteral("hill.txt")), "0 2\n90 25\n180 2\n");
+    window->viewMenu().loadSkyline(dir.filePath(QStringLiteral("hill.txt")));
+    ASSERT_NE(child<PanoramaView>(window.get(), "Picture2")->skyline(), nullptr);
+    ASSERT_TRUE(summary().contains(QStringLiteral("direct sun")));
     runtime.saveAs = dir.path() + QStringLiteral("/viewed.bmp");
     action(window.get(), "mFSave")->trigger();
 
