@@ -5,8 +5,8 @@
 #   grid (the default): Grid and Labels, the pointer on the disc of 08:00 UT on 21 June; writes
 #     docs/window-grid-labels.png (docs/window-grid-labels@<scale>x.png with a scale).
 #   skyline: besides, the hours on Vienna's clock (Time Zone, typed into its filter), the
-#     skyline of docs/skyline-example.txt loaded through the file dialog, and the Day Summary;
-#     the pointer on the disc of 13:00 UT on 21 December, behind the house; writes
+#     skyline of docs/garden-skyline.txt loaded through the file dialog, and the Day Summary;
+#     the pointer on the disc of 09:00 UT on 21 December, behind the house; writes
 #     docs/window-skyline.png (docs/window-skyline@<scale>x.png with a scale).
 set -euo pipefail
 if [ -z "${TAVRINO_IN_XVFB:-}" ]; then
@@ -93,12 +93,12 @@ if [ "$what" = grid ]; then
     x=184 y=72
 else
     through_dialog z "Time Zone" Vienna
-    through_dialog h "Horizon Profile" "$root/docs/skyline-example.txt"
+    through_dialog h "Horizon Profile" "$root/docs/garden-skyline.txt"
     menu s
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$main")"  # taller by the status bar
-    # 2024-12-21 13:00 UT: azimuth 209.7, altitude 12.9 degrees, behind the house.
-    x=349 y=129
+    # 2024-12-21 09:00 UT: azimuth 153.4, altitude 14.0 degrees, behind the house.
+    x=256 y=127
 fi
 xdotool mousemove --window "$main" $(at "8 + $x + 1" "8 + $y")
 sleep 0.3

@@ -14,8 +14,7 @@
 namespace tavrino::chart {
 namespace {
 
-QByteArray renderSvg(const QSize& size, const std::vector<ChartPath>& paths,
-                     const ChartOptions& options) {
+QByteArray renderSvg(const QSize& size, const QString& title, const PaintPicture& paint) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
@@ -24,23 +23,22 @@ QByteArray renderSvg(const QSize& size, const std::vector<ChartPath>& paths,
     svg.setResolution(96);  // the printed size a browser gives the same pixels
     // The picture scales with its viewer: one unit of the view box is one pixel of the layout.
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("The sun's path"));
+    svg.setTitle(title);
     svg.setDescription(QStringLiteral("Made by tavrino-path"));
     QPainter painter(&svg);
-    PaintChart(painter, QRectF(QPointF(0, 0), size), paths, options);
+    paint(painter, QRectF(QPointF(0, 0), size));
     painter.end();
     return buffer.data();
 }
 
-QByteArray renderPng(const QSize& size, const std::vector<ChartPath>& paths,
-                     const ChartOptions& options) {
+QByteArray renderPng(const QSize& size, const PaintPicture& paint) {
     // Opaque: the paper is white, and three bytes a pixel encode faster than four.
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull()) {
         return {};
     }
     QPainter painter(&image);
-    PaintChart(painter, QRectF(QPointF(0, 0), size), paths, options);
+    paint(painter, QRectF(QPointF(0, 0), size));
     painter.end();
     return platform::encodePng(image);
 }
@@ -57,11 +55,16 @@ std::optional<ChartFormat> ChartFormatOf(const QString& fileName) {
     return std::nullopt;
 }
 
+QByteArray RenderPicture(ChartFormat format, const QSize& size, const QString& title,
+                         const PaintPicture& paint) {
+    return format == ChartFormat::Svg ? renderSvg(size, title, paint) : renderPng(size, paint);
+}
+
 QByteArray RenderChart(ChartFormat format, int width, const std::vector<ChartPath>& paths,
                        const ChartOptions& options) {
-    const QSize size = ChartSize(width, paths, options);
-    return format == ChartFormat::Svg ? renderSvg(size, paths, options)
-                                      : renderPng(size, paths, options);
+    return RenderPicture(
+        format, ChartSize(width, paths, options), QStringLiteral("The sun's path"),
+        [&](QPainter& painter, const QRectF& area) { PaintChart(painter, area, paths, options); });
 }
 
 std::optional<QString> SaveChart(const QString& path, int width,
@@ -76,7 +79,10 @@ std::optional<QString> SaveChart(const QString& path, int width,
 
 std::optional<QString> SaveChart(const QString& path, ChartFormat format, int width,
                                  const std::vector<ChartPath>& paths, const ChartOptions& options) {
-    const QByteArray bytes = RenderChart(format, width, paths, options);
+    return SavePicture(path, RenderChart(format, width, paths, options));
+}
+
+std::optional<QString> SavePicture(const QString& path, const QByteArray& bytes) {
     if (bytes.isEmpty()) {
         return QStringLiteral("Cannot write %1: there is not enough memory for the picture.")
             .arg(QDir::toNativeSeparators(path));

@@ -2,13 +2,18 @@
 
 // Charts as files: SVG (texts stay text, the picture scales) and PNG.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include <QByteArray>
+#include <QRectF>
+#include <QSize>
 #include <QString>
 
 #include "chart/chart_data.h"
+
+class QPainter;
 
 namespace tavrino::chart {
 
@@ -17,6 +22,19 @@ enum class ChartFormat { Svg, Png };
 // The format a file name asks for by its ending, ".svg" or ".png" in any letter case; nothing
 // for any other name.
 std::optional<ChartFormat> ChartFormatOf(const QString& fileName);
+
+// Paints a picture into the area given, on the painter of the file's device.
+using PaintPicture = std::function<void(QPainter& painter, const QRectF& area)>;
+
+// The bytes of a picture of size painted by paint, in format: the one encoder of every kind of
+// chart. title names the picture inside an SVG file. Empty when the picture cannot be made (no
+// memory for it).
+QByteArray RenderPicture(ChartFormat format, const QSize& size, const QString& title,
+                         const PaintPicture& paint);
+
+// Replaces the file at path with bytes atomically, as SaveChart does; empty bytes are a picture
+// that could not be made. Nothing on success, else a message naming the path and the reason.
+std::optional<QString> SavePicture(const QString& path, const QByteArray& bytes);
 
 // The bytes of a paper chart width pixels wide (its height follows, see ChartSize); empty when
 // the picture cannot be made (no memory for it).
