@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -151,6 +153,12 @@ void ViewMenu::showDaySummary(bool on) {
         QStatusBar* bar = window_.statusBar();
         bar->setObjectName(QStringLiteral("daySummary"));
         bar->setSizeGripEnabled(false);
+        if (summary_ == nullptr) {
+            // A label rather than the bar's message: the summary with a profile takes two lines.
+            summary_ = new QLabel(bar);
+            summary_->setObjectName(QStringLiteral("daySummaryText"));
+            bar->addWidget(summary_, 1);
+        }
         bar->show();
         updateDaySummary();
     } else if (auto* bar = window_.findChild<QStatusBar*>()) {
@@ -174,14 +182,18 @@ void ViewMenu::updateDaySummary() {
                       : QStringLiteral("%1 %2 %3")
                             .arg(QString::number(paths.back().header.id), zoneName_,
                                  skyline_.profile() ? QString::number(skylineLoads_) : QString());
-    QStatusBar* bar = window_.statusBar();
-    if (key == summaryKey_ && !bar->currentMessage().isEmpty()) {
+    if (key == summaryKey_ && !summary_->text().isEmpty()) {
         return;
     }
     summaryKey_ = key;
-    bar->showMessage(paths.empty()
-                         ? QStringLiteral("No path drawn yet")
-                         : window::DaySummaryText(paths.back(), view_.zone(), skyline_.profile()));
+    const auto lines = summary_->text().count(u'\n');
+    summary_->setText(paths.empty()
+                          ? QStringLiteral("No path drawn yet")
+                          : window::DaySummaryText(paths.back(), view_.zone(), skyline_.profile()));
+    if (summary_->text().count(u'\n') != lines) {
+        window_.statusBar()->layout()->activate();
+        emit heightChanged();  // the bar grew or shrank by a line
+    }
 }
 
 }  // namespace tavrino::gui

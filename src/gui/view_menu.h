@@ -12,6 +12,7 @@
 #include "window/skyline_choice.h"
 
 class QAction;
+class QLabel;
 class QMainWindow;
 
 namespace tavrino::platform {
@@ -81,8 +82,9 @@ private:
     window::SkylineChoice skyline_;
     QAction* noSkyline_ = nullptr;
     QAction* daySummary_ = nullptr;
-    QString zoneName_;    // empty: Universal Time
-    QString summaryKey_;  // the path, zone and profile the day summary was found for
+    QLabel* summary_ = nullptr;  // in the status bar: a line, two with a profile
+    QString zoneName_;           // empty: Universal Time
+    QString summaryKey_;         // the path, zone and profile the day summary was found for
     int skylineLoads_ = 0;
 };
 

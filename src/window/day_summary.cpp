@@ -105,10 +105,11 @@ QString DaySummaryText(const drawing::DrawnPath& path, const ReadoutZone& zone,
     if (rise && set && *set > *rise) {
         parts << QStringLiteral("day length ") + lengthText(*set - *rise);
     }
+    text += QStringLiteral(": ") + parts.join(QStringLiteral(", "));
     if (profile) {
-        parts << directSunText(sunAt, dayStart, dayEnd, zone, *profile);
+        text += u'\n' + directSunText(sunAt, dayStart, dayEnd, zone, *profile);
     }
-    return text + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    return text;
 }
 
 }  // namespace tavrino::window

@@ -19,11 +19,11 @@ namespace tavrino::window {
 // day length is sunset less sunrise to the nearest minute; a day with only one of the two (in
 // the far north) names that one alone.
 //
-// With a skyline, then: "first direct sun 05:41:07, last direct sun 19:58:40, direct sun
-// 13 h 42 min", the first moment of the day the sun is in view above it and the last, and the
-// hours it is in view, by the finder of tavrino-path --events and --sun-hours; a sun already in
-// view at the day's start (or still at its end) has the day's start (or end) there. A day
-// without any: "no direct sun".
+// With a skyline, a second line (the window is too narrow for one): "first direct sun 05:41:07,
+// last direct sun 19:58:40, direct sun 13 h 42 min", the first moment of the day the sun is in view
+// above it and the last, and the hours it is in view, by the finder of tavrino-path --events and
+// --sun-hours; a sun already in view at the day's start (or still at its end) has the day's start
+// (or end) there. A day without any: "no direct sun".
 QString DaySummaryText(const drawing::DrawnPath& path, const ReadoutZone& zone,
                        const sky::HorizonProfile* profile = nullptr);
 

@@ -3,8 +3,10 @@
 
 #include <cstdio>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 
 #include "gui/panorama_view.h"
@@ -33,7 +35,8 @@ protected:
     }
     QString summary() const {
         const auto* bar = window->findChild<QStatusBar*>();
-        return bar && bar->isVisible() ? bar->currentMessage() : QString();
+        const auto* text = window->findChild<QLabel*>(QStringLiteral("daySummaryText"));
+        return bar && bar->isVisible() && text ? text->text() : QString();
     }
 
     std::unique_ptr<MainWindow> window;
@@ -143,6 +146,7 @@ TEST_F(DaySummaryTest, WithAProfileTheDirectSunIsThatOfAWalkThroughTheDay) {
     zones->setZone(vienna);
     draw("20240621");
     const auto& header = window->form().drawnPaths().paths().back().header;
+    const int oneLine = window->height();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString file = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
@@ -152,6 +156,14 @@ TEST_F(DaySummaryTest, WithAProfileTheDirectSunIsThatOfAWalkThroughTheDay) {
         ASSERT_NE(profile, nullptr);
         const QString text = summary();
         std::printf("%s\n", qPrintable(text));
+        // The direct sun on a second line: the window grows by it, and the bar fits it all.
+        EXPECT_EQ(text.count(u'\n'), 1);
+        const auto* bar = window->findChild<QStatusBar*>();
+        EXPECT_GT(window->height(), oneLine);
+        EXPECT_EQ(window->height(),
+                  window->centralWidget()->height() + window->menuBar()->height() + bar->height());
+        const auto* label = window->findChild<QLabel*>(QStringLiteral("daySummaryText"));
+        EXPECT_LE(label->sizeHint().width(), bar->width()) << "cut off at the right";
 
         // 2024-06-20 22:00 UT to 2024-06-21 22:00 UT, the day on Vienna's summer clock.
         constexpr int kStep = 10;
@@ -184,10 +196,54 @@ TEST_F(DaySummaryTest, WithAProfileTheDirectSunIsThatOfAWalkThroughTheDay) {
 
     put(dir.filePath(QStringLiteral("walls.txt")), "0 80\n");
     window->viewMenu().loadSkyline(dir.filePath(QStringLiteral("walls.txt")));
-    EXPECT_TRUE(summary().endsWith(QStringLiteral(", no direct sun"))) << summary().toStdString();
+    EXPECT_TRUE(summary().endsWith(QStringLiteral("\nno direct sun"))) << summary().toStdString();
     action(window.get(), "mVNoHorizon")->trigger();
     EXPECT_FALSE(summary().contains(QStringLiteral("direct sun")));
+    EXPECT_EQ(window->height(), oneLine);
     EXPECT_TRUE(summary().contains(QStringLiteral("day length")));
+}
+
+// The same day by tavrino-path --sun-hours --horizon: the first and last sun on the zone's clock
+// and the minutes of direct sun, as the summary words them.
+TEST_F(DaySummaryTest, WithAProfileTheDirectSunIsThatOfTheSunHoursTable) {
+    const QString file = dir.filePath(QStringLiteral("wall.txt"));
+    put(file, "0 2\n70 2\n70 30\n100 30\n100 2\n240 2\n240 20\n260 20\n260 2\n");
+    action(window.get(), "mVSummary")->trigger();
+    child<PanoramaView>(window.get(), "Picture2")
+        ->setZone(platform::timeZoneNamed(QStringLiteral("Europe/Vienna")));
+    window->viewMenu().loadSkyline(file);
+    for (const char* date : {"20240621", "20241221", "20240331"}) {  // the last one 23 hours
+        SCOPED_TRACE(date);
+        draw(date);
+        const QString text = summary();
+        std::printf("%s\n", qPrintable(text));
+        const Outcome o =
+            runInProcess(QStringList{QStringLiteral("--sun-hours"), QStringLiteral("--horizon"),
+                                     file, QStringLiteral("--tz"), QStringLiteral("Europe/Vienna"),
+                                     QStringLiteral("--date"), QString::fromLatin1(date)});
+        ASSERT_EQ(o.status, 0) << o.err;
+        const QStringList rows = QString::fromStdString(o.out).trimmed().split(u'\n');
+        ASSERT_EQ(rows.size(), 2) << o.out;
+        const QStringList names = rows[0].split(u',');
+        const QStringList cells = rows[1].split(u',');
+        const auto cell = [&](const char* name) {
+            return cells.value(names.indexOf(QString::fromLatin1(name)));
+        };
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("first direct sun ") + cell("first_sun_local").mid(11, 8)))
+            << text.toStdString() << "\n"
+            << o.out;
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("last direct sun ") + cell("last_sun_local").mid(11, 8)))
+            << text.toStdString() << "\n"
+            << o.out;
+        const qsizetype at = text.indexOf(QStringLiteral(", direct sun "));
+        ASSERT_GE(at, 0);
+        const QStringList hm = text.mid(at + 13).split(u' ');  // "13 h 42 min"
+        ASSERT_GE(hm.size(), 3);
+        EXPECT_NEAR(hm[0].toInt() * 60 + hm[2].toInt(), cell("direct_sun_minutes").toDouble(),
+                    0.55);
+    }
 }
 
 // The window's own runtime, with the file for Save Image As given at once.
