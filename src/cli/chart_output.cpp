@@ -98,6 +98,7 @@ std::optional<QString> SaveChartOfPaths(const PathOptions& options, const Checke
     if (checked.zone) {
         chartOptions.zone = *checked.zone;
     }
+    chartOptions.horizon = checked.horizon;  // the skyline as the observer sees it
     // Hour lines keep one offset all year, and the dots' hours follow them so that every dot
     // sits on the line of its hour.
     if (options.solarTime) {
