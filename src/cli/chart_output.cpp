@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 
 #include "chart/chart_adapter.h"
-#include "chart/chart_file.h"
 #include "chart/chart_layout.h"
+#include "cli/drawn_outputs.h"
 #include "drawing/drawn_path.h"
 
 namespace tavrino::cli {
@@ -26,17 +26,12 @@ std::vector<chart::ChartPath> chartPaths(const PathOptions& options, const Check
     return paths;
 }
 
-chart::ChartFormat formatOf(const PathOptions& options) {
-    if (options.chartFormat) {
-        return *options.chartFormat == u"svg" ? chart::ChartFormat::Svg : chart::ChartFormat::Png;
-    }
-    return *chart::ChartFormatOf(*options.chart);  // the reading refused any other ending
-}
-
 }  // namespace
 
-std::optional<QString> SaveChartOfPaths(const PathOptions& options, const CheckedPaths& checked) {
-    // Texts need fonts, and fonts need Qt's application object (main makes one for --chart).
+std::optional<QString> SaveChartOfPaths(const PathOptions& options, const CheckedPaths& checked,
+                                        ChartSaver save) {
+    // Texts need fonts, and fonts need Qt's application object (tavrino-path's drawing module
+    // makes one for the chart).
     if (QGuiApplication::instance() == nullptr) {
         return QStringLiteral("Cannot write %1: no fonts without an application object")
             .arg(*options.chart);
@@ -50,8 +45,8 @@ std::optional<QString> SaveChartOfPaths(const PathOptions& options, const Checke
     if (checked.zone) {
         chartOptions.zone = *checked.zone;
     }
-    return chart::SaveChart(*options.chart, formatOf(options), checked.chartWidth,
-                            chartPaths(options, checked), chartOptions);
+    return save(*options.chart, ChartFormatOf(options), checked.chartWidth,
+                chartPaths(options, checked), chartOptions);
 }
 
 }  // namespace tavrino::cli
