@@ -1,7 +1,8 @@
 // tavrino-path as a whole process on the largest path the checks admit (interval 0.1 h over
 // 9999 h: 99,991 points), against the arithmetic alone, the same points computed in this process,
 // measured in the same run: with a 6000-wide image saved and no table, and with the table (about
-// 10 MB) written to a file. The ratios to the arithmetic are printed at the end.
+// 10 MB) written to a file; the charts against the BMP image; a year of hours of direct sun
+// behind a skyline against the level horizon. The ratios are printed at the end.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -187,6 +189,35 @@ BENCHMARK(BM_LargestImageBmp)->Unit(benchmark::kMillisecond)->UseRealTime()->Min
 BENCHMARK(BM_LargestChartPng)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_LargestChartSvg)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
+// A year of hours of direct sun, one path a day: behind a skyline of 360 points (one a degree:
+// hills, and a block of buildings to the south-east) against the level horizon of the same run
+// without --horizon.
+const std::vector<std::string> kDaily = {"--sun-hours", "--daily", "2024"};
+
+void writeSkyline360(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (f == nullptr) {
+        return;
+    }
+    for (int azimuth = 0; azimuth < 360; ++azimuth) {
+        const double hills = 4 + 3 * std::sin(azimuth * 0.05) + 2 * std::sin(azimuth * 0.21);
+        const double block = azimuth >= 120 && azimuth < 150 ? 18 : 0;
+        std::fprintf(f, "%d %.2f\n", azimuth, hills + block);
+    }
+    std::fclose(f);
+}
+
+void BM_SunHoursDailyLevel(benchmark::State& state) {
+    runProcess(state, kDaily, "/dev/null");
+}
+void BM_SunHoursDailySkyline360(benchmark::State& state) {
+    std::vector<std::string> args = kDaily;
+    args.insert(args.end(), {"--horizon", g_folder + "skyline360.txt"});
+    runProcess(state, args, "/dev/null");
+}
+BENCHMARK(BM_SunHoursDailyLevel)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_SunHoursDailySkyline360)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
 // The console report, and at its end each run's wall and processor time as a multiple of the
 // arithmetic's. On a shared machine the processor times are the steadier figures.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -245,6 +276,15 @@ private:
                       std::string("BM_") + what + "ImageBmp", label.c_str());
             }
         }
+        const auto level = m_times.find("BM_SunHoursDailyLevel");
+        const auto skyline = m_times.find("BM_SunHoursDailySkyline360");
+        if (level != m_times.end() && skyline != m_times.end()) {
+            std::printf(
+                "\n--sun-hours --daily 2024 behind 360 points against the level horizon: "
+                "wall %.2f, processor %.2f\n",
+                skyline->second.wallMs / level->second.wallMs,
+                skyline->second.cpuMs / level->second.cpuMs);
+        }
     }
 
     struct Times {
@@ -266,6 +306,8 @@ int main(int argc, char** argv) {
     }
     g_folder = std::string(folderTemplate) + "/";
 
+    writeSkyline360(g_folder + "skyline360.txt");
+
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -273,7 +315,7 @@ int main(int argc, char** argv) {
     std::remove((g_folder + "path.bmp").c_str());
     std::remove((g_folder + "path.csv").c_str());
     for (const char* name : {"monthly.bmp", "monthly.png", "monthly.svg", "largest.bmp",
-                             "largest.png", "largest.svg"}) {
+                             "largest.png", "largest.svg", "skyline360.txt"}) {
         std::remove((g_folder + name).c_str());
     }
     std::remove(folderTemplate);

@@ -1,14 +1,16 @@
+// RenderPicture, every format: the one source file of the charts that needs Qt SVG (see
+// PictureRenderer).
+
 #include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include "chart/chart_painter.h"
-#include "chart/chart_renderers.h"
+#include "chart/chart_file.h"
 
-namespace tavrino::chart::detail {
+namespace tavrino::chart {
+namespace {
 
-QByteArray RenderSvgChart(const QSize& size, const std::vector<ChartPath>& paths,
-                          const ChartOptions& options) {
+QByteArray renderSvg(const QSize& size, const QString& title, const PaintPicture& paint) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
@@ -17,12 +19,20 @@ QByteArray RenderSvgChart(const QSize& size, const std::vector<ChartPath>& paths
     svg.setResolution(96);  // the printed size a browser gives the same pixels
     // The picture scales with its viewer: one unit of the view box is one pixel of the layout.
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("The sun's path"));
+    svg.setTitle(title);
     svg.setDescription(QStringLiteral("Made by tavrino-path"));
     QPainter painter(&svg);
-    PaintChart(painter, QRectF(QPointF(0, 0), size), paths, options);
+    paint(painter, QRectF(QPointF(0, 0), size));
     painter.end();
     return buffer.data();
 }
 
-}  // namespace tavrino::chart::detail
+}  // namespace
+
+QByteArray RenderPicture(ChartFormat format, const QSize& size, const QString& title,
+                         const PaintPicture& paint) {
+    return format == ChartFormat::Svg ? renderSvg(size, title, paint)
+                                      : RenderPngPicture(format, size, title, paint);
+}
+
+}  // namespace tavrino::chart

@@ -5,6 +5,7 @@
 
 #include "cli/print.h"
 #include "drawing/image_width.h"
+#include "platform/horizon_file.h"
 #include "platform/numbers.h"
 #include "platform/time_zone.h"
 #include "precise/precise_sun.h"
@@ -29,6 +30,35 @@ bool checkPath(const PathOptions& options, std::size_t i, CheckedPaths& checked,
     checked.paths.push_back(drawing::SunPathOf(values));
     checked.values.push_back(values);
     return refused.isEmpty();
+}
+
+// The numbers of the whole run, each already read whole and within its range by the reading of
+// the arguments, and the skyline file; false when the file is refused.
+bool readSkyline(const PathOptions& options, CheckedPaths& checked, std::FILE* err) {
+    for (const QString& altitude : options.altitudes) {
+        checked.altitudesDeg.push_back(platform::TextToNumber(altitude));
+    }
+    for (const QString& azimuth : options.azimuths) {
+        checked.azimuthsDeg.push_back(platform::TextToNumber(azimuth));
+    }
+    if (options.observerHeight) {
+        checked.dipDeg = sky::HorizonDipDeg(platform::TextToNumber(*options.observerHeight));
+    }
+    if (!options.horizon) {
+        return true;
+    }
+    const platform::SkylineFile file = platform::ReadSkylineFile(*options.horizon);
+    if (!file.ok()) {
+        Print(err, file.error + u'\n');
+        return false;
+    }
+    std::vector<sky::HorizonPoint> points;
+    points.reserve(file.points.size());
+    for (const platform::SkylinePoint& p : file.points) {
+        points.push_back({p.azimuthDeg, p.elevationDeg});
+    }
+    checked.horizon.emplace(std::move(points));
+    return true;
 }
 
 }  // namespace
@@ -60,10 +90,28 @@ std::optional<CheckedPaths> CheckPaths(const PathOptions& options, std::FILE* er
             refused = true;
         }
     }
+    refused = !readSkyline(options, checked, err) || refused;
     if (refused) {
         return std::nullopt;
     }
     return checked;
+}
+
+sky::EventSearch EventSearchOf(const CheckedPaths& checked) {
+    sky::EventSearch search;
+    search.dipDeg = checked.dipDeg;
+    search.altitudesDeg = checked.altitudesDeg;
+    search.azimuthsDeg = checked.azimuthsDeg;
+    search.horizon = checked.horizon ? &*checked.horizon : nullptr;
+    return search;
+}
+
+sky::HorizonProfile SunHoursSkyline(const CheckedPaths& checked) {
+    return checked.horizon ? *checked.horizon : LevelSkyline(checked);
+}
+
+sky::HorizonProfile LevelSkyline(const CheckedPaths& checked) {
+    return sky::HorizonProfile(-checked.dipDeg);
 }
 
 sky::SunAtMoment GeometricSun(const PathOptions& options, const CheckedPaths& checked,

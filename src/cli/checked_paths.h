@@ -15,6 +15,7 @@
 #include "drawing/sun_path.h"
 #include "sky/calendar.h"
 #include "sky/events.h"  // SunAtMoment
+#include "sky/horizon_profile.h"
 #include "sky/refraction.h"
 #include "sky/sun.h"
 
@@ -26,13 +27,30 @@ struct CheckedPaths {
     std::int16_t width = 0;                   // the image's, in pixels
     int chartWidth = 0;                       // pixels
     std::optional<QTimeZone> zone;            // with --tz
+    // With --horizon, the skyline its file holds, as the observer sees it.
+    std::optional<sky::HorizonProfile> horizon;
+    double dipDeg = 0;                 // the level horizon's dip for --observer-height, degrees
+    std::vector<double> altitudesDeg;  // --altitude, each given
+    std::vector<double> azimuthsDeg;   // --azimuth, each given
 };
 
 // Reads and checks every path by the Draw command's rules, the width by New's, the chart width
-// (kMinChartWidth to kMaxChartWidth, whole) and the zone. Every failed check gives its line on
-// err, "path 2: Error in Loc. Lat.", paths counted from 1 in the order of their --date; then
-// nothing is returned.
+// (kMinChartWidth to kMaxChartWidth, whole) and the zone, and reads the --horizon file. Every
+// failed check gives its line on err, "path 2: Error in Loc. Lat.", paths counted from 1 in the
+// order of their --date, a skyline file its "FILE:LINE: what is wrong"; then nothing is returned.
 std::optional<CheckedPaths> CheckPaths(const PathOptions& options, std::FILE* err);
+
+// What the day's events look for beyond the usual ones: sunrise and sunset below the level
+// horizon by the dip, the --altitude and --azimuth rows, and the skyline's. It points into
+// checked, which must outlive it.
+sky::EventSearch EventSearchOf(const CheckedPaths& checked);
+
+// The skyline the hours of direct sun are counted over: --horizon's (which already holds what
+// the observer sees), else the level horizon, sunk by the dip for --observer-height.
+sky::HorizonProfile SunHoursSkyline(const CheckedPaths& checked);
+
+// The level horizon the day's length is counted over: sunk by the dip, as without --horizon.
+sky::HorizonProfile LevelSkyline(const CheckedPaths& checked);
 
 // The geometric sun of path i for moments in the program's day numbers: the program's own, or
 // with --precise ERFA's at the Gregorian instant those day numbers stand for, at the place as

@@ -96,6 +96,8 @@ QString optionsSection() {
                     u"those after that.\n"_s;
             } else if (row.scope == Scope::AddsPaths) {
                 text += u"May be given more than once: each adds its paths.\n"_s;
+            } else if (row.repeats) {
+                text += u"May be given more than once: each adds its rows.\n"_s;
             }
         }
     }
@@ -155,6 +157,13 @@ QString ManPage(const QString& version, const QString& date) {
         {u"tavrino-path --monthly 2024 --tz Europe/Vienna"_s, u"--chart year.png --quiet"_s});
     text += example(u"The day's twilights, sunrise, noon and sunset at Tromso:"_s,
                     {u"tavrino-path --events --lat 69.65 --lon 18.96 --date 20241221"_s});
+    text += example(
+        u"Every day's hours of direct sun in 2024 behind the skyline in garden.txt, as a chart:"_s,
+        {u"tavrino-path --horizon garden.txt --sun-hours --daily 2024"_s,
+         u"--chart sun-hours.png --quiet"_s});
+    text += example(u"Golden and blue hour: the sun's centre at -6, -4 and 6 degrees:"_s,
+                    {u"tavrino-path --events --altitude -6 --altitude -4 --altitude 6"_s,
+                     u"--tz Europe/Vienna --date 20240621"_s});
     text += u".SH SEE ALSO\n.BR tavrino (1)\n"_s;
     return text;
 }

@@ -37,21 +37,17 @@ void leaveWideVectorState() {
 }
 
 #if TAVRINO_SVG_CHARTS
-constexpr ChartSaver kSave = &chart::SaveChart;
+constexpr chart::PictureRenderer kRender = &chart::RenderPicture;
 #else
-std::optional<QString> savePng(const QString& path, chart::ChartFormat, int width,
-                               const std::vector<chart::ChartPath>& paths,
-                               const chart::ChartOptions& options) {
-    return chart::SavePngChart(path, width, paths, options);  // the loader sends SVG elsewhere
-}
-constexpr ChartSaver kSave = &savePng;
+constexpr chart::PictureRenderer kRender =
+    &chart::RenderPngPicture;  // the loader sends SVG elsewhere
 #endif
 
 // A chart's texts need fonts, which come with a QGuiApplication; it runs on the offscreen
 // platform, so that no display is needed or touched, and lives only while the chart is made.
 std::optional<QString> saveChartWithFonts(const PathOptions& options, const CheckedPaths& checked) {
     if (QGuiApplication::instance() != nullptr) {
-        return SaveChartOfPaths(options, checked, kSave);
+        return SaveChartOfPaths(options, checked, kRender);
     }
     static int argc = 3;
     static char name[] = "tavrino-path";
@@ -61,7 +57,7 @@ std::optional<QString> saveChartWithFonts(const PathOptions& options, const Chec
     qInstallMessageHandler(quietQtNotes);
     QGuiApplication app(argc, argv);
     leaveWideVectorState();
-    return SaveChartOfPaths(options, checked, kSave);
+    return SaveChartOfPaths(options, checked, kRender);
 }
 
 }  // namespace

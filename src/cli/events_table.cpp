@@ -19,6 +19,15 @@ char* append(char* out, const char* text) {
 
 }  // namespace
 
+char* WriteDayDate(char* out, double dayStart, sky::DayCount count, LocalTimeWriter* local) {
+    char day[48];
+    const char* dayEnd = local ? local->write(dayStart, day) : WriteTimeUt(dayStart, count, day);
+    for (const char* c = day; c != dayEnd && *c != 'T'; ++c) {
+        *out++ = *c;
+    }
+    return out;
+}
+
 double LocalDayStart(double utMidnight, LocalTimeWriter& local) {
     return sky::LocalDayStart(utMidnight, [&local](double days) { return local.offsetAt(days); });
 }
@@ -27,12 +36,7 @@ char* WriteEventLine(char* out, int path, double dayStart, const sky::SunEvent& 
                      sky::DayCount count, LocalTimeWriter* local) {
     out = std::to_chars(out, out + 16, path).ptr;
     *out++ = ',';
-    // The date part of the day's first moment: "yyyy-mm-dd".
-    char day[48];
-    const char* dayEnd = local ? local->write(dayStart, day) : WriteTimeUt(dayStart, count, day);
-    for (const char* c = day; c != dayEnd && *c != 'T'; ++c) {
-        *out++ = *c;
-    }
+    out = WriteDayDate(out, dayStart, count, local);
     *out++ = ',';
     out = append(out, sky::SunEventName(event.kind));
     *out++ = ',';

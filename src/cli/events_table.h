@@ -27,6 +27,10 @@ inline constexpr std::size_t kMaxEventLine = 200;
 char* WriteEventLine(char* out, int path, double dayStart, const sky::SunEvent& event,
                      sky::DayCount count, LocalTimeWriter* local = nullptr);
 
+// Writes the date of a day's first moment, "yyyy-mm-dd": the Gregorian date of that instant in
+// UT, or with local in its zone. Returns the end; out must have room for 40 characters.
+char* WriteDayDate(char* out, double dayStart, sky::DayCount count, LocalTimeWriter* local);
+
 // The day number at which the local calendar day of a date begins in local's zone
 // (sky::LocalDayStart on its offsets). utMidnight is the day number of that date's 00:00 UT.
 double LocalDayStart(double utMidnight, LocalTimeWriter& local);

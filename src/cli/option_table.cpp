@@ -1,5 +1,7 @@
 #include "cli/option_table.h"
 
+#include <QDate>
+
 #include "chart/chart_layout.h"
 #include "drawing/draw_checks.h"
 #include "drawing/image_width.h"
@@ -33,6 +35,21 @@ void addMonths(Reading& r, const QString& year) {
     }
 }
 
+// --daily YEAR: every day of YEAR, as a --date option for each. A year the window's checks
+// refuse (or a place, an interval they refuse) gets the one path of its 1st of January, whose
+// refusal says why, rather than 365 of them.
+void addDays(Reading& r, const QString& year) {
+    addDate(r, year + u"0101"_s);
+    const drawing::DrawValues first = drawing::ReadDrawInputs(r.options.paths.back());
+    if (!drawing::CheckDrawValues(first).isEmpty()) {
+        return;
+    }
+    const QDate end(static_cast<int>(first.year), 12, 31);
+    for (QDate day = QDate(end.year(), 1, 2); day <= end; day = day.addDays(1)) {
+        addDate(r, year + day.toString(u"MMdd"_s));
+    }
+}
+
 OptionRow row(QString name, ValueKind kind, QString valueName, Scope scope, OptionGroup group,
               ValueTarget target, QStringList help) {
     OptionRow r;
@@ -54,6 +71,16 @@ OptionRow field(QString name, QString valueName, Field f, QString PathValues::*t
         row(std::move(name), f == Field::TextTime ? ValueKind::Time : ValueKind::Number,
             std::move(valueName), Scope::PerPath, OptionGroup::Path, target, std::move(help));
     r.field = f;
+    return r;
+}
+
+// A number of the whole run within its bounds; repeats: each one given adds rows.
+OptionRow bounded(QString name, QString valueName, NumberRange range, ValueTarget target,
+                  QStringList help) {
+    OptionRow r = row(std::move(name), ValueKind::Number, std::move(valueName), Scope::WholeRun,
+                      OptionGroup::Sun, target, std::move(help));
+    r.range = range;
+    r.repeats = std::holds_alternative<QStringList PathOptions::*>(target);
     return r;
 }
 
@@ -125,6 +152,9 @@ std::vector<OptionRow> outputRows() {
             addMonths,
             {u"twelve paths, the 21st of every month of YEAR, as"_s,
              u"twelve --date options there"_s}),
+        row(u"--daily"_s, ValueKind::Year, u"YEAR"_s, Scope::AddsPaths, OptionGroup::Path, addDays,
+            {u"a path for every day of YEAR, as a --date option for"_s,
+             u"each: the year's hours of sun with --sun-hours"_s}),
         flag(u"--quiet"_s, OptionGroup::Output, &PathOptions::quiet, {u"print no table"_s}),
     };
 }
@@ -140,6 +170,27 @@ std::vector<OptionRow> sunAndProgramRows() {
               u"positions: twilights, sunrise, noon, sunset, from 00:00"_s,
               u"to 24:00 UT of its date (with --tz, its local day);"_s,
               u"--time, --interval and --duration are not used"_s}),
+        flag(u"--sun-hours"_s, OptionGroup::Sun, &PathOptions::sunHours,
+             {u"print each path's hours of direct sun instead of the"_s,
+              u"positions: minutes, intervals, first and last sun of"_s,
+              u"its date, as --events takes the day; with --chart, a"_s,
+              u"chart of them beside the day's length"_s}),
+        row(u"--horizon"_s, ValueKind::InputFile, u"FILE"_s, Scope::WholeRun, OptionGroup::Sun,
+            &PathOptions::horizon,
+            {u"the skyline seen from the place, for --events,"_s,
+             u"--sun-hours and the chart: a point a line, azimuth"_s,
+             u"(north 0, east 90) and elevation in degrees, or PVGIS's"_s,
+             u"horizon table or JSON; all paths at one place"_s}),
+        bounded(u"--altitude"_s, u"DEGREES"_s, {-90, 90}, &PathOptions::altitudes,
+                {u"with --events, rows where the sun's centre crosses this"_s,
+                 u"altitude, -90 to 90 (golden hour: -4 to 6); repeatable"_s}),
+        bounded(u"--azimuth"_s, u"DEGREES"_s, {0, 360}, &PathOptions::azimuths,
+                {u"with --events, a row where the sun passes this azimuth,"_s,
+                 u"0 to 360 (a street's direction); repeatable"_s}),
+        bounded(u"--observer-height"_s, u"METRES"_s, {0, 10000}, &PathOptions::observerHeight,
+                {u"the observer's height over a level surrounding,"_s,
+                 u"0 to 10000 (0): the level horizon sinks by the dip,"_s,
+                 u"sunrise comes earlier and sunset later"_s}),
         flag(u"--precise"_s, OptionGroup::Sun, &PathOptions::precise,
              {u"compute the sun with the IAU's standard routines"_s,
               u"(ERFA): apparent, topocentric, to about 0.0001 degrees"_s}),
@@ -219,10 +270,17 @@ std::optional<QString> ValueRefused(const OptionRow& row, const QString& value) 
     // Read as the window reads it: a value it would read only in part, or not at all, is refused.
     const bool whole =
         row.field ? drawing::FieldReadsWhole(*row.field, value) : platform::TextReadsWhole(value);
-    if (whole) {
-        return std::nullopt;
+    if (!whole) {
+        return u"option '%1' needs %2, not '%3'"_s.arg(row.name, QLatin1String(needed), value);
     }
-    return u"option '%1' needs %2, not '%3'"_s.arg(row.name, QLatin1String(needed), value);
+    if (row.range) {
+        const double number = platform::TextToNumber(value);
+        if (number < row.range->min || number > row.range->max) {
+            return u"option '%1' takes %2 to %3, not '%4'"_s.arg(
+                row.name, QString::number(row.range->min), QString::number(row.range->max), value);
+        }
+    }
+    return std::nullopt;
 }
 
 QString HelpLinesOf(const OptionRow& row) {

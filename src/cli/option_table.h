@@ -61,11 +61,18 @@ struct Reading {
     CommandAction action = CommandAction::Run;
 };
 
-// Where a value goes: a path value in force, a whole-run text (set, or set when given), a switch,
-// or anything else a function does (adding paths, ending the reading).
+// Where a value goes: a path value in force, a whole-run text (set, or set when given), a list
+// of texts (each one given added), a switch, or anything else a function does (adding paths,
+// ending the reading).
 using ValueTarget = std::variant<QString PathValues::*, QString PathOptions::*,
-                                 std::optional<QString> PathOptions::*, bool PathOptions::*,
-                                 void (*)(Reading&, const QString&)>;
+                                 std::optional<QString> PathOptions::*, QStringList PathOptions::*,
+                                 bool PathOptions::*, void (*)(Reading&, const QString&)>;
+
+// The bounds of a number an option takes, both included.
+struct NumberRange {
+    double min = 0;
+    double max = 0;
+};
 
 struct OptionRow {
     QString name;       // "--lon"
@@ -73,11 +80,12 @@ struct OptionRow {
     ValueKind kind = ValueKind::None;
     QString valueName;  // "DEGREES": shown after the name; empty for kind None
     Scope scope = Scope::WholeRun;
-    // Each time given it counts anew (--date adds a path, --lat holds for the dates after it);
-    // otherwise the last one given counts.
+    // Each time given it counts anew (--date adds a path, --lat holds for the dates after it,
+    // each --altitude adds its rows); otherwise the last one given counts.
     bool repeats = false;
     OptionGroup group = OptionGroup::Path;
     std::optional<drawing::Field> field;  // a Number or Time read by this field's rules
+    std::optional<NumberRange> range;     // a Number refused outside it
     QStringList choices;                  // for a Choice
     ValueTarget target;
     QStringList help;  // --help's lines: the first beside the name, the others below it
@@ -89,8 +97,9 @@ const std::vector<OptionRow>& OptionTable();
 // The row of an option by its name or short name; nullptr for none.
 const OptionRow* FindOption(QStringView name);
 
-// Why a value is refused for its row (a number read only in part, a choice outside the list):
-// "option '--lat' needs a number, not 'nan'". Nothing when it is taken.
+// Why a value is refused for its row (a number read only in part or outside its range, a choice
+// outside the list): "option '--lat' needs a number, not 'nan'", "option '--altitude' takes -90
+// to 90, not '95'". Nothing when it is taken.
 std::optional<QString> ValueRefused(const OptionRow& row, const QString& value);
 
 // The option's part of --help: "  --lon DEGREES       longitude, east positive (16.33)\n" and

@@ -5,6 +5,7 @@
 
 #include "chart/chart_file.h"
 #include "cli/option_table.h"
+#include "drawing/draw_checks.h"
 
 namespace tavrino::cli {
 namespace {
@@ -36,10 +37,23 @@ void apply(const OptionRow& row, Reading& r, const QString& value) {
                    [&](QString PathValues::*m) { r.inForce.*m = value; },
                    [&](QString PathOptions::*m) { r.options.*m = value; },
                    [&](std::optional<QString> PathOptions::*m) { r.options.*m = value; },
+                   [&](QStringList PathOptions::*m) { (r.options.*m).append(value); },
                    [&](bool PathOptions::*m) { r.options.*m = true; },
                    [&](void (*f)(Reading&, const QString&)) { f(r, value); },
                },
                row.target);
+}
+
+// Whether every path stands at the same place, as the window reads its longitude and latitude.
+bool atOnePlace(const std::vector<drawing::DrawInputs>& paths) {
+    const drawing::DrawValues first = drawing::ReadDrawInputs(paths.front());
+    for (const drawing::DrawInputs& path : paths) {
+        const drawing::DrawValues values = drawing::ReadDrawInputs(path);
+        if (values.longitude != first.longitude || values.latitude != first.latitude) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // What the reading ends with once every argument is read.
@@ -50,12 +64,26 @@ CommandLine finished(Reading& r, const std::optional<QString>& unusedPathValue,
         return usageError(
             QStringLiteral("a chart is written as .svg or .png, not '%1'").arg(*o.chart));
     }
+    if (o.sunHours && o.events) {
+        return usageError(
+            QStringLiteral("--sun-hours and --events print different tables; "
+                           "give one of them"));
+    }
+    if (!o.events && (!o.altitudes.isEmpty() || !o.azimuths.isEmpty())) {
+        return usageError(QStringLiteral("%1 adds rows to --events; give --events too")
+                              .arg(o.altitudes.isEmpty() ? u"--azimuth" : u"--altitude"));
+    }
     if (o.paths.empty()) {
         apply(*FindOption(u"--date"), r, todayUt.toString(u"yyyyMMdd"));
     } else if (unusedPathValue) {
         return usageError(QStringLiteral("'%1' after the last --date changes no path; give it "
                                          "before the --date it is for")
                               .arg(*unusedPathValue));
+    }
+    if (o.horizon && !atOnePlace(o.paths)) {
+        return usageError(
+            QStringLiteral("--horizon is the skyline of one place, but the paths "
+                           "stand at more than one"));
     }
     CommandLine result;
     result.options = std::move(o);

@@ -42,6 +42,13 @@ struct PathOptions {
     bool events = false;                // --events: the day's events instead of the position table
     bool precise = false;               // --precise: the sun from ERFA instead of the program's own
     bool refraction = false;            // --refraction: standard refraction added to the altitudes
+    bool sunHours = false;              // --sun-hours: the hours of direct sun instead of the table
+    std::optional<QString> horizon;     // --horizon: the skyline file, read when the run begins
+    // --altitude and --azimuth as typed, each read whole and within its range: the rows they add
+    // to --events.
+    QStringList altitudes;
+    QStringList azimuths;
+    std::optional<QString> observerHeight;  // --observer-height, metres as typed, in range
 };
 
 enum class CommandAction { Run, Help, Version, ListZones, UsageError };
@@ -68,8 +75,9 @@ struct CommandLine {
 // value should be); a value attached to an option that takes none; a value its row refuses (a
 // number the window's rules would read only in part or not at all, "nan", "0x10", "12:30", "";
 // a choice outside its list); a per-path value after the last --date, which no path would use;
-// a --chart file not ending in .svg or .png without --chart-format. The values' own checks (the
-// window's) come later.
+// a --chart file not ending in .svg or .png without --chart-format; --sun-hours with --events;
+// --altitude or --azimuth without --events; --horizon with paths at more than one place. The
+// values' own checks (the window's) come later.
 CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt);
 
 }  // namespace tavrino::cli

@@ -7,6 +7,7 @@
 #include "cli/checked_paths.h"
 #include "cli/option_table.h"
 #include "cli/print.h"
+#include "cli/sun_hours_table.h"
 #include "cli/table_output.h"
 #include "platform/file_names.h"
 #include "platform/time_zone.h"
@@ -50,12 +51,13 @@ std::optional<QString> sameOutputs(const PathOptions& options) {
     return std::nullopt;
 }
 
-// The table, or the events; a reader that stopped reading (| head) wants no more: no message
-// then, as other tools end.
+// The table, the events or the hours of sun; a reader that stopped reading (| head) wants no more:
+// no message then, as other tools end.
 int printTables(const PathOptions& options, const CheckedPaths& checked, std::FILE* out,
                 std::FILE* err) {
-    const int error =
-        options.events ? PrintEvents(options, checked, out) : PrintTable(options, checked, out);
+    const int error = options.events     ? PrintEvents(options, checked, out)
+                      : options.sunHours ? PrintSunHours(options, checked, out)
+                                         : PrintTable(options, checked, out);
     if (error == EPIPE) {
         return kExitNotWritten;
     }

@@ -7,25 +7,15 @@
 
 #include "cli/csv_table.h"
 #include "cli/events_table.h"
+#include "cli/path_day.h"
 #include "cli/time_local.h"
 #include "sky/calendar.h"
 #include "sky/events.h"
 
 namespace tavrino::cli {
-namespace {
-
-std::optional<LocalTimeWriter> localTimeOf(const CheckedPaths& checked, sky::DayCount count) {
-    std::optional<LocalTimeWriter> local;
-    if (checked.zone) {
-        local.emplace(*checked.zone, count);
-    }
-    return local;
-}
-
-}  // namespace
 
 int PrintTable(const PathOptions& options, const CheckedPaths& checked, std::FILE* out) {
-    std::optional<LocalTimeWriter> local = localTimeOf(checked, DayCountOf(options));
+    std::optional<LocalTimeWriter> local = LocalTimeOf(checked, DayCountOf(options));
     CsvTable table(out, DayCountOf(options), local ? &*local : nullptr);
     table.header();
     for (std::size_t i = 0; i < checked.paths.size(); ++i) {
@@ -41,25 +31,17 @@ int PrintTable(const PathOptions& options, const CheckedPaths& checked, std::FIL
 }
 
 int PrintEvents(const PathOptions& options, const CheckedPaths& checked, std::FILE* out) {
-    // The days are searched as the days elapsed, the instants themselves, so that a day never
-    // straddles the place where the program's count of days leaves the Gregorian calendar.
     constexpr sky::DayCount kElapsed = sky::DayCount::Elapsed;
-    std::optional<LocalTimeWriter> local = localTimeOf(checked, kElapsed);
+    std::optional<LocalTimeWriter> local = LocalTimeOf(checked, kElapsed);
+    const sky::EventSearch search = EventSearchOf(checked);
     std::string text = local ? kEventsHeaderLocal : kEventsHeader;
     for (std::size_t i = 0; i < checked.paths.size(); ++i) {
-        const drawing::DrawValues& v = checked.values[i];
-        double dayStart = ElapsedDays(options, sky::DayNumber(v.year, v.month, v.dayOfMonth));
-        double dayEnd = dayStart + 1;
-        if (local) {
-            // The local calendar day: 23 or 25 hours on a change of daylight saving time.
-            dayStart = LocalDayStart(dayStart, *local);
-            dayEnd = LocalDayStart(dayEnd, *local);
-        }
-        const std::vector<sky::SunEvent> events =
-            sky::FindSunEvents(GeometricSun(options, checked, i, kElapsed), dayStart, dayEnd);
+        const PathDay day = DayOfPath(options, checked, i, local ? &*local : nullptr);
+        const std::vector<sky::SunEvent> events = sky::FindSunEvents(
+            GeometricSun(options, checked, i, kElapsed), day.start, day.end, search);
         for (const sky::SunEvent& event : events) {
             char line[kMaxEventLine];
-            const char* end = WriteEventLine(line, static_cast<int>(i) + 1, dayStart, event,
+            const char* end = WriteEventLine(line, static_cast<int>(i) + 1, day.start, event,
                                              kElapsed, local ? &*local : nullptr);
             text.append(line, static_cast<std::size_t>(end - line));
         }

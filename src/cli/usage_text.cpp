@@ -29,7 +29,15 @@ QString UsageColumns() {
         "nautical_dawn (-12), civil_dawn (-6), sunrise (-0.833: the upper limb on the\n"
         "horizon, refraction included), noon, sunset, civil_dusk, nautical_dusk,\n"
         "astronomical_dusk in time order; a day without sunrise or sunset begins with\n"
-        "up_all_day or down_all_day, its time left empty.\n");
+        "up_all_day or down_all_day, its time left empty. With --horizon,\n"
+        "sun_appears and sun_disappears where the sun comes into view above the\n"
+        "skyline or leaves it; --altitude adds altitude_rising and altitude_setting,\n"
+        "--azimuth adds azimuth rows; altitude_deg is the sun's true altitude.\n"
+        "Sun hours columns: path,date,direct_sun_minutes,intervals,first_sun_ut,\n"
+        "last_sun_ut (with --tz, first_sun_local and last_sun_local after their UT\n"
+        "columns); the sun counts from the moment its upper limb shows above the\n"
+        "skyline, refraction included (without --horizon the level horizon, -0.841\n"
+        "degrees: the day's length); a day without it has 0.0, 0 and no times.\n");
 }
 
 QString UsageExitStatus() {

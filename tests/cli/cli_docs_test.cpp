@@ -137,6 +137,9 @@ const CompletionCase kCompletions[] = {
     {"AttachedInOneWord", {"--chart-format=s"}, "--chart-format=svg\n"},
     {"FilesForAFileOption", {"--date", "20240621", "--image", "s"}, "sky.png\nsun.bmp\n"},
     {"NothingForANumber", {"--lat", ""}, ""},
+    {"SunOptionsBesideTheChartsOne", {"--a"}, "--above-horizon\n--altitude\n--azimuth\n"},
+    {"FilesForTheSkyline", {"--horizon", "s"}, "sky.png\nsun.bmp\n"},
+    {"NothingForAHeight", {"--observer-height", "=", ""}, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Table, CompletionTest, ::testing::ValuesIn(kCompletions),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -14,6 +14,9 @@ using testing::kToday;
 
 // A value each kind takes, for the rows that take one.
 QString sampleOf(const OptionRow& row) {
+    if (row.range) {
+        return QString::number(row.range->max);
+    }
     switch (row.kind) {
         case ValueKind::Number:
             return QStringLiteral("1000");
@@ -46,7 +49,16 @@ TEST(OptionTable, EveryRowIsWhole) {
         EXPECT_EQ(row.valueName.isEmpty(), row.kind == ValueKind::None);
         EXPECT_FALSE(row.help.isEmpty());
         EXPECT_EQ(row.choices.isEmpty(), row.kind != ValueKind::Choice);
-        EXPECT_EQ(row.repeats, row.scope == Scope::PerPath || row.scope == Scope::AddsPaths);
+        if (row.scope == Scope::PerPath || row.scope == Scope::AddsPaths) {
+            EXPECT_TRUE(row.repeats);
+        }
+        // A whole-run option that repeats keeps every value it is given: a list.
+        const bool list = std::holds_alternative<QStringList PathOptions::*>(row.target);
+        EXPECT_EQ(list, row.repeats && row.scope == Scope::WholeRun);
+        if (row.range) {
+            EXPECT_EQ(row.kind, ValueKind::Number);
+            EXPECT_LE(row.range->min, row.range->max);
+        }
         EXPECT_EQ(FindOption(row.name), &row);
         if (row.scope == Scope::PerPath) {
             EXPECT_TRUE(row.field.has_value()) << "a path value is read as its field";
@@ -81,7 +93,10 @@ TEST(OptionTable, BothFormsReadTheSame) {
             continue;
         }
         const QString value = sampleOf(row);
-        const QStringList tail{QStringLiteral("--date"), QStringLiteral("20240320")};
+        QStringList tail{QStringLiteral("--date"), QStringLiteral("20240320")};
+        if (std::holds_alternative<QStringList PathOptions::*>(row.target)) {
+            tail << QStringLiteral("--events");  // the rows it adds are the events'
+        }
         const CommandLine apart = ParseCommandLine(QStringList{row.name, value} + tail, kToday);
         const CommandLine joined =
             ParseCommandLine(QStringList{row.name + u'=' + value} + tail, kToday);
@@ -93,6 +108,10 @@ TEST(OptionTable, BothFormsReadTheSame) {
         EXPECT_EQ(apart.options.image, joined.options.image);
         EXPECT_EQ(apart.options.chart, joined.options.chart);
         EXPECT_EQ(apart.options.zone, joined.options.zone);
+        EXPECT_EQ(apart.options.horizon, joined.options.horizon);
+        EXPECT_EQ(apart.options.altitudes, joined.options.altitudes);
+        EXPECT_EQ(apart.options.azimuths, joined.options.azimuths);
+        EXPECT_EQ(apart.options.observerHeight, joined.options.observerHeight);
         for (std::size_t i = 0; i < apart.options.paths.size(); ++i) {
             const drawing::DrawInputs& a = apart.options.paths[i];
             const drawing::DrawInputs& j = joined.options.paths[i];
@@ -124,8 +143,39 @@ TEST(OptionTable, EveryNumberOptionRefusesWhatIsNone) {
                 << parsed.error.toStdString();
         }
     }
-    EXPECT_EQ(numbers,
-              8);  // --lon --lat --time --interval --duration --width --chart-width --monthly
+    // --lon --lat --time --interval --duration --width --chart-width --monthly --daily
+    // --altitude --azimuth --observer-height
+    EXPECT_EQ(numbers, 12);
+}
+
+// A number outside its row's range is refused by name with the bounds; the bounds themselves
+// are taken.
+TEST(OptionTable, BoundedNumbersRefuseWhatLiesOutside) {
+    struct Case {
+        const char* option;
+        const char* taken[2];
+        const char* refused;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"--altitude", {"-90", "90"}, "90.01", "option '--altitude' takes -90 to 90, not '90.01'"},
+        {"--azimuth", {"0", "360"}, "-0.5", "option '--azimuth' takes 0 to 360, not '-0.5'"},
+        {"--observer-height",
+         {"0", "10000"},
+         "1e5",
+         "option '--observer-height' takes 0 to 10000, not '1e5'"},
+    };
+    for (const Case& c : cases) {
+        const QString option = QString::fromLatin1(c.option);
+        for (const char* taken : c.taken) {
+            const CommandLine parsed = ParseCommandLine(
+                {QStringLiteral("--events"), option + u'=' + QLatin1String(taken)}, kToday);
+            EXPECT_EQ(parsed.action, CommandAction::Run) << c.option << taken;
+        }
+        const CommandLine refused = ParseCommandLine(
+            {QStringLiteral("--events"), option + u'=' + QLatin1String(c.refused)}, kToday);
+        EXPECT_EQ(refused.error.toStdString(), c.error);
+    }
 }
 
 // The names the shell completion offers after --tz: the database's zones and links, and "local".

@@ -132,5 +132,34 @@ TEST_F(OutputsTest, AReaderThatHasGone) {
     EXPECT_EQ(o.err, "");
 }
 
+// With --sun-hours the chart is the hours of direct sun, a year's months along the bottom, in
+// place of the paths; the skyline may come from a pipe, read once.
+TEST_F(OutputsTest, SunHoursChartWithASkylineFromAPipe) {
+    const std::string chart = inDir("sun.svg");
+    const std::string command =
+        "printf '0 4\\n90 12\\n180 6\\n270 0\\n' | '" + std::string(TAVRINO_PATH_PROGRAM) +
+        "' --horizon /dev/stdin --sun-hours --daily 2024 --chart '" + chart + "' --quiet";
+    const auto o = runProcess("/bin/sh", {"-c", command}, inDir("pipe"));
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    const std::string svg = testing::fileText(chart);
+    EXPECT_NE(svg.find("<title>Hours of direct sun</title>"), std::string::npos);
+    for (const char* text : {">Jan 2024<", ">Dec<", ">Skyline: stdin<", ">Days: UT<"}) {
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+    }
+    EXPECT_EQ(svg.find("NE 45"), std::string::npos) << "no compass: not the paths' chart";
+
+    // A broken skyline writes nothing.
+    const std::string refused = inDir("refused.svg");
+    const auto broken =
+        runProcess("/bin/sh",
+                   {"-c", "printf '0 4\\n90 x\\n' | '" + std::string(TAVRINO_PATH_PROGRAM) +
+                              "' --horizon /dev/stdin --sun-hours --chart '" + refused + "'"},
+                   inDir("pipe"));
+    EXPECT_EQ(broken.status, 2);
+    EXPECT_EQ(broken.err, "/dev/stdin:2: the elevation 'x' is not a number of degrees\n");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(refused)));
+}
+
 }  // namespace
 }  // namespace tavrino::cli

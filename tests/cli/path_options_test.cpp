@@ -183,6 +183,20 @@ const ErrorCase kErrors[] = {
      "option '--chart-format' takes svg or png, not 'SVG'"},
     {"ProjectionOutsideTheList", "--chart a.svg --projection round", CommandAction::UsageError,
      "option '--projection' takes panorama, polar or stereographic, not 'round'"},
+    {"SunHoursWithEvents", "--sun-hours --date 20240621 --events", CommandAction::UsageError,
+     "--sun-hours and --events print different tables; give one of them"},
+    {"AltitudeWithoutEvents", "--altitude -4 --sun-hours", CommandAction::UsageError,
+     "--altitude adds rows to --events; give --events too"},
+    {"AzimuthWithoutEvents", "--azimuth 270", CommandAction::UsageError,
+     "--azimuth adds rows to --events; give --events too"},
+    {"HorizonAtTwoPlaces", "--horizon h.txt --lat 48 --date 20240621 --lat 47 --date 20240621",
+     CommandAction::UsageError,
+     "--horizon is the skyline of one place, but the paths stand at more than one"},
+    {"HorizonAtTwoLongitudes", "--lon 16 --daily 2024 --lon 17 --date 20250101 --horizon h",
+     CommandAction::UsageError,
+     "--horizon is the skyline of one place, but the paths stand at more than one"},
+    {"DailyIsAPathValueLikeDate", "--daily 2024 --lat 60", CommandAction::UsageError,
+     "'--lat' after the last --date changes no path; give it before the --date it is for"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, ParseErrorsTest, ::testing::ValuesIn(kErrors),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -252,6 +266,64 @@ TEST(ParseCommandLine, ChartFormatWinsOverTheEnding) {
     // Without it, the ending decides, as before.
     EXPECT_EQ(ParseCommandLine(argumentsOf("--chart /dev/stdout"), kToday).error.toStdString(),
               "a chart is written as .svg or .png, not '/dev/stdout'");
+}
+
+// One place typed two ways is one place: the window reads both the same.
+TEST(ParseCommandLine, HorizonTakesOnePlaceHoweverTyped) {
+    const CommandLine parsed = ParseCommandLine(
+        argumentsOf("--horizon h.txt --lat 48,25 --date 20240621 --lat 48.250 --date 20241221 "
+                    "--lon 1.633e1 --date 20240320"),
+        kToday);
+    ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
+    EXPECT_EQ(parsed.options.horizon, QStringLiteral("h.txt"));
+    EXPECT_EQ(parsed.options.paths.size(), 3u);
+}
+
+TEST(ParseCommandLine, AltitudesAndAzimuthsAreKeptInOrder) {
+    const CommandLine parsed = ParseCommandLine(
+        argumentsOf("--events --altitude 6 --azimuth=90 --altitude -4 --observer-height 12 "
+                    "--azimuth 270.5 --observer-height 100"),
+        kToday);
+    ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
+    EXPECT_EQ(parsed.options.altitudes, QStringList({"6", "-4"}));
+    EXPECT_EQ(parsed.options.azimuths, QStringList({"90", "270.5"}));
+    EXPECT_EQ(parsed.options.observerHeight, QStringLiteral("100"));  // the last one counts
+}
+
+// --daily adds every day of its year, as --date options there with the values in force.
+TEST(ParseCommandLine, DailyAddsEveryDayOfTheYear) {
+    struct Case {
+        const char* arguments;
+        std::size_t paths;
+        const char* first;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"--lat 60 --daily 2024", 366, "16.33|60|20240101|0000|1|24",
+         "16.33|60|20241231|0000|1|24"},
+        {"--daily 2023 --date 20250101", 366, "16.33|48.25|20230101|0000|1|24",
+         "16.33|48.25|20250101|0000|1|24"},
+        {"--daily 2100", 365, "16.33|48.25|21000101|0000|1|24", "16.33|48.25|21001231|0000|1|24"},
+        {"--daily 2000", 366, "16.33|48.25|20000101|0000|1|24", "16.33|48.25|20001231|0000|1|24"},
+        // A year the window refuses gets one path, whose refusal says why, not 365 of them.
+        {"--daily 1700", 1, "16.33|48.25|17000101|0000|1|24", "16.33|48.25|17000101|0000|1|24"},
+        {"--lat 91 --daily 2024", 1, "16.33|91|20240101|0000|1|24", "16.33|91|20240101|0000|1|24"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CommandLine parsed = ParseCommandLine(argumentsOf(c.arguments), kToday);
+        ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
+        ASSERT_EQ(parsed.options.paths.size(), c.paths);
+        EXPECT_EQ(textsOf(parsed.options.paths.front()).toStdString(), c.first);
+        EXPECT_EQ(textsOf(parsed.options.paths.back()).toStdString(), c.last);
+    }
+    // Every date once, in order: 2024-02-29 among them.
+    const CommandLine leap = ParseCommandLine(argumentsOf("--daily 2024"), kToday);
+    QDate day(2024, 1, 1);
+    for (const drawing::DrawInputs& in : leap.options.paths) {
+        EXPECT_EQ(in.TextDate, day.toString(u"yyyyMMdd"));
+        day = day.addDays(1);
+    }
 }
 
 // A terminal of 80 columns shows every line of --help whole, without wrapping it.

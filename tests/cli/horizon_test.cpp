@@ -1,0 +1,394 @@
+// tavrino-path's skyline (--horizon), hours of direct sun (--sun-hours, --daily), events at any
+// altitude or azimuth and the observer's height, run in the test's own process. The engine's
+// own tests (tests/sky) walk the sun a second at a time; these prove what the command line
+// makes of it: the rows, their order and columns, the day it searches, the files it refuses.
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "cli/path_run.h"
+#include "sky/angles.h"
+#include "sky/calendar.h"
+#include "sky/horizon_profile.h"
+#include "sky/sun.h"
+#include "support/command_line.h"
+
+namespace tavrino::cli {
+namespace {
+
+using testing::Outcome;
+using testing::runInProcess;
+using Rows = std::vector<std::vector<std::string>>;
+
+// Skyline files written for a test, removed with it.
+class HorizonTest : public ::testing::Test {
+protected:
+    // Writes text as a file of the folder and returns its path.
+    std::string skyline(const char* name, const char* text) {
+        const QString path = dir_.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path.toStdString();
+    }
+
+    // Runs "arguments" with "--horizon file" after them.
+    Outcome run(const std::string& arguments, const std::string& file = {}) {
+        const std::string line = file.empty() ? arguments : arguments + " --horizon " + file;
+        return runInProcess(line.c_str());
+    }
+
+    Rows rows(const std::string& arguments, const std::string& file = {}) {
+        const Outcome o = run(arguments, file);
+        EXPECT_EQ(o.status, kExitDone) << o.err;
+        EXPECT_EQ(o.err, "");
+        return testing::csvRowsOf(o.out);
+    }
+
+    QTemporaryDir dir_;
+};
+
+// Seconds after 2000-01-01 00:00 UT of a time_ut field "yyyy-mm-ddThh:mm:ssZ".
+double secondsOf(const std::string& timeUt) {
+    const double days =
+        sky::DayNumber(std::stoi(timeUt.substr(0, 4)), std::stoi(timeUt.substr(5, 2)),
+                       std::stoi(timeUt.substr(8, 2)));
+    return days * 86400 + std::stoi(timeUt.substr(11, 2)) * 3600 +
+           std::stoi(timeUt.substr(14, 2)) * 60 + std::stoi(timeUt.substr(17, 2));
+}
+
+// The rows of one event, in order.
+Rows rowsNamed(const Rows& rows, const std::string& event) {
+    Rows named;
+    for (const auto& row : rows) {
+        if (row.at(2) == event) {
+            named.push_back(row);
+        }
+    }
+    return named;
+}
+
+// A level skyline at 0 puts the upper limb on it at -0.841 degrees, a few seconds before the
+// almanac's sunrise (-0.833) and after its sunset, on either sun. At 60 N in December the sun
+// climbs slowly: up to 8 s there.
+TEST_F(HorizonTest, ALevelSkylineAppearsWithinSecondsOfSunriseAndSunset) {
+    const std::string level = skyline("level.txt", "0 0\n");
+    struct Case {
+        const char* arguments;
+        double boundSeconds;
+    };
+    for (const Case& c :
+         {Case{"--events --date 20240621", 5}, Case{"--events --precise --date 20241221", 5},
+          Case{"--events --lat -33.9 --lon 18.4 --date 20240320", 5},
+          Case{"--events --lat 60 --lon 10 --date 20241221", 8},
+          Case{"--events --precise --lat 60 --lon 10 --date 20241221", 8}}) {
+        SCOPED_TRACE(c.arguments);
+        const Rows all = rows(c.arguments, level);
+        const Rows appears = rowsNamed(all, "sun_appears");
+        const Rows disappears = rowsNamed(all, "sun_disappears");
+        const Rows rises = rowsNamed(all, "sunrise");
+        const Rows sets = rowsNamed(all, "sunset");
+        ASSERT_EQ(appears.size(), 1u);
+        ASSERT_EQ(disappears.size(), 1u);
+        ASSERT_EQ(rises.size(), 1u);
+        ASSERT_EQ(sets.size(), 1u);
+        const double early = secondsOf(rises[0][3]) - secondsOf(appears[0][3]);
+        const double late = secondsOf(disappears[0][3]) - secondsOf(sets[0][3]);
+        EXPECT_GE(early, 0);
+        EXPECT_LE(early, c.boundSeconds);
+        EXPECT_GE(late, 0);
+        EXPECT_LE(late, c.boundSeconds);
+        // The true altitude at the moment: the upper limb on the skyline, refraction included.
+        EXPECT_NEAR(std::stod(appears[0][5]), sky::InViewAltitudeDeg(0), 1e-5);
+        EXPECT_NEAR(std::stod(disappears[0][5]), sky::InViewAltitudeDeg(0), 1e-5);
+    }
+}
+
+// Without --horizon nothing is added: the rows stay those of the plain events.
+TEST_F(HorizonTest, EventsWithoutTheNewOptionsStayAsTheyWere) {
+    const Outcome plain = run("--events --date 20240621");
+    for (const auto& row : testing::csvRowsOf(plain.out)) {
+        EXPECT_EQ(row.at(2).find("sun_"), std::string::npos);
+        EXPECT_EQ(row.at(2).find("altitude_"), std::string::npos);
+        EXPECT_NE(row.at(2), "azimuth");
+    }
+    EXPECT_EQ(run("--events --observer-height 0 --date 20240621").out, plain.out);
+}
+
+// A wall 30 degrees high from azimuth 100 to 140, else a level skyline. In December the sun
+// rises behind it and comes into view the moment its azimuth passes the wall's end (below 30
+// degrees there); at the equinox it rises beside the wall, goes behind it at azimuth 100 and
+// comes out over its top: two spells of sun.
+TEST_F(HorizonTest, AWallMovesSunriseAndSplitsTheDay) {
+    const std::string wall = skyline("wall.txt", "100 0\n100 30\n140 30\n140 0\n");
+    const Rows december = rows("--events --azimuth 140 --date 20241221", wall);
+    const Rows appears = rowsNamed(december, "sun_appears");
+    const Rows passes = rowsNamed(december, "azimuth");
+    ASSERT_EQ(appears.size(), 1u);
+    ASSERT_EQ(passes.size(), 1u);
+    EXPECT_EQ(appears[0][3], passes[0][3]);
+    EXPECT_LT(secondsOf(rowsNamed(december, "sunrise").at(0)[3]), secondsOf(appears[0][3]));
+    EXPECT_LT(std::stod(appears[0][5]), 30);
+
+    const Rows march = rows("--events --date 20240320", wall);
+    ASSERT_EQ(rowsNamed(march, "sun_appears").size(), 2u);
+    const Rows hidden = rowsNamed(march, "sun_disappears");
+    ASSERT_EQ(hidden.size(), 2u);
+    EXPECT_NEAR(std::stod(hidden[0][4]), 100, 1e-4);  // behind the wall's side
+    // Out over the top: the upper limb clears 30 degrees with its refraction.
+    EXPECT_NEAR(std::stod(rowsNamed(march, "sun_appears")[1][5]), sky::InViewAltitudeDeg(30), 1e-5);
+
+    const Rows hours = rows("--sun-hours --date 20240320 --date 20240621 --date 20241221", wall);
+    ASSERT_EQ(hours.size(), 3u);
+    EXPECT_EQ(hours[0][3], "2");
+    EXPECT_EQ(hours[1][3], "1");
+    EXPECT_EQ(hours[2][3], "1");
+    EXPECT_EQ(hours[2][4], appears[0][3]);  // first sun: out from behind the wall
+}
+
+// The table of hours of direct sun and the events' appearances and disappearances come from one
+// skyline and one day: for a year behind a skyline of walls, gaps and a mast, each day's minutes,
+// spells, first and last sun agree with the events to a second.
+TEST_F(HorizonTest, SunHoursAgreeWithTheEventsEveryDayOfAYear) {
+    const std::string town = skyline("town.txt",
+                                     "0 3\n60 8\n75 2\n90 2\n90 25\n110 25\n110 4\n112 4\n"
+                                     "112 22\n150 18\n180 6\n200 12\n201 40\n202 12\n230 9\n"
+                                     "250 9\n250 35\n262 35\n262 1\n300 5\n");
+    const Rows hours = rows("--sun-hours --daily 2024", town);
+    ASSERT_EQ(hours.size(), 366u);
+    const Rows events = rows("--events --daily 2024", town);
+    std::map<std::string, Rows> eventsByPath;
+    for (const auto& row : events) {
+        eventsByPath[row[0]].push_back(row);
+    }
+    for (const auto& day : hours) {
+        SCOPED_TRACE(day[1]);
+        ASSERT_EQ(day.size(), 6u);
+        double minutes = 0;
+        int spells = 0;
+        std::string first, last;
+        double from = 0;
+        for (const auto& row : eventsByPath[day[0]]) {
+            if (row[2] == "sun_appears") {
+                from = secondsOf(row[3]);
+                ++spells;
+                first = first.empty() ? row[3] : first;
+            } else if (row[2] == "sun_disappears") {
+                minutes += (secondsOf(row[3]) - from) / 60;
+                last = row[3];
+            }
+        }
+        // At this place the sun is behind the skyline at every midnight.
+        EXPECT_EQ(day[3], std::to_string(spells));
+        EXPECT_NEAR(std::stod(day[2]), minutes, 0.05 + spells * 2.0 / 60);
+        EXPECT_EQ(day[4], first);
+        EXPECT_EQ(day[5], last);
+    }
+}
+
+// The same skyline as PVGIS writes it, as a table and as JSON: the same events and hours.
+TEST_F(HorizonTest, PvgisFilesGiveTheSameRowsAsOurs) {
+    const std::string folder = TAVRINO_SKYLINES;
+    for (const char* arguments : {"--events --date 20240320 --date 20240621 --date 20241221",
+                                  "--sun-hours --tz Europe/Vienna --monthly 2024"}) {
+        SCOPED_TRACE(arguments);
+        const Outcome ours = run(arguments, folder + "/town.txt");
+        ASSERT_EQ(ours.status, kExitDone) << ours.err;
+        EXPECT_NE(ours.out.find(arguments[2] == 'e' ? "sun_appears" : ",1,"), std::string::npos);
+        EXPECT_EQ(run(arguments, folder + "/town_pvgis.csv").out, ours.out);
+        EXPECT_EQ(run(arguments, folder + "/town_pvgis.json").out, ours.out);
+    }
+}
+
+// A file that is no skyline ends the run with its FILE:LINE message before anything is written.
+TEST_F(HorizonTest, BrokenFilesAreRefusedByNameAndLine) {
+    struct Case {
+        const char* name;
+        const char* text;  // nullptr: no such file
+        const char* error;
+    };
+    const Case cases[] = {
+        {"missing.txt", nullptr, ": cannot be read: No such file or directory"},
+        {"empty.txt", "", ":1: the file holds no point"},
+        {"word.txt", "0 2\n# a comment\nnorth 5\n",
+         ":3: the azimuth 'north' is not a number of degrees"},
+        {"high.txt", "0 2\n180 91\n", ":2: the elevation 91 lies outside -5 to 90 degrees"},
+        {"deep.txt", "0 -6\n", ":1: the elevation -6 lies outside -5 to 90 degrees"},
+        {"cut.json", "{\"outputs\": {\"horizon_profile\": [",
+         ":1: not JSON as PVGIS writes it: unterminated array"},
+    };
+    const QString image = dir_.filePath(QStringLiteral("out.bmp"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.text ? skyline(c.name, c.text)
+                                        : dir_.filePath(QString::fromUtf8(c.name)).toStdString();
+        for (const char* output : {"--sun-hours", "--events", ""}) {
+            const Outcome o = run(std::string(output) + " --image " + image.toStdString(), path);
+            EXPECT_EQ(o.status, kExitRefused);
+            EXPECT_EQ(o.out, "");
+            EXPECT_EQ(o.err, path + c.error + "\n");
+            EXPECT_FALSE(QFile::exists(image));
+        }
+    }
+    const Outcome folder = run("--sun-hours", dir_.path().toStdString());
+    EXPECT_EQ(folder.status, kExitRefused);
+    EXPECT_EQ(folder.err, dir_.path().toStdString() + ": is a folder, not a skyline file\n");
+}
+
+// 100 m up, the level horizon lies 17.6' lower: sunrise at -0.833 - 0.293 degrees, earlier by
+// the time the sun takes to climb the dip; sunset as much later; the level skyline of the hours
+// of sun lies at -0.293 degrees. A skyline file already holds what the observer sees: no dip added.
+TEST_F(HorizonTest, ObserverHeightSinksTheLevelHorizonByTheDip) {
+    const double dipDeg = 1.76 / 60 * 10;
+    const Rows plain = rows("--events --date 20240320");
+    const Rows high = rows("--events --observer-height 100 --date 20240320");
+    const auto sunriseOf = [](const Rows& r) { return rowsNamed(r, "sunrise").at(0); };
+    const auto sunsetOf = [](const Rows& r) { return rowsNamed(r, "sunset").at(0); };
+    EXPECT_NEAR(std::stod(sunriseOf(high)[5]), -50.0 / 60 - dipDeg, 1e-5);
+    // The sun's climb at sunrise, from the program's own sun a minute either side.
+    const double rise = secondsOf(sunriseOf(plain)[3]) / 86400;
+    const double lat = 48.25 * sky::kRadPerDeg;
+    const double lon = 16.33 * sky::kRadPerDeg;
+    const double perMinuteDeg = (sky::SunAzAlt(rise + 1.0 / 1440, lat, lon).Altitude -
+                                 sky::SunAzAlt(rise - 1.0 / 1440, lat, lon).Altitude) /
+                                sky::kRadPerDeg / 2;
+    const double expectedSeconds = dipDeg / perMinuteDeg * 60;
+    EXPECT_NEAR(secondsOf(sunriseOf(plain)[3]) - secondsOf(sunriseOf(high)[3]), expectedSeconds, 2);
+    EXPECT_NEAR(secondsOf(sunsetOf(high)[3]) - secondsOf(sunsetOf(plain)[3]), expectedSeconds, 2);
+
+    // The hours of sun: the upper limb over the level horizon seen at -dip, where the
+    // refraction is a little stronger than at 0: longer by the climb from one to the other.
+    const double sinkDeg = sky::InViewAltitudeDeg(0) - sky::InViewAltitudeDeg(-dipDeg);
+    EXPECT_GT(sinkDeg, dipDeg);
+    const double plainMinutes = std::stod(rows("--sun-hours --date 20240320").at(0)[2]);
+    const double highMinutes =
+        std::stod(rows("--sun-hours --observer-height 100 --date 20240320").at(0)[2]);
+    EXPECT_NEAR(highMinutes - plainMinutes, 2 * sinkDeg / perMinuteDeg, 0.15);
+
+    const std::string level = skyline("level.txt", "0 0\n");
+    EXPECT_EQ(rows("--sun-hours --observer-height 100 --date 20240320", level),
+              rows("--sun-hours --date 20240320", level));
+}
+
+// The columns, UT and local; one decimal; empty times on a day without direct sun; a polar day
+// above a low skyline is one spell of the whole day, 23 or 25 hours when it is a local day of a
+// change of clocks.
+TEST_F(HorizonTest, SunHoursRowsForEveryKindOfDay) {
+    const std::string low = skyline("low.txt", "0 5\n180 2\n");
+    struct Case {
+        const char* name;
+        const char* arguments;
+        const char* table;
+    };
+    const Case cases[] = {
+        {"PolarDayAndNight", "--sun-hours --lat 78.2 --lon 15.6 --date 20240621 --date 20241221",
+         "path,date,direct_sun_minutes,intervals,first_sun_ut,last_sun_ut\n"
+         "1,2024-06-21,1440.0,1,2024-06-21T00:00:00Z,2024-06-22T00:00:00Z\n"
+         "2,2024-12-21,0.0,0,,\n"},
+        {"PolarDayAndNightLocal",
+         "--sun-hours --tz Europe/Oslo --lat 78.2 --lon 15.6 --date 20240621 --date 20241221",
+         "path,date,direct_sun_minutes,intervals,first_sun_ut,first_sun_local,last_sun_ut,"
+         "last_sun_local\n"
+         "1,2024-06-21,1440.0,1,2024-06-20T22:00:00Z,2024-06-21T00:00:00+02:00,"
+         "2024-06-21T22:00:00Z,2024-06-22T00:00:00+02:00\n"
+         "2,2024-12-21,0.0,0,,,,\n"},
+        // Near the pole the sun circles above the skyline on both days of a change of clocks.
+        {"ShortAndLongLocalDays",
+         "--sun-hours --tz Europe/Oslo --lat 89 --date 20240331 --lat -89 --date 20241027",
+         "path,date,direct_sun_minutes,intervals,first_sun_ut,first_sun_local,last_sun_ut,"
+         "last_sun_local\n"
+         "1,2024-03-31,1380.0,1,2024-03-30T23:00:00Z,2024-03-31T00:00:00+01:00,"
+         "2024-03-31T22:00:00Z,2024-04-01T00:00:00+02:00\n"
+         "2,2024-10-27,1500.0,1,2024-10-26T22:00:00Z,2024-10-27T00:00:00+02:00,"
+         "2024-10-27T23:00:00Z,2024-10-28T00:00:00+01:00\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Two places in one run: each without a skyline file, the level horizon.
+        const bool onePlace = std::string(c.name).starts_with("Polar");
+        const Outcome o = run(c.arguments, onePlace ? low : std::string());
+        EXPECT_EQ(o.status, kExitDone) << o.err;
+        EXPECT_EQ(o.out, c.table);
+    }
+}
+
+// Without a skyline the hours of sun are the day's length over the level horizon: from the
+// upper limb's rising over it to its setting, a few seconds more than sunrise to sunset.
+TEST_F(HorizonTest, WithoutASkylineTheHoursAreTheDaysLength) {
+    const Rows hours = rows("--sun-hours --date 20240621 --date 20241221");
+    const Rows events = rows("--events --date 20240621 --date 20241221");
+    ASSERT_EQ(hours.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string path = std::to_string(i + 1);
+        double rise = 0, set = 0;
+        for (const auto& row : events) {
+            if (row[0] == path && row[2] == "sunrise") {
+                rise = secondsOf(row[3]);
+            } else if (row[0] == path && row[2] == "sunset") {
+                set = secondsOf(row[3]);
+            }
+        }
+        const double minutes = std::stod(hours[i][2]);
+        EXPECT_GT(minutes, (set - rise) / 60);
+        EXPECT_LT(minutes, (set - rise) / 60 + 0.25);
+        EXPECT_EQ(hours[i][3], "1");
+    }
+}
+
+// The sun's true centre at each --altitude when it crosses, on either sun; golden hour from -4
+// to 6 degrees, blue hour from -6 to -4.
+TEST_F(HorizonTest, AltitudesAreCrossedWhereAsked) {
+    for (const char* sun : {"", "--precise "}) {
+        const std::string arguments = std::string("--events ") + sun +
+                                      "--altitude -6 --altitude -4 --altitude 6 --date 20240621";
+        SCOPED_TRACE(arguments);
+        const Rows all = rows(arguments);
+        const Rows rising = rowsNamed(all, "altitude_rising");
+        const Rows setting = rowsNamed(all, "altitude_setting");
+        ASSERT_EQ(rising.size(), 3u);
+        ASSERT_EQ(setting.size(), 3u);
+        const double asked[] = {-6, -4, 6};
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_NEAR(std::stod(rising[i][5]), asked[i], 1e-4);
+            EXPECT_NEAR(std::stod(setting[2 - i][5]), asked[i], 1e-4);
+        }
+        // In time order among the others: -6 with civil dawn, sunrise between -4 and 6.
+        const Rows civil = rowsNamed(all, "civil_dawn");
+        EXPECT_EQ(civil.at(0)[3], rising[0][3]);
+        const double sunrise = secondsOf(rowsNamed(all, "sunrise").at(0)[3]);
+        EXPECT_LT(secondsOf(rising[1][3]), sunrise);
+        EXPECT_GT(secondsOf(rising[2][3]), sunrise);
+    }
+}
+
+// Every pass of each --azimuth, north included (which the sun passes at midnight, and at noon
+// where it culminates north of the zenith); in the tropics twice in one morning.
+TEST_F(HorizonTest, AzimuthsArePassedWhereAsked) {
+    struct Case {
+        const char* arguments;
+        double azimuthDeg;
+        std::size_t passes;
+    };
+    for (const Case& c : {Case{"--events --azimuth 180 --date 20240621", 180, 1},
+                          Case{"--events --azimuth 0 --date 20240621", 0, 1},
+                          Case{"--events --lat 10 --azimuth 65 --date 20240621", 65, 2},
+                          Case{"--events --lat 10 --azimuth 360 --date 20240621", 0, 2},
+                          Case{"--events --precise --azimuth 270 --date 20240320", 270, 1}}) {
+        SCOPED_TRACE(c.arguments);
+        const Rows passes = rowsNamed(rows(c.arguments), "azimuth");
+        ASSERT_EQ(passes.size(), c.passes);
+        for (const auto& row : passes) {
+            const double off = std::remainder(std::stod(row[4]) - c.azimuthDeg, 360.0);
+            EXPECT_NEAR(off, 0, 1e-4) << row[4];
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tavrino::cli
