@@ -2,11 +2,13 @@
 
 // What a chart shows: paths as data (never as pictures) and how to show them.
 
+#include <optional>
 #include <vector>
 
 #include <QString>
 #include <QTimeZone>
 
+#include "sky/horizon_profile.h"
 #include "sky/projection.h"
 
 namespace tavrino::chart {
@@ -54,6 +56,9 @@ struct ChartOptions {
     ChartLook look = ChartLook::Paper;
     QTimeZone zone = QTimeZone::utc();  // the time the hour labels are in
     bool lines = true;  // the paths' lines and dots; off for hour labels alone over drawn discs
+    // The skyline seen from the paths' place: drawn as a silhouette over the grid and under the
+    // paths, and the dots of a sun hidden behind it hollow. Nothing without it.
+    std::optional<sky::HorizonProfile> horizon;
 };
 
 // A path's points are drawn as dots while it has at most this many; beyond, the line alone

@@ -11,6 +11,7 @@
 #include "chart/chart_hours.h"
 #include "chart/chart_labels.h"
 #include "chart/chart_paths.h"
+#include "chart/chart_skyline.h"
 #include "platform/time_zone.h"
 #include "sky/compass.h"
 
@@ -24,6 +25,7 @@ struct Colours {
     QColor horizon;
     QColor text;
     QColor bandText;
+    QColor earth;  // the skyline's silhouette
 };
 
 Colours coloursOf(ChartLook look) {
@@ -34,7 +36,8 @@ Colours coloursOf(ChartLook look) {
                 QColor(255, 255, 255, 60),
                 QColor(255, 255, 255, 170),
                 QColor(255, 255, 255, 220),
-                QColor(255, 255, 255, 150)};
+                QColor(255, 255, 255, 150),
+                QColor(60, 42, 24, 150)};
     }
     return {Qt::white,
             {QColor(0xe6, 0xeb, 0xf3), QColor(0xcd, 0xd6, 0xe6), QColor(0xb4, 0xc1, 0xd9),
@@ -42,7 +45,8 @@ Colours coloursOf(ChartLook look) {
             QColor(0, 0, 0, 45),
             QColor(0x40, 0x40, 0x40),
             QColor(0x20, 0x20, 0x20),
-            QColor(0x40, 0x48, 0x60)};
+            QColor(0x40, 0x48, 0x60),
+            QColor(0x4a, 0x36, 0x22, 140)};
 }
 
 enum class Align { Left, Centre, Right };
@@ -117,7 +121,26 @@ void paintGrid(QPainter& p, const ChartLayout& l, const Colours& c) {
     p.drawLine(l.at(0, 0), l.at(360, 0));
 }
 
-void paintPaths(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>& paths) {
+// The skyline's silhouette, half-transparent so that the grid shows through; on the panorama
+// kept inside the plot.
+void paintSkyline(QPainter& p, const ChartLayout& l, const sky::HorizonProfile& profile,
+                  const Colours& c) {
+    const QPolygonF silhouette = SkylinePolygon(profile, l);
+    if (silhouette.isEmpty()) {
+        return;
+    }
+    p.save();
+    if (!l.round()) {
+        p.setClipRect(l.plot, Qt::IntersectClip);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.earth);
+    p.drawPolygon(silhouette);
+    p.restore();
+}
+
+void paintPaths(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>& paths,
+                const ChartOptions& options) {
     const double radius = DotRadius(l);
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -136,12 +159,21 @@ void paintPaths(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>&
         if (paths[i].steps.size() > kMaxDottedSteps) {
             continue;
         }
-        p.setPen(Qt::NoPen);
-        p.setBrush(PathColour(index));
+        // A sun behind the skyline is a ring: there, but out of sight.
+        QPen ring(PathColour(index), std::max(1.0, 1.2 * l.unit));
         for (const ChartStep& step : paths[i].steps) {
-            if (IsShown(step, l)) {
-                p.drawEllipse(l.at(step.azimuthDeg, step.altitudeDeg), radius, radius);
+            if (!IsShown(step, l)) {
+                continue;
             }
+            const bool hidden = options.horizon && IsBehindSkyline(*options.horizon, step);
+            if (hidden) {
+                p.setPen(ring);
+                p.setBrush(Qt::NoBrush);
+            } else {
+                p.setPen(Qt::NoPen);
+                p.setBrush(PathColour(index));
+            }
+            p.drawEllipse(l.at(step.azimuthDeg, step.altitudeDeg), radius, radius);
         }
     }
 }
@@ -239,8 +271,11 @@ void PaintChart(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>&
     }
     paintBands(p, l, c);
     paintGrid(p, l, c);
+    if (options.horizon) {
+        paintSkyline(p, l, *options.horizon, c);
+    }
     if (options.lines) {
-        paintPaths(p, l, paths);
+        paintPaths(p, l, paths, options);
     }
     paintLabels(p, l, PlaceLabels(paths, l, options), c);
     if (paper) {

@@ -22,8 +22,9 @@ namespace tavrino::chart {
 //
 // In order: the background (paper only), the twilight bands below the horizon (civil 0 to
 // -6 degrees, nautical to -12, astronomical to -18, then night, each darker), the grid
-// (azimuth every 15 degrees, altitude every 10, the horizon stronger), each path's line and
-// dots in its colour, then the labels placed by PlaceLabels (the hours beside the dots, the
+// (azimuth every 15 degrees, altitude every 10, the horizon stronger), the skyline's silhouette
+// when options.horizon holds one, each path's line and dots in its colour (a dot hollow where the
+// skyline hides the sun), then the labels placed by PlaceLabels (the hours beside the dots, the
 // bands' names, each date curve's name at its end, the compass and altitude labels: none
 // covering another), and on paper the title, the footnote saying which time the hours are in,
 // and the legend.

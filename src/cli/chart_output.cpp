@@ -93,6 +93,7 @@ std::optional<QString> SaveChartOfPaths(const PathOptions& options, const Checke
     if (checked.zone) {
         chartOptions.zone = *checked.zone;
     }
+    chartOptions.horizon = checked.horizon;  // the skyline as the observer sees it
     return chart::SaveChart(*options.chart, ChartFormatOf(options), checked.chartWidth,
                             chartPaths(options, checked), chartOptions, render);
 }

@@ -10,16 +10,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStatusBar>
 #include <QTimer>
 
 #include "gui/line_field.h"
 #include "gui/panorama_view.h"
 #include "gui/sun_icon.h"
-#include "gui/view_choices.h"
-#include "gui/zone_dialog.h"
-#include "platform/time_zone.h"
-#include "window/day_summary.h"
+#include "gui/view_menu.h"
 #include "window/form1.h"
 
 namespace tavrino::gui {
@@ -46,7 +42,6 @@ MainWindow::MainWindow(std::unique_ptr<QtRuntime> runtime, QWidget* parent)
     form_ = std::make_unique<window::Form1>(*runtime_, *this);
     createControls();
     createMenus();
-    restoreViewChoices();
     runtime_->attach(this, Picture2_);
     fitSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -168,90 +163,17 @@ void MainWindow::createMenus() {
     mF->addSeparator()->setObjectName(QStringLiteral("mF2"));
     add(mF, "mFExit", "E&xit", QKeySequence(), &window::Form1::exitProgram);
 
-    QMenu* mV = menuBar()->addMenu(QStringLiteral("&View"));
-    mV->setObjectName(QStringLiteral("mV"));
-    mV->addAction(Picture2_->gridAndLabelsAction());
-    QAction* zone = mV->addAction(QStringLiteral("Time &Zone…"));
-    zone->setObjectName(QStringLiteral("mVZone"));
-    connect(zone, &QAction::triggered, this, &MainWindow::chooseTimeZone);
-    daySummary_ = mV->addAction(QStringLiteral("Day &Summary"));
-    daySummary_->setObjectName(QStringLiteral("mVSummary"));
-    daySummary_->setCheckable(true);
+    viewMenu_ = new ViewMenu(*this, *Picture2_, *form_, *runtime_);
+    connect(viewMenu_, &ViewMenu::heightChanged, this, &MainWindow::fitSize);
 
     QMenu* mH = menuBar()->addMenu(QStringLiteral("&Help"));
     mH->setObjectName(QStringLiteral("mH"));
     add(mH, "mHAbout", "&About", QKeySequence(Qt::SHIFT | Qt::Key_F1), &window::Form1::about);
 }
 
-void MainWindow::restoreViewChoices() {
-    choices_ = std::make_unique<ViewChoices>();
-    QAction* grid = Picture2_->gridAndLabelsAction();
-    grid->setChecked(choices_->gridAndLabels());
-    connect(grid, &QAction::toggled, this, [this](bool on) { choices_->setGridAndLabels(on); });
-    useTimeZone(choices_->timeZone());
-    daySummary_->setChecked(choices_->daySummary());
-    showDaySummary(daySummary_->isChecked());
-    connect(daySummary_, &QAction::toggled, this, [this](bool on) {
-        choices_->setDaySummary(on);
-        showDaySummary(on);
-    });
-}
-
 void MainWindow::fitSize() {
-    // The status bar exists only once Day Summary has been ticked, so that the window of a
-    // first start is laid out as it always was.
-    const QStatusBar* bar = findChild<QStatusBar*>();
-    const int barHeight = bar && daySummary_->isChecked() ? bar->sizeHint().height() : 0;
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() + barHeight);
-}
-
-void MainWindow::showDaySummary(bool on) {
-    if (on) {
-        statusBar()->setObjectName(QStringLiteral("daySummary"));
-        statusBar()->setSizeGripEnabled(false);
-        statusBar()->show();
-        updateDaySummary();
-    } else if (auto* bar = findChild<QStatusBar*>()) {
-        bar->hide();
-    }
-    fitSize();
-}
-
-void MainWindow::updateDaySummary() {
-    if (!daySummary_->isChecked()) {
-        return;
-    }
-    // Found again only for another path or zone, not at every disc of a drawing.
-    const auto& paths = form_->drawnPaths().paths();
-    const QString key =
-        paths.empty() ? QString() : QString::number(paths.back().header.id) + u' ' + zoneName_;
-    if (key == summaryKey_ && !statusBar()->currentMessage().isEmpty()) {
-        return;
-    }
-    summaryKey_ = key;
-    statusBar()->showMessage(paths.empty()
-                                 ? QStringLiteral("No path drawn yet")
-                                 : window::DaySummaryText(paths.back(), Picture2_->zone()));
-}
-
-void MainWindow::chooseTimeZone() {
-    ZoneDialog dialog(zoneName_, this);
-    if (dialog.exec() == QDialog::Accepted) {
-        useTimeZone(dialog.chosenName());
-        choices_->setTimeZone(zoneName_);
-    }
-}
-
-void MainWindow::useTimeZone(const QString& name) {
-    window::ReadoutZone zone;
-    if (!name.isEmpty()) {
-        zone = platform::timeZoneNamed(name);
-    }
-    zoneName_ = zone ? name : QString();
-    Picture2_->setZone(zone);
-    if (daySummary_) {
-        updateDaySummary();
-    }
+    setFixedSize(kClientWidth,
+                 kClientHeight + menuBar()->sizeHint().height() + viewMenu_->statusBarHeight());
 }
 
 QLineEdit* MainWindow::field(Field which) const {
@@ -265,6 +187,9 @@ void MainWindow::showEvent(QShowEvent* event) {
         // Start-up runs right after the window has appeared, so its boxes show over it.
         QTimer::singleShot(0, this, [this] {
             form_->startUp();
+            if (!runtime_->isEnding()) {
+                viewMenu_->restoreSkyline();
+            }
             emit started();
         });
     }
@@ -295,7 +220,7 @@ bool MainWindow::isAnimChecked() const {
 
 void MainWindow::picturesChanged() {
     Picture2_->update();
-    updateDaySummary();
+    viewMenu_->pathsChanged();
 }
 
 }  // namespace tavrino::gui

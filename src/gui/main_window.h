@@ -21,7 +21,7 @@ class Form1;
 namespace tavrino::gui {
 
 class PanoramaView;
-class ViewChoices;
+class ViewMenu;
 
 class MainWindow : public QMainWindow, public window::FormView {
     Q_OBJECT
@@ -35,6 +35,7 @@ public:
 
     window::Form1& form() { return *form_; }
     QtRuntime& runtime() { return *runtime_; }
+    ViewMenu& viewMenu() { return *viewMenu_; }
 
     // FormView
     QString text(window::Field field) const override;
@@ -53,30 +54,16 @@ protected:
 private:
     void createControls();
     void createMenus();
-    // Puts back the remembered View menu choices and remembers each change from now on.
-    void restoreViewChoices();
-    // View > Time Zone: asks for the zone, uses it and remembers it.
-    void chooseTimeZone();
-    // Reads times out in the zone of that name (empty: Universal Time). A name the system no
-    // longer knows is Universal Time.
-    void useTimeZone(const QString& name);
-    // View > Day Summary: the status bar with the last path's day, shown only while ticked; the
-    // window grows by its height and nothing else moves.
-    void showDaySummary(bool on);
-    void updateDaySummary();
     void fitSize();
     QLineEdit* field(window::Field field) const;
 
     std::unique_ptr<QtRuntime> runtime_;
     std::unique_ptr<window::Form1> form_;
-    std::unique_ptr<ViewChoices> choices_;
     PanoramaView* Picture2_ = nullptr;
     QLineEdit* fields_[6] = {};
     QCheckBox* CheckAnim_ = nullptr;
     QPushButton* CommandDraw_ = nullptr;
-    QAction* daySummary_ = nullptr;
-    QString zoneName_;    // empty: Universal Time
-    QString summaryKey_;  // the path and zone the day summary was found for
+    ViewMenu* viewMenu_ = nullptr;
     bool shown_ = false;
 };
 

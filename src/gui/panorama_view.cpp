@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QDropEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
 #include "gui/overlay_painter.h"
+#include "gui/skyline_painter.h"
 #include "window/display_panorama.h"
 #include "window/drawn_paths.h"
 #include "window/panorama_readout.h"
@@ -21,6 +24,15 @@ namespace {
 constexpr double kStep = 1;
 constexpr double kShiftStep = 10;
 
+// The one local file a drag carries; empty for anything else.
+QString droppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
+        return QString();
+    }
+    const QUrl url = data->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
 }  // namespace
 
 PanoramaView::PanoramaView(window::DisplayPanorama& display, const window::DrawnPaths& paths,
@@ -31,6 +43,7 @@ PanoramaView::PanoramaView(window::DisplayPanorama& display, const window::Drawn
     gridAndLabels_->setCheckable(true);
     gridAndLabels_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(gridAndLabels_, &QAction::toggled, this, &PanoramaView::setGridAndLabels);
+    setAcceptDrops(true);
 }
 
 bool PanoramaView::showsGridAndLabels() const {
@@ -52,8 +65,13 @@ void PanoramaView::setZone(const window::ReadoutZone& zone) {
     update();
 }
 
+void PanoramaView::setSkyline(const sky::HorizonProfile* profile) {
+    skyline_ = profile;
+    update();
+}
+
 QString PanoramaView::readoutAt(QPointF point) const {
-    return window::ReadoutAt(paths_.paths(), point, zone_);
+    return window::ReadoutAt(paths_.paths(), point, zone_, skyline_);
 }
 
 void PanoramaView::showReadout(QPointF point, QPoint globalPos) {
@@ -120,6 +138,21 @@ void PanoramaView::focusOutEvent(QFocusEvent* event) {
     PictureView::focusOutEvent(event);
 }
 
+void PanoramaView::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void PanoramaView::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    emit fileDropped(path);
+}
+
 void PanoramaView::paintEvent(QPaintEvent* event) {
     display_.setRatio(devicePixelRatioF());
     if (display_.ratio() == 1) {
@@ -130,6 +163,12 @@ void PanoramaView::paintEvent(QPaintEvent* event) {
         image.setDevicePixelRatio(static_cast<double>(image.width()) / width());
         QPainter painter(this);
         painter.drawImage(QPointF(0, 0), image);
+    }
+    if (const QImage shown = display_.surface().image(); skyline_ != nullptr && !shown.isNull()) {
+        QImage layer = SkylineLayer(*skyline_, shown);
+        layer.setDevicePixelRatio(static_cast<double>(layer.width()) / width());
+        QPainter painter(this);
+        painter.drawImage(QPointF(0, 0), layer);
     }
     if (!showsGridAndLabels()) {
         return;

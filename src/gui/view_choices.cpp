@@ -7,6 +7,7 @@ namespace {
 
 const QString kGridAndLabels = QStringLiteral("View/GridAndLabels");
 const QString kTimeZone = QStringLiteral("View/TimeZone");
+const QString kHorizonProfile = QStringLiteral("View/HorizonProfile");
 const QString kDaySummary = QStringLiteral("View/DaySummary");
 
 }  // namespace
@@ -29,6 +30,14 @@ QString ViewChoices::timeZone() const {
 
 void ViewChoices::setTimeZone(const QString& name) {
     put(kTimeZone, name);
+}
+
+QString ViewChoices::horizonProfile() const {
+    return settings_.value(kHorizonProfile).toString();
+}
+
+void ViewChoices::setHorizonProfile(const QString& path) {
+    put(kHorizonProfile, path);
 }
 
 bool ViewChoices::daySummary() const {

@@ -27,6 +27,11 @@ public:
     QString timeZone() const;
     void setTimeZone(const QString& name);
 
+    // View > Horizon Profile: the profile file's path, empty for none (never chosen, or View > No
+    // Horizon Profile).
+    QString horizonProfile() const;
+    void setHorizonProfile(const QString& path);
+
     // View > Day Summary; off when never chosen.
     bool daySummary() const;
     void setDaySummary(bool on);

@@ -6,6 +6,7 @@
 #include "platform/time_zone.h"
 #include "sky/angles.h"
 #include "sky/calendar.h"
+#include "sky/direct_sun.h"
 #include "sky/events.h"
 #include "sky/local_day.h"
 
@@ -37,9 +38,22 @@ QString lengthText(double days) {
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
+// "first direct sun 05:41:07, last direct sun 19:58:40, direct sun 13 h 42 min".
+QString directSunText(const sky::SunAtMoment& sunAt, double dayStart, double dayEnd,
+                      const ReadoutZone& zone, const sky::HorizonProfile& profile) {
+    const sky::DirectSun sun = sky::FindDirectSun(sunAt, dayStart, dayEnd, profile);
+    if (sun.intervals.empty()) {
+        return QStringLiteral("no direct sun");
+    }
+    return QStringLiteral("first direct sun %1, last direct sun %2, direct sun %3")
+        .arg(clockText(zone, sun.intervals.front().from), clockText(zone, sun.intervals.back().to),
+             lengthText(sun.minutes() / (24 * 60)));
+}
+
 }  // namespace
 
-QString DaySummaryText(const drawing::DrawnPath& path, const ReadoutZone& zone) {
+QString DaySummaryText(const drawing::DrawnPath& path, const ReadoutZone& zone,
+                       const sky::HorizonProfile* profile) {
     const drawing::PathHeader& h = path.header;
     // The place as the path's walk took it: degrees times the single-precision factor.
     const double latitudeRad = h.latitude * sky::Rads;
@@ -91,7 +105,11 @@ QString DaySummaryText(const drawing::DrawnPath& path, const ReadoutZone& zone) 
     if (rise && set && *set > *rise) {
         parts << QStringLiteral("day length ") + lengthText(*set - *rise);
     }
-    return text + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    text += QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    if (profile) {
+        text += u'\n' + directSunText(sunAt, dayStart, dayEnd, zone, *profile);
+    }
+    return text;
 }
 
 }  // namespace tavrino::window

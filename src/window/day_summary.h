@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "drawing/drawn_path.h"
+#include "sky/horizon_profile.h"
 #include "window/panorama_readout.h"
 
 namespace tavrino::window {
@@ -17,6 +18,13 @@ namespace tavrino::window {
 // sunrise; a day without sunrise or sunset says "sun up all day" or "sun down all day". The
 // day length is sunset less sunrise to the nearest minute; a day with only one of the two (in
 // the far north) names that one alone.
-QString DaySummaryText(const drawing::DrawnPath& path, const ReadoutZone& zone);
+//
+// With a skyline, a second line (the window is too narrow for one): "first direct sun 05:41:07,
+// last direct sun 19:58:40, direct sun 13 h 42 min", the first moment of the day the sun is in view
+// above it and the last, and the hours it is in view, by the finder of tavrino-path --events and
+// --sun-hours; a sun already in view at the day's start (or still at its end) has the day's start
+// (or end) there. A day without any: "no direct sun".
+QString DaySummaryText(const drawing::DrawnPath& path, const ReadoutZone& zone,
+                       const sky::HorizonProfile* profile = nullptr);
 
 }  // namespace tavrino::window

@@ -102,11 +102,28 @@ QString DiscTimeText(const DiscRef& disc, const ReadoutZone& zone) {
              platform::offsetText(offset));
 }
 
+QString InViewText(const sky::HorizonProfile& profile, SkyPosition position,
+                   const std::optional<DiscRef>& disc) {
+    if (disc) {
+        return sky::SunInView(profile, disc->step->position)
+                   ? QStringLiteral("sun in view")
+                   : QStringLiteral("sun behind the horizon profile");
+    }
+    return position.altitude > profile.elevationAt(position.azimuth)
+               ? QStringLiteral("in view")
+               : QStringLiteral("behind the horizon profile");
+}
+
 QString ReadoutAt(const std::vector<drawing::DrawnPath>& paths, QPointF point,
-                  const ReadoutZone& zone) {
-    QString text = PositionText(SkyPositionAt(point));
-    if (const std::optional<DiscRef> disc = NearestDisc(paths, point)) {
+                  const ReadoutZone& zone, const sky::HorizonProfile* profile) {
+    const SkyPosition position = SkyPositionAt(point);
+    QString text = PositionText(position);
+    const std::optional<DiscRef> disc = NearestDisc(paths, point);
+    if (disc) {
         text += QLatin1Char('\n') + DiscTimeText(*disc, zone);
+    }
+    if (profile) {
+        text += QLatin1Char('\n') + InViewText(*profile, position, disc);
     }
     return text;
 }

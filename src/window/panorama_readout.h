@@ -12,6 +12,7 @@
 #include <QTimeZone>
 
 #include "drawing/drawn_path.h"
+#include "sky/horizon_profile.h"
 
 namespace tavrino::window {
 
@@ -54,8 +55,17 @@ using ReadoutZone = std::optional<QTimeZone>;
 // "2024-06-21 10:00 CEST (UTC+02:00)".
 QString DiscTimeText(const DiscRef& disc, const ReadoutZone& zone = std::nullopt);
 
-// The whole readout at a point: the position, and on a second line the time of the disc there.
+// Whether what lies under the pointer is in view above a skyline: the disc there by the sun's
+// in-view rule (its upper limb above the skyline, refraction included), "sun in view" or "sun
+// behind the horizon profile"; without a disc, the point itself by its altitude against the
+// skyline's elevation at its azimuth, "in view" or "behind the horizon profile".
+QString InViewText(const sky::HorizonProfile& profile, SkyPosition position,
+                   const std::optional<DiscRef>& disc);
+
+// The whole readout at a point: the position, on a second line the time of the disc there, and
+// with a skyline a last line telling whether the disc (or the point) is in view.
 QString ReadoutAt(const std::vector<drawing::DrawnPath>& paths, QPointF point,
-                  const ReadoutZone& zone = std::nullopt);
+                  const ReadoutZone& zone = std::nullopt,
+                  const sky::HorizonProfile* profile = nullptr);
 
 }  // namespace tavrino::window

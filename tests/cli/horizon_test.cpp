@@ -341,6 +341,28 @@ TEST_F(HorizonTest, WithoutASkylineTheHoursAreTheDaysLength) {
     }
 }
 
+// The hours of sun take the day the events take, on the sun in force: the program's own count
+// of days outside 1900-2100 (1850-06-21 typed is 1850-06-20 on it), the date typed with
+// --precise, a local day with --tz.
+TEST_F(HorizonTest, SunHoursTakeTheDayTheEventsTake) {
+    const std::string level = skyline("level.txt", "0 0\n");
+    for (const char* arguments :
+         {"--date 18500621", "--precise --date 18500621", "--precise --date 20241221",
+          "--tz Pacific/Kiritimati --lat 1.87 --lon -157.4 --date 20240621"}) {
+        SCOPED_TRACE(arguments);
+        const Rows events = rows(std::string("--events ") + arguments, level);
+        const Rows hours = rows(std::string("--sun-hours ") + arguments, level);
+        ASSERT_EQ(hours.size(), 1u);
+        const Rows appears = rowsNamed(events, "sun_appears");
+        const Rows disappears = rowsNamed(events, "sun_disappears");
+        ASSERT_EQ(appears.size(), 1u);
+        ASSERT_EQ(disappears.size(), 1u);
+        EXPECT_EQ(hours[0][1], events[0][1]);  // the date
+        EXPECT_EQ(hours[0][4], appears[0][3]);
+        EXPECT_EQ(hours[0].at(hours[0].size() == 6 ? 5 : 6), disappears[0][3]);
+    }
+}
+
 // The sun's true centre at each --altitude when it crosses, on either sun; golden hour from -4
 // to 6 degrees, blue hour from -6 to -4.
 TEST_F(HorizonTest, AltitudesAreCrossedWhereAsked) {

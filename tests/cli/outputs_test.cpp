@@ -161,5 +161,27 @@ TEST_F(OutputsTest, SunHoursChartWithASkylineFromAPipe) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(refused)));
 }
 
+// The paths' chart draws the --horizon skyline: the same chart without it differs.
+TEST_F(OutputsTest, PathChartDrawsTheSkyline) {
+    QFile skyline(QString::fromStdString(inDir("wall.txt")));
+    ASSERT_TRUE(skyline.open(QIODevice::WriteOnly));
+    skyline.write("100 0\n100 30\n140 30\n140 0\n");
+    skyline.close();
+    auto chart = [&](const std::vector<std::string>& more) {
+        const std::string name = inDir("chart.svg");
+        std::vector<std::string> args = with({"--chart", name});
+        args.insert(args.end(), more.begin(), more.end());
+        const auto o = run(args);
+        EXPECT_EQ(o.status, 0) << o.err;
+        return testing::fileText(name);
+    };
+    const std::string plain = chart({});
+    const std::string walled = chart({"--horizon", inDir("wall.txt")});
+    // The silhouette in its earth colour, over the plain chart's picture.
+    const std::string earth = "fill=\"#4a3622\"";
+    EXPECT_NE(walled.find(earth), std::string::npos);
+    EXPECT_EQ(plain.find(earth), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tavrino::cli

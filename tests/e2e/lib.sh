@@ -110,6 +110,9 @@ shown_image() {
     import -window "$1" png:- | convert - -crop "600x300+8+$((menu + 8))" +repage "$2"
 }
 
+# white_pixels <file.png>: the white pixels of an image.
+white_pixels() { convert "$1" -threshold 99% -format "%[fx:round(mean*w*h)]" info:; }
+
 # differing_pixels <a.png> <b.png>: how many pixels of the two differ.
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 

@@ -103,6 +103,50 @@ save_image "$MAIN" "$OUT/first-after-grid"
 cmp -s "$OUT/first.BMP" "$OUT/first-after-grid.BMP" ||
     fail "the image saved after the overlay differs from the one saved before it"
 
+say "View > Time Zone: a zone picked by typing its name changes the hour labels"
+menu "$MAIN" v g
+wait_until "the grid over the image" overlay_shown
+menu "$MAIN" v z
+dialog=$(window "Time Zone")
+focus "$dialog"
+xdotool type --delay 15 Santiago
+xdotool key Return
+wait_until "the zone dialog to close" no_window "Time Zone"
+VIEW_CONF=$XDG_CONFIG_HOME/tavrino/view.conf
+wait_until "the zone remembered" grep -qx 'TimeZone=America/Santiago' "$VIEW_CONF"
+zone_labels_shown() {
+    shown_image "$MAIN" "$WORK/shown-zone.png"
+    (($(differing_pixels "$WORK/shown-grid.png" "$WORK/shown-zone.png") > 100))
+}
+wait_until "the hour labels on Santiago's clock" zone_labels_shown
+focus "$MAIN"
+xdotool key ctrl+g
+wait_until "the image as it was" overlay_gone
+
+say "View > Horizon Profile through the file dialog: the skyline under the discs"
+printf '# a wall in the east\n0 2\n70 2\n70 30\n100 30\n100 2\n' >"$WORK/wall.txt"
+skyline_shown() {
+    shown_image "$MAIN" "$WORK/shown-skyline.png"
+    (($(differing_pixels "$WORK/shown-plain.png" "$WORK/shown-skyline.png") > 20000))
+}
+menu "$MAIN" v h
+dialog=$(window "Horizon Profile")
+focus "$dialog"
+xdotool type --delay 15 -- "$WORK/wall.txt"
+xdotool key Return
+wait_until "the file dialog to close" no_window "Horizon Profile"
+no_window Error || fail "an error box after loading the horizon profile"
+wait_until "the skyline over the image" skyline_shown
+[ "$(white_pixels "$WORK/shown-skyline.png")" = "$(white_pixels "$WORK/shown-plain.png")" ] ||
+    fail "the skyline covers some of the discs"
+grep -qx "HorizonProfile=$WORK/wall.txt" "$VIEW_CONF" || fail "the horizon profile is not remembered"
+import -window "$MAIN" "$WORK/window-skyline.png"
+save_image "$MAIN" "$OUT/first-with-skyline"
+cmp -s "$OUT/first.BMP" "$OUT/first-with-skyline.BMP" ||
+    fail "the image saved with a horizon profile differs from the one saved before it"
+menu "$MAIN" v n
+wait_until "the image as it was" overlay_gone
+
 say "New with another width, drawn and saved again"
 focus "$MAIN"
 xdotool key ctrl+n

@@ -66,9 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         &path.TextInterval, &path.TextDuration}) {
                 FUZZ_CHECK(given.contains(*text));
             }
-            // A --date as given, or a --monthly year followed by its month and the 21st.
-            FUZZ_CHECK(given.contains(path.TextDate) ||
-                       (path.TextDate.endsWith(u"21") && given.contains(path.TextDate.chopped(4))));
+            // A --date as given, or a --monthly or --daily year followed by a month and a day.
+            FUZZ_CHECK(given.contains(path.TextDate) || given.contains(path.TextDate.chopped(4)));
             FUZZ_CHECK(!path.CheckAnim && !path.WriteBack);
             // No number is taken in part: the window's rules read each one whole.
             using drawing::Field;
@@ -84,8 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    // The run itself, with its output thrown away. Never an image or a chart: the arguments
-    // could name any file on this machine. A few paths at most, so that one input stays well under
+    // The run itself, with its output thrown away. Never an image or a chart, nor a skyline
+    // read: the arguments could name any file on this machine, a pipe that never ends among
+    // them. A few paths at most, so that one input stays well under
     // a second.
     if (line.options.paths.size() > 3) {
         return 0;
@@ -95,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cli::CommandLine run = line;
     run.options.image.reset();
     run.options.chart.reset();
+    run.options.horizon.reset();
     const int status = cli::RunCommandLine(run, nowhere, nowhere);
     switch (line.action) {
         case cli::CommandAction::Help:

@@ -3,13 +3,19 @@
 
 #include <cstdio>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 
 #include "gui/panorama_view.h"
+#include "gui/view_menu.h"
 #include "main_window_fixture.h"
 #include "platform/time_zone.h"
+#include "sky/angles.h"
+#include "sky/calendar.h"
+#include "sky/horizon_profile.h"
 #include "support/command_line.h"
 
 namespace tavrino::gui {
@@ -29,7 +35,8 @@ protected:
     }
     QString summary() const {
         const auto* bar = window->findChild<QStatusBar*>();
-        return bar && bar->isVisible() ? bar->currentMessage() : QString();
+        const auto* text = window->findChild<QLabel*>(QStringLiteral("daySummaryText"));
+        return bar && bar->isVisible() && text ? text->text() : QString();
     }
 
     std::unique_ptr<MainWindow> window;
@@ -112,6 +119,133 @@ TEST_F(DaySummaryTest, SunriseAndSunsetAreThoseOfTheEventsTable) {
     EXPECT_TRUE(summary().contains(QStringLiteral(", day length ")));
 }
 
+// "HH:MM:SS" after the words in the text, as seconds of the day; -1 when missing.
+int secondsAfter(const QString& text, const QString& words) {
+    const qsizetype at = text.indexOf(words);
+    if (at < 0) {
+        return -1;
+    }
+    const QTime t = QTime::fromString(text.mid(at + words.size(), 8), QStringLiteral("HH:mm:ss"));
+    return t.isValid() ? t.msecsSinceStartOfDay() / 1000 : -1;
+}
+
+// With a horizon profile, the first and last direct sun and its hours: checked against a walk of
+// the day ten seconds a step, asking the in-view rule at each (Vienna, its local day in summer).
+TEST_F(DaySummaryTest, WithAProfileTheDirectSunIsThatOfAWalkThroughTheDay) {
+    struct Case {
+        const char* name;
+        const char* profile;
+    };
+    const Case cases[] = {
+        {"AWallInTheEast", "0 2\n70 2\n70 30\n100 30\n100 2\n"},
+        {"HillsAllRound", "0 4.5\n45 8\n90 12.5\n135 20\n180 6\n225 3.5\n270 0\n315 -1.5\n"},
+    };
+    action(window.get(), "mVSummary")->trigger();
+    auto* zones = child<PanoramaView>(window.get(), "Picture2");
+    const window::ReadoutZone vienna = platform::timeZoneNamed(QStringLiteral("Europe/Vienna"));
+    zones->setZone(vienna);
+    draw("20240621");
+    const auto& header = window->form().drawnPaths().paths().back().header;
+    const int oneLine = window->height();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
+        put(file, QByteArray(c.profile));
+        window->viewMenu().loadSkyline(file);
+        const sky::HorizonProfile* profile = window->viewMenu().skyline().profile();
+        ASSERT_NE(profile, nullptr);
+        const QString text = summary();
+        std::printf("%s\n", qPrintable(text));
+        // The direct sun on a second line: the window grows by it, and the bar fits it all.
+        EXPECT_EQ(text.count(u'\n'), 1);
+        const auto* bar = window->findChild<QStatusBar*>();
+        EXPECT_GT(window->height(), oneLine);
+        EXPECT_EQ(window->height(),
+                  window->centralWidget()->height() + window->menuBar()->height() + bar->height());
+        const auto* label = window->findChild<QLabel*>(QStringLiteral("daySummaryText"));
+        EXPECT_LE(label->sizeHint().width(), bar->width()) << "cut off at the right";
+
+        // 2024-06-20 22:00 UT to 2024-06-21 22:00 UT, the day on Vienna's summer clock.
+        constexpr int kStep = 10;
+        const double dayStart = header.midnight - 2.0 / 24;
+        int first = -1;
+        int last = -1;
+        int inView = 0;
+        for (int s = 0; s < 86400; s += kStep) {
+            const double d = dayStart + s / 86400.0;
+            const sky::SkyPoint sun =
+                sky::SunAzAlt(d, header.latitude * sky::Rads, header.longitude * sky::Rads);
+            if (sky::SunInView(*profile, sun)) {
+                first = first < 0 ? s : first;
+                last = s;
+                ++inView;
+            }
+        }
+        ASSERT_GT(inView, 0);
+        EXPECT_NEAR(secondsAfter(text, QStringLiteral("first direct sun ")), first, kStep + 1);
+        EXPECT_NEAR(secondsAfter(text, QStringLiteral("last direct sun ")), last, kStep + 1);
+        const qsizetype at = text.indexOf(QStringLiteral(", direct sun "));
+        ASSERT_GE(at, 0) << text.toStdString();
+        const QStringList hm = text.mid(at + 13).split(u' ');  // "13 h 42 min"
+        ASSERT_GE(hm.size(), 3);
+        EXPECT_NEAR(hm[0].toInt() * 60 + hm[2].toInt(), inView * kStep / 60.0, 1.5);
+        // The sunrise and sunset before it are those of the day without a profile.
+        EXPECT_TRUE(text.contains(QStringLiteral("sunrise ") +
+                                  eventTime("20240621", "Europe/Vienna", "sunrise")));
+    }
+
+    put(dir.filePath(QStringLiteral("walls.txt")), "0 80\n");
+    window->viewMenu().loadSkyline(dir.filePath(QStringLiteral("walls.txt")));
+    EXPECT_TRUE(summary().endsWith(QStringLiteral("\nno direct sun"))) << summary().toStdString();
+    action(window.get(), "mVNoHorizon")->trigger();
+    EXPECT_FALSE(summary().contains(QStringLiteral("direct sun")));
+    EXPECT_EQ(window->height(), oneLine);
+    EXPECT_TRUE(summary().contains(QStringLiteral("day length")));
+}
+
+// The same day by tavrino-path --sun-hours --horizon: the first and last sun on the zone's clock
+// and the minutes of direct sun, as the summary words them.
+TEST_F(DaySummaryTest, WithAProfileTheDirectSunIsThatOfTheSunHoursTable) {
+    const QString file = dir.filePath(QStringLiteral("wall.txt"));
+    put(file, "0 2\n70 2\n70 30\n100 30\n100 2\n240 2\n240 20\n260 20\n260 2\n");
+    action(window.get(), "mVSummary")->trigger();
+    child<PanoramaView>(window.get(), "Picture2")
+        ->setZone(platform::timeZoneNamed(QStringLiteral("Europe/Vienna")));
+    window->viewMenu().loadSkyline(file);
+    for (const char* date : {"20240621", "20241221", "20240331"}) {  // the last one 23 hours
+        SCOPED_TRACE(date);
+        draw(date);
+        const QString text = summary();
+        std::printf("%s\n", qPrintable(text));
+        const Outcome o =
+            runInProcess(QStringList{QStringLiteral("--sun-hours"), QStringLiteral("--horizon"),
+                                     file, QStringLiteral("--tz"), QStringLiteral("Europe/Vienna"),
+                                     QStringLiteral("--date"), QString::fromLatin1(date)});
+        ASSERT_EQ(o.status, 0) << o.err;
+        const QStringList rows = QString::fromStdString(o.out).trimmed().split(u'\n');
+        ASSERT_EQ(rows.size(), 2) << o.out;
+        const QStringList names = rows[0].split(u',');
+        const QStringList cells = rows[1].split(u',');
+        const auto cell = [&](const char* name) {
+            return cells.value(names.indexOf(QString::fromLatin1(name)));
+        };
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("first direct sun ") + cell("first_sun_local").mid(11, 8)))
+            << text.toStdString() << "\n"
+            << o.out;
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("last direct sun ") + cell("last_sun_local").mid(11, 8)))
+            << text.toStdString() << "\n"
+            << o.out;
+        const qsizetype at = text.indexOf(QStringLiteral(", direct sun "));
+        ASSERT_GE(at, 0);
+        const QStringList hm = text.mid(at + 13).split(u' ');  // "13 h 42 min"
+        ASSERT_GE(hm.size(), 3);
+        EXPECT_NEAR(hm[0].toInt() * 60 + hm[2].toInt(), cell("direct_sun_minutes").toDouble(),
+                    0.55);
+    }
+}
+
 // The window's own runtime, with the file for Save Image As given at once.
 class SavingRuntime : public QtRuntime {
 public:
@@ -136,7 +270,10 @@ TEST_F(DaySummaryTest, SaveImageAsWritesTheSameBytesWithEveryViewChoiceOn) {
     action(window.get(), "mVSummary")->trigger();
     child<PanoramaView>(window.get(), "Picture2")
         ->setZone(platform::timeZoneNamed(QStringLiteral("Europe/Vienna")));
-    ASSERT_FALSE(summary().isEmpty());
+    put(dir.filePath(QStringLiteral("hill.txt")), "0 2\n90 25\n180 2\n");
+    window->viewMenu().loadSkyline(dir.filePath(QStringLiteral("hill.txt")));
+    ASSERT_NE(child<PanoramaView>(window.get(), "Picture2")->skyline(), nullptr);
+    ASSERT_TRUE(summary().contains(QStringLiteral("direct sun")));
     runtime.saveAs = dir.path() + QStringLiteral("/viewed.bmp");
     action(window.get(), "mFSave")->trigger();
 

@@ -110,5 +110,40 @@ TEST_F(NearestDiscTest, ReadoutHasTheTimeOnASecondLine) {
     EXPECT_EQ(ReadoutAt({}, {450, 150}), QString::fromUtf8("Azimuth 270.0° (W), altitude 0.0°"));
 }
 
+// With a skyline, a last line tells whether the disc under the pointer is in view by the sun's
+// rule (its upper limb above the skyline, refraction included), or without a disc whether the
+// point itself lies above the skyline.
+TEST_F(NearestDiscTest, WithASkylineTheLastLineTellsWhetherItIsInView) {
+    // A wall 30 degrees high from east to south, level elsewhere.
+    const sky::HorizonProfile wall({{0, 0}, {90, 0}, {90, 30}, {180, 30}, {180, 0}});
+    const sky::HorizonProfile high(50);
+    const struct {
+        const char* name;
+        const sky::HorizonProfile& profile;
+        QPointF point;
+        const char* lastLine;
+    } cases[] = {
+        {"PointBehindTheWall", wall, {225, 111}, "behind the horizon profile"},
+        {"PointAboveTheWall", wall, {225, 90}, "in view"},
+        {"PointAboveTheLevelPart", wall, {500, 140}, "in view"},
+        {"PointJustBelowTheLevelPart", wall, {500, 151}, "behind the horizon profile"},
+        // The disc on the horizon shows its upper limb over a level skyline, though the point
+        // under the pointer, a pixel below its centre, lies below it.
+        {"DiscOnTheLevelHorizon", wall, {450, 152}, "sun in view"},
+        {"DiscOnTheWallsEdgeIsAboveIt", wall, {300, 75}, "sun in view"},
+        {"DiscBehindAHighSkyline", high, {300, 75}, "sun behind the horizon profile"},
+        {"PointBehindAHighSkyline", high, {10, 100}, "behind the horizon profile"},
+        {"PointNearTheZenithOverAHighSkyline", high, {10, 10}, "in view"},
+    };
+    for (const auto& c : cases) {
+        const QStringList lines = ReadoutAt(paths, c.point, std::nullopt, &c.profile).split(u'\n');
+        EXPECT_EQ(lines.back(), QString::fromLatin1(c.lastLine)) << c.name;
+        EXPECT_EQ(lines.size(), QString::fromLatin1(c.lastLine).startsWith(u's') ? 3 : 2) << c.name;
+    }
+    // Without one, nothing is added.
+    EXPECT_EQ(ReadoutAt(paths, {225, 111}, std::nullopt, nullptr),
+              QString::fromUtf8("Azimuth 135.0° (SE), altitude 23.4°"));
+}
+
 }  // namespace
 }  // namespace tavrino::window

@@ -1,0 +1,85 @@
+#include "chart/chart_skyline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "sky/angles.h"
+
+namespace tavrino::chart {
+namespace {
+
+// The skyline walking east from azimuth 0 to 360 as (azimuth, elevation) in degrees: the
+// profile's points, the elevation at north at both ends. A wall at north itself starts the walk
+// on its east side and ends it on its west side.
+std::vector<sky::HorizonPoint> skylineWalk(const sky::HorizonProfile& profile) {
+    const std::vector<sky::HorizonPoint>& points = profile.points();
+    std::vector<sky::HorizonPoint> walk;
+    const auto firstAfterNorth = std::find_if(
+        points.begin(), points.end(), [](const sky::HorizonPoint& p) { return p.azimuthDeg > 0; });
+    if (firstAfterNorth == points.begin()) {
+        const double north = profile.elevationAt(0);
+        walk.push_back({0, north});
+        walk.insert(walk.end(), firstAfterNorth, points.end());
+        walk.push_back({360, north});
+        return walk;
+    }
+    // Points at north: the last one is what the walk starts from, the first what it ends at.
+    walk.push_back({0, std::prev(firstAfterNorth)->elevationDeg});
+    walk.insert(walk.end(), firstAfterNorth, points.end());
+    walk.push_back({360, points.front().elevationDeg});
+    return walk;
+}
+
+// The walk in steps of at most a degree of azimuth, for a projection that bends straight pieces.
+std::vector<sky::HorizonPoint> finely(const std::vector<sky::HorizonPoint>& walk) {
+    std::vector<sky::HorizonPoint> fine;
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        if (i > 0) {
+            const sky::HorizonPoint& a = walk[i - 1];
+            const sky::HorizonPoint& b = walk[i];
+            const int pieces = static_cast<int>(std::ceil(b.azimuthDeg - a.azimuthDeg));
+            for (int k = 1; k < pieces; ++k) {
+                const double t = static_cast<double>(k) / pieces;
+                fine.push_back({a.azimuthDeg + t * (b.azimuthDeg - a.azimuthDeg),
+                                a.elevationDeg + t * (b.elevationDeg - a.elevationDeg)});
+            }
+        }
+        fine.push_back(walk[i]);
+    }
+    return fine;
+}
+
+}  // namespace
+
+QPolygonF SkylinePolygon(const sky::HorizonProfile& profile, const ChartLayout& layout) {
+    QPolygonF polygon;
+    const std::vector<sky::HorizonPoint> walk = skylineWalk(profile);
+    if (std::none_of(walk.begin(), walk.end(), [&](const sky::HorizonPoint& p) {
+            return p.elevationDeg > layout.minAltitudeDeg;
+        })) {
+        return polygon;
+    }
+    if (!layout.round()) {
+        for (const sky::HorizonPoint& p : walk) {
+            polygon << layout.at(p.azimuthDeg, p.elevationDeg);
+        }
+        polygon << layout.at(360, layout.minAltitudeDeg) << layout.at(0, layout.minAltitudeDeg);
+        return polygon;
+    }
+    for (const sky::HorizonPoint& p : finely(walk)) {
+        polygon << layout.at(p.azimuthDeg, std::max(p.elevationDeg, 0.0));
+    }
+    // Back round the horizon's circle, west to east reversed, a degree at a time.
+    for (int az = 360; az >= 0; --az) {
+        polygon << layout.at(az, 0);
+    }
+    return polygon;
+}
+
+bool IsBehindSkyline(const sky::HorizonProfile& profile, const ChartStep& step) {
+    return !sky::SunInView(profile,
+                           {step.azimuthDeg * sky::kRadPerDeg, step.altitudeDeg * sky::kRadPerDeg});
+}
+
+}  // namespace tavrino::chart

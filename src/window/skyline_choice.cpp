@@ -1,0 +1,48 @@
+#include "window/skyline_choice.h"
+
+#include <QFileInfo>
+
+#include "platform/horizon_file.h"
+#include "window/messages.h"
+
+namespace tavrino::window {
+
+bool SkylineChoice::load(platform::Runtime& runtime, const QString& path) {
+    const platform::SkylineFile file = platform::ReadSkylineFile(path);
+    if (!file.ok()) {
+        ShowError(runtime, file.error);
+        return false;
+    }
+    std::vector<sky::HorizonPoint> points;
+    points.reserve(file.points.size());
+    for (const platform::SkylinePoint& p : file.points) {
+        points.push_back({p.azimuthDeg, p.elevationDeg});
+    }
+    profile_.emplace(std::move(points));
+    path_ = path;
+    return true;
+}
+
+bool SkylineChoice::restore(platform::Runtime& runtime, const QString& path) {
+    clear();
+    // exists() follows links: a link whose file has gone counts as gone.
+    if (!QFileInfo::exists(path)) {
+        ShowError(runtime, SkylineGoneText(path));
+        return false;
+    }
+    return load(runtime, path);
+}
+
+void SkylineChoice::clear() {
+    profile_.reset();
+    path_.clear();
+}
+
+QString SkylineGoneText(const QString& path) {
+    return QStringLiteral(
+               "The horizon profile %1 is not there any more.%2The view starts "
+               "without a horizon profile.")
+        .arg(path, platform::kCrLf);
+}
+
+}  // namespace tavrino::window

@@ -1,0 +1,295 @@
+// View > Horizon Profile on the real window: the skyline as a silhouette under the discs of the
+// shown panorama, loaded through the file dialog or by a drop, refused with one box when broken,
+// removed by View > No Horizon Profile, remembered between starts; the kept images, the saved
+// image and the settings file never see it.
+
+#include <cmath>
+
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QToolTip>
+#include <QUrl>
+
+#include "gui/panorama_view.h"
+#include "gui/view_menu.h"
+#include "main_window_fixture.h"
+#include "window/skyline_choice.h"
+
+namespace tavrino::gui {
+namespace {
+
+using namespace testing;
+
+// Level at 2 degrees, with a wall 30 degrees high from azimuth 70 to 100 (east): the discs of a
+// June morning at Vienna stand behind it.
+constexpr const char* kWall = "0 2\n70 2\n70 30\n100 30\n100 2\n";
+constexpr double kWallFrom = 70;
+constexpr double kWallTo = 100;
+
+// Answers every modal box while it lives, keeping the text of each.
+class BoxAnswerer {
+public:
+    BoxAnswerer() {
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->text());
+                box->done(QMessageBox::Ok);
+            }
+        });
+        timer_.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer timer_;
+};
+
+class HorizonProfileViewTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        window = startWindow();
+        attach();
+    }
+    void attach() {
+        view = child<PanoramaView>(window.get(), "Picture2");
+        ASSERT_NE(view, nullptr);
+    }
+    QString file(const char* name, const char* text) const {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        put(path, QByteArray(text));
+        return path;
+    }
+    void draw(const char* date) {
+        child<QLineEdit>(window.get(), "TextDate")->setText(QString::fromLatin1(date));
+        action(window.get(), "mFDraw")->trigger();
+    }
+    QImage shown() const { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    const window::SkylineChoice& skyline() const { return window->viewMenu().skyline(); }
+
+    // Drags the files over the panorama and drops them; whether the view took the drag.
+    bool drop(const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at(300, 150);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &dropped);
+        return dropped.isAccepted();
+    }
+
+    std::unique_ptr<MainWindow> window;
+    PanoramaView* view = nullptr;
+};
+
+// The row of the skyline's edge at a column of Picture2, by the profile's own elevation.
+double edgeRow(const sky::HorizonProfile& profile, int x) {
+    return 150 - profile.elevationAt((x + 0.5) * 360.0 / 600) * 600 / 360;
+}
+
+TEST_F(HorizonProfileViewTest, TheSilhouetteLiesUnderTheDiscsAndGoesWithoutATrace) {
+    draw("20240621");
+    const auto& panorama = window->form().panorama();
+    const QImage picture1 = panorama.Picture1.image().copy();
+    const QImage picture2 = panorama.Picture2.image().convertToFormat(QImage::Format_RGB32);
+    const QImage plain = shown();
+    ASSERT_EQ(plain, picture2);  // at this test's scale, one pixel of the screen per pixel
+
+    window->viewMenu().loadSkyline(file("wall.txt", kWall));
+    ASSERT_NE(view->skyline(), nullptr);
+    EXPECT_TRUE(action(window.get(), "mVNoHorizon")->isEnabled());
+    const QImage got = shown();
+    int darkened = 0;
+    int discsBehind = 0;
+    for (int x = 0; x < 600; ++x) {
+        const double azimuth = (x + 0.5) * 0.6;
+        if (std::abs(azimuth - kWallFrom) < 1.5 || std::abs(azimuth - kWallTo) < 1.5) {
+            continue;  // the wall's sides, drawn anti-aliased
+        }
+        const double edge = edgeRow(*view->skyline(), x);
+        for (int y = 0; y < 300; ++y) {
+            const QRgb before = plain.pixel(x, y);
+            const QRgb after = got.pixel(x, y);
+            if (before == kWhite) {
+                ASSERT_EQ(after, kWhite) << "a disc covered at " << x << "," << y;
+                discsBehind += y > edge + 2;
+            } else if (y < edge - 2) {
+                ASSERT_EQ(after, before) << "the sky changed at " << x << "," << y;
+            } else if (y > edge + 2) {
+                ASSERT_NE(after, before) << "no silhouette at " << x << "," << y;
+                // Dark: an earth colour, red over green over blue, far from the sun's white.
+                ASSERT_LT(qRed(after), 160);
+                ASSERT_GE(qRed(after), qBlue(after));
+                ++darkened;
+            }
+        }
+    }
+    EXPECT_GT(darkened, 600 * 100);
+    EXPECT_GT(discsBehind, 20);  // the morning discs behind the wall stay white
+    EXPECT_EQ(panorama.Picture1.image(), picture1);
+    EXPECT_EQ(panorama.Picture2.image().convertToFormat(QImage::Format_RGB32), picture2);
+
+    action(window.get(), "mVNoHorizon")->trigger();
+    EXPECT_EQ(view->skyline(), nullptr);
+    EXPECT_FALSE(action(window.get(), "mVNoHorizon")->isEnabled());
+    EXPECT_EQ(shown(), plain);
+    EXPECT_EQ(panorama.Picture1.image(), picture1);
+}
+
+TEST_F(HorizonProfileViewTest, ABrokenFileGetsOneBoxAndThePreviousProfileStays) {
+    draw("20240621");
+    const QString good = file("wall.txt", kWall);
+    window->viewMenu().loadSkyline(good);
+    const sky::HorizonProfile* before = view->skyline();
+    ASSERT_NE(before, nullptr);
+    const QImage withWall = shown();
+
+    const QString broken = file("broken.csv", "0 2\n90 2\n180 two\n");
+    BoxAnswerer boxes;
+    window->viewMenu().loadSkyline(broken);
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].startsWith(broken + QStringLiteral(":3: ")))
+        << boxes.texts[0].toStdString();
+    EXPECT_EQ(view->skyline(), before);
+    EXPECT_EQ(skyline().path(), good);
+    EXPECT_EQ(shown(), withWall);
+}
+
+TEST_F(HorizonProfileViewTest, ADroppedFileLoadsAsTheMenusDoes) {
+    const QString wall = file("wall.txt", kWall);
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(wall)}));
+    ASSERT_NE(view->skyline(), nullptr);
+    EXPECT_EQ(skyline().path(), wall);
+    EXPECT_DOUBLE_EQ(view->skyline()->elevationAt(85), 30);
+
+    // Two files, or something that is not a file, are not taken.
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(wall), QUrl::fromLocalFile(wall)}));
+    EXPECT_FALSE(drop({QUrl(QStringLiteral("https://example.org/wall.txt"))}));
+
+    // A broken file dropped: its box, and the wall stays.
+    BoxAnswerer boxes;
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(file("bad.txt", "north 2\n"))}));
+    EXPECT_EQ(boxes.texts.size(), 1);
+    EXPECT_EQ(skyline().path(), wall);
+}
+
+TEST_F(HorizonProfileViewTest, TheFileDialogOffersEachFormatAndLoadsTheChosenFile) {
+    const QString wall = file("wall.json", R"({"outputs": {"horizon_profile": [)"
+                                           R"({"A": -180, "H_hor": 2}, {"A": -90, "H_hor": 30},)"
+                                           R"({"A": 0, "H_hor": 2}]}})");
+    QStringList filters;
+    QString title;
+    auto guard = answerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        dialog->selectFile(wall);
+        static_cast<QDialog*>(dialog)->accept();  // as its Open button does
+    });
+    action(window.get(), "mVHorizon")->trigger();
+    EXPECT_EQ(title, QStringLiteral("Horizon Profile"));
+    ASSERT_EQ(filters.size(), 5);
+    EXPECT_TRUE(filters[0].contains(QStringLiteral("*.txt *.csv *.json")));
+    EXPECT_EQ(filters.back(), QStringLiteral("All files (*)"));
+    ASSERT_NE(view->skyline(), nullptr);
+    EXPECT_EQ(skyline().path(), wall);
+    // PVGIS counts from south, west positive: -90 is east.
+    EXPECT_DOUBLE_EQ(view->skyline()->elevationAt(90), 30);
+}
+
+TEST_F(HorizonProfileViewTest, TheTooltipTellsWhetherTheDiscUnderThePointerIsInView) {
+    draw("20240621");
+    action(window.get(), "mVGrid")->trigger();
+    window->viewMenu().loadSkyline(file("wall.txt", kWall));
+    const auto tooltipAt = [this](QPoint point) {
+        QHelpEvent help(QEvent::ToolTip, point, view->mapToGlobal(point));
+        QApplication::sendEvent(view, &help);
+        return QToolTip::text();
+    };
+    // 05:00 UT: the sun at azimuth 73, behind the wall; 12:00 UT high in the south.
+    const auto centreAt = [this](int hour) {
+        const auto& path = window->form().drawnPaths().paths().back();
+        const auto c = drawing::DiscCentreOn(600, 300, path.steps.at(hour).position);
+        return QPointF(c.x, c.y).toPoint();
+    };
+    EXPECT_TRUE(tooltipAt(centreAt(5)).endsWith(QStringLiteral("\nsun behind the horizon profile")))
+        << tooltipAt(centreAt(5)).toStdString();
+    EXPECT_TRUE(tooltipAt(centreAt(12)).endsWith(QStringLiteral("\nsun in view")));
+    EXPECT_TRUE(
+        tooltipAt(QPoint(140, 140)).endsWith(QStringLiteral("\nbehind the horizon profile")));
+
+    action(window.get(), "mVNoHorizon")->trigger();
+    EXPECT_FALSE(tooltipAt(centreAt(5)).contains(QStringLiteral("horizon profile")));
+}
+
+TEST_F(HorizonProfileViewTest, ARestartRestoresTheProfileAndAFileGoneSinceIsNamedOnce) {
+    const QString wall = file("wall.txt", kWall);
+    window->viewMenu().loadSkyline(wall);
+    window.reset();
+    window = startWindow();
+    attach();
+    ASSERT_NE(view->skyline(), nullptr);
+    EXPECT_EQ(skyline().path(), wall);
+    window.reset();
+
+    ASSERT_TRUE(QFile::remove(wall));
+    {
+        BoxAnswerer boxes;
+        window = startWindow();
+        attach();
+        ASSERT_EQ(boxes.texts.size(), 1);
+        // The box shows the message's CR LF as a line break.
+        EXPECT_EQ(boxes.texts[0].toStdString(), window::SkylineGoneText(wall)
+                                                    .replace(platform::kCrLf, QStringLiteral("\n"))
+                                                    .toStdString());
+        EXPECT_EQ(view->skyline(), nullptr);
+        window.reset();
+    }
+    // Forgotten: the next start says nothing.
+    BoxAnswerer boxes;
+    window = startWindow();
+    attach();
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_EQ(view->skyline(), nullptr);
+    window.reset();
+    EXPECT_EQ(bytesOf(dir.path() + QStringLiteral("/Tavrino.INI")), kDefaultIni);
+}
+
+TEST_F(HorizonProfileViewTest, AltVThenHOrNReachesTheItems) {
+    QMenu* mV = child<QMenu>(window.get(), "mV");
+    ASSERT_NE(mV, nullptr);
+    const auto openView = [&] {
+        QTest::keyClick(window.get(), Qt::Key_V, Qt::AltModifier);
+        return QTest::qWaitFor([mV] { return mV->isVisible(); }, 2000);
+    };
+    QString opened;
+    {
+        auto guard = answerNextModal([&](QWidget* modal) {
+            opened = modal->objectName();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(openView());
+        QTest::keyClick(mV, Qt::Key_H);
+        EXPECT_EQ(opened, QStringLiteral("skylineDialog"));
+    }
+    window->viewMenu().loadSkyline(file("wall.txt", kWall));
+    ASSERT_NE(view->skyline(), nullptr);
+    window->activateWindow();  // back from the dialog
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(openView());
+    QTest::keyClick(mV, Qt::Key_N);
+    EXPECT_EQ(view->skyline(), nullptr);
+}
+
+}  // namespace
+}  // namespace tavrino::gui

@@ -1,0 +1,101 @@
+// View > Horizon Profile's loading on a scripted runtime: a file that cannot be used gets one box
+// naming FILE:LINE, and the skyline in use before stays; at a start, a remembered file gone
+// since gets a box naming it, and the view starts without a skyline.
+
+#include "window/skyline_choice.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "support/fake_runtime.h"
+#include "support/files.h"
+
+namespace tavrino::window {
+namespace {
+
+using testing::FakeRuntime;
+
+class SkylineChoiceTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString file(const char* name, const char* text) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        testing::put(path, QByteArray(text));
+        return path;
+    }
+
+    QTemporaryDir dir;
+    FakeRuntime runtime;
+    SkylineChoice choice;
+};
+
+TEST_F(SkylineChoiceTest, AGoodFileIsLoadedAsItsSkyline) {
+    const QString path = file("hill.txt", "0 2\n90 25\n180 2\n");
+    ASSERT_TRUE(choice.load(runtime, path));
+    ASSERT_NE(choice.profile(), nullptr);
+    EXPECT_EQ(choice.path(), path);
+    EXPECT_DOUBLE_EQ(choice.profile()->elevationAt(45), 13.5);
+    EXPECT_DOUBLE_EQ(choice.profile()->elevationAt(270), 2);
+    EXPECT_TRUE(runtime.boxes.empty());
+
+    choice.clear();
+    EXPECT_EQ(choice.profile(), nullptr);
+    EXPECT_TRUE(choice.path().isEmpty());
+}
+
+TEST_F(SkylineChoiceTest, ABrokenFileGetsOneBoxAndThePreviousSkylineStays) {
+    const QString good = file("good.txt", "0 5\n");
+    const struct {
+        const char* name;
+        QString path;
+        QString said;  // in the box
+    } cases[] = {
+        {"NotANumber", file("word.txt", "0 2\n90 high\n"), QStringLiteral("word.txt:2: ")},
+        {"TooHigh", file("steep.txt", "0 2\n\n90 95\n"), QStringLiteral("steep.txt:3: ")},
+        {"NoPoint", file("empty.txt", "# nothing here\n"), QStringLiteral("empty.txt")},
+        {"AFolder", dir.path(), dir.path() + QStringLiteral(": ")},
+        {"Missing", dir.filePath(QStringLiteral("none.txt")), QStringLiteral("none.txt: ")},
+    };
+    ASSERT_TRUE(choice.load(runtime, good));
+    const sky::HorizonProfile* before = choice.profile();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtime.boxes.clear();
+        runtime.beeps = 0;
+        EXPECT_FALSE(choice.load(runtime, c.path));
+        ASSERT_EQ(runtime.boxes.size(), 1u);
+        EXPECT_TRUE(runtime.boxes[0].prompt.contains(c.said))
+            << runtime.boxes[0].prompt.toStdString();
+        EXPECT_EQ(runtime.boxes[0].title, QStringLiteral("Error"));
+        EXPECT_EQ(runtime.beeps, 1);
+        EXPECT_EQ(choice.profile(), before);
+        EXPECT_EQ(choice.path(), good);
+        EXPECT_DOUBLE_EQ(choice.profile()->elevationAt(123), 5);
+    }
+}
+
+TEST_F(SkylineChoiceTest, AtAStartAFileGoneSinceIsNamedAndTheViewHasNoSkyline) {
+    const QString gone = dir.filePath(QStringLiteral("gone.txt"));
+    ASSERT_TRUE(choice.load(runtime, file("other.txt", "0 5\n")));
+    EXPECT_FALSE(choice.restore(runtime, gone));
+    ASSERT_EQ(runtime.boxes.size(), 1u);
+    EXPECT_EQ(runtime.boxes[0].prompt, SkylineGoneText(gone));
+    EXPECT_TRUE(runtime.boxes[0].prompt.contains(gone));
+    EXPECT_EQ(choice.profile(), nullptr);
+
+    // Broken since: the reader's own box, and no skyline either.
+    runtime.boxes.clear();
+    EXPECT_FALSE(choice.restore(runtime, file("broken.txt", "0 x\n")));
+    ASSERT_EQ(runtime.boxes.size(), 1u);
+    EXPECT_TRUE(runtime.boxes[0].prompt.contains(QStringLiteral("broken.txt:1: ")));
+    EXPECT_EQ(choice.profile(), nullptr);
+
+    runtime.boxes.clear();
+    EXPECT_TRUE(choice.restore(runtime, file("there.txt", "0 5\n")));
+    EXPECT_TRUE(runtime.boxes.empty());
+    EXPECT_NE(choice.profile(), nullptr);
+}
+
+}  // namespace
+}  // namespace tavrino::window
