@@ -182,9 +182,21 @@ void BM_LargestChartSvg(benchmark::State& state) {
         std::fclose(f);
     }
 }
+
+// The architects' chart: the monthly stereographic chart with hour lines in standard time (PNG),
+// against the panorama chart of the same command without them (BM_MonthlyChartPng).
+void BM_MonthlyStereographicHourLinesPng(benchmark::State& state) {
+    std::vector<std::string> args = kMonthly;
+    args.insert(args.end(), {"--projection", "stereographic", "--hour-lines"});
+    runProcess(state, withOutput(args, "--chart", "monthly-hour-lines.png"), "/dev/null");
+}
 BENCHMARK(BM_MonthlyImageBmp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_MonthlyChartPng)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_MonthlyChartSvg)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_MonthlyStereographicHourLinesPng)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 BENCHMARK(BM_LargestImageBmp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_LargestChartPng)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_LargestChartSvg)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);

@@ -47,6 +47,24 @@ enum class ChartLook {
     Overlay,
 };
 
+// The clock a chart's hours keep: the hour labels beside the dots, the hour lines, the footnote.
+enum class ChartTime {
+    // options.zone's time as its clocks show it, daylight saving time included (UT without one).
+    Zone,
+    // options.zone's standard time: its offset without daylight saving time, as printed sun
+    // charts keep it, so that a dot sits on the hour line of its hour in summer too.
+    Standard,
+    // The place's apparent solar time: noon when the sun crosses the meridian.
+    Solar,
+};
+
+// A line across the chart joining the sun's positions at one time of the chart's clock through
+// a year (sky/hour_lines.h), labelled with its hour at its highest point.
+struct ChartHourLine {
+    int hour = 0;                  // 0 to 23
+    std::vector<ChartStep> steps;  // in date order
+};
+
 struct ChartOptions {
     ChartRange range = ChartRange::WholeSky;
     // Panorama: today's chart, the sky unrolled. Polar and Stereographic: the sky above the
@@ -54,7 +72,9 @@ struct ChartOptions {
     // whatever range says.
     sky::Projection projection = sky::Projection::Panorama;
     ChartLook look = ChartLook::Paper;
-    QTimeZone zone = QTimeZone::utc();  // the time the hour labels are in
+    QTimeZone zone = QTimeZone::utc();     // the zone of the hours' clock
+    ChartTime time = ChartTime::Zone;      // the hours' clock
+    std::vector<ChartHourLine> hourLines;  // drawn under the paths; none by default
     bool lines = true;  // the paths' lines and dots; off for hour labels alone over drawn discs
     // The skyline seen from the paths' place: drawn as a silhouette over the grid and under the
     // paths, and the dots of a sun hidden behind it hollow. Nothing without it.

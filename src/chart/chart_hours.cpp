@@ -6,10 +6,10 @@
 #include <QFontMetricsF>
 #include <QRectF>
 
+#include "chart/chart_clock.h"
 #include "chart/chart_labels.h"
 #include "chart/chart_paths.h"
 #include "chart/placed_rects.h"
-#include "platform/time_zone.h"
 
 namespace tavrino::chart {
 namespace {
@@ -41,22 +41,22 @@ QString hourText(qint64 local, bool withMinutes) {
 
 // The steps of a path that get an hour label, with their texts.
 std::vector<std::pair<const ChartStep*, QString>> labelledSteps(const ChartPath& path,
-                                                                platform::ZoneOffsets& offsets,
-                                                                bool universal) {
-    const auto localOf = [&](const ChartStep& step) {
-        return step.utSeconds + (universal ? 0 : offsets.offsetAt(step.utSeconds));
-    };
-    const bool wholeHours =
-        std::any_of(path.steps.begin(), path.steps.end(),
-                    [&](const ChartStep& step) { return floorMod(localOf(step), 3600) == 0; });
-    std::vector<std::pair<const ChartStep*, QString>> out;
+                                                                ChartClock& clock) {
+    std::vector<qint64> readings;
+    readings.reserve(path.steps.size());
     for (const ChartStep& step : path.steps) {
-        const qint64 local = localOf(step);
+        readings.push_back(clock.readingAt(path, step));
+    }
+    const bool wholeHours = std::any_of(readings.begin(), readings.end(),
+                                        [](qint64 local) { return floorMod(local, 3600) == 0; });
+    std::vector<std::pair<const ChartStep*, QString>> out;
+    for (std::size_t i = 0; i < path.steps.size(); ++i) {
+        const ChartStep& step = path.steps[i];
         const bool labelled =
-            wholeHours ? floorMod(local, 3600) == 0
+            wholeHours ? floorMod(readings[i], 3600) == 0
                        : floorMod(step.utSeconds - path.steps.front().utSeconds, 3600) == 0;
         if (labelled) {
-            out.emplace_back(&step, hourText(local, !wholeHours));
+            out.emplace_back(&step, hourText(readings[i], !wholeHours));
         }
     }
     return out;
@@ -71,14 +71,13 @@ std::vector<HourLabel> PlaceHourLabels(const std::vector<ChartPath>& paths,
     const QFontMetricsF metrics(layout.hourFont);
     const double height = metrics.ascent() + metrics.descent();
     const double gap = DotRadius(layout) + 1.5 * layout.unit;
-    platform::ZoneOffsets offsets(options.zone);
-    const bool universal = options.zone == QTimeZone::utc();
+    ChartClock clock(options);
 
     for (const ChartPath& path : paths) {
         if (path.steps.size() > kMaxDottedSteps) {
             continue;
         }
-        for (const auto& [step, text] : labelledSteps(path, offsets, universal)) {
+        for (const auto& [step, text] : labelledSteps(path, clock)) {
             if (!IsShown(*step, layout)) {
                 continue;
             }

@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include "chart/chart_bands.h"
+#include "chart/chart_hour_lines.h"
 #include "chart/chart_painter.h"
 #include "chart/chart_paths.h"
 #include "sky/angles.h"
@@ -153,6 +154,46 @@ PlacedRects dotRects(const std::vector<ChartPath>& paths, const ChartLayout& l,
     return dots;
 }
 
+// Each hour line's hour at its highest point: above it, beside or below it; where that is taken,
+// the same a week, a fortnight or a month of the line's days on either side.
+std::vector<PlacedText> placeHourLineLabels(const std::vector<ChartHourLine>& lines,
+                                            const ChartLayout& l, PlacedRects& labels,
+                                            const PlacedRects& dots) {
+    std::vector<PlacedText> out;
+    const QFontMetricsF m(l.hourFont);
+    const double h = m.ascent() + m.descent();
+    const double gap = 2 * l.unit + 1;
+    for (const ChartHourLine& line : lines) {
+        if (line.steps.empty()) {
+            continue;
+        }
+        const QString text = QString::number(line.hour);
+        const double w = m.horizontalAdvance(text);
+        const auto highest = static_cast<std::ptrdiff_t>(&HighestStep(line) - line.steps.data());
+        const auto count = static_cast<std::ptrdiff_t>(line.steps.size());
+        std::vector<PlacedText> candidates;
+        for (const std::ptrdiff_t offset : {0, -7, 7, -14, 14, -30, 30}) {
+            const ChartStep& step = line.steps[static_cast<std::size_t>(
+                std::clamp<std::ptrdiff_t>(highest + offset, 0, count - 1))];
+            if (!IsShown(step, l)) {
+                continue;
+            }
+            const QPointF p = l.at(step.azimuthDeg, step.altitudeDeg);
+            const QPointF corners[] = {{p.x() - w / 2, p.y() - gap - h},
+                                       {p.x() + gap, p.y() - h / 2},
+                                       {p.x() - gap - w, p.y() - h / 2},
+                                       {p.x() - w / 2, p.y() + gap}};
+            for (const QPointF& corner : corners) {
+                candidates.push_back(placedAt(l.hourFont, corner, text));
+            }
+        }
+        if (auto label = firstClear(candidates, l, labels, dots)) {
+            out.push_back(*label);
+        }
+    }
+    return out;
+}
+
 // The labels of a round chart: every 15 degrees of azimuth around the outside of the horizon's
 // circle (the compass point with its degrees every 45), and the altitude of each ring beside the
 // south line.
@@ -232,11 +273,12 @@ ChartLabels PlaceLabels(const std::vector<ChartPath>& paths, const ChartLayout& 
     for (const PlacedText& axis : labels.axis) {
         taken.add(axis.box);
     }
+    const PlacedRects dots = dotRects(paths, layout, options);
+    labels.lineHours = placeHourLineLabels(options.hourLines, layout, taken, dots);
     labels.hours = PlaceHourLabels(paths, layout, options, taken);
     if (options.look != ChartLook::Paper) {
         return labels;
     }
-    const PlacedRects dots = dotRects(paths, layout, options);
     if (layout.minAltitudeDeg < 0) {
         labels.bands = placeBandNames(layout, taken, dots);
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-// Every text a chart places on or beside its plot, and where: the axes' labels, the hours, the
-// twilight bands' names and the date curves' names. Each label is placed clear of those placed
-// before it, in that order, and the bands' and curves' names clear of the dots too, so that no
-// label covers another.
+// Every text a chart places on or beside its plot, and where: the axes' labels, the hour lines'
+// hours, the hours beside the dots, the twilight bands' names and the date curves' names. Each
+// label is placed clear of those placed before it, in that order, and the bands' and curves' names
+// clear of the dots too, so that no label covers another.
 
 #include <vector>
 
@@ -27,10 +27,11 @@ struct PlacedText {
 };
 
 struct ChartLabels {
-    std::vector<PlacedText> axis;   // compass points and altitudes, in the label font
-    std::vector<HourLabel> hours;   // in the hour font
-    std::vector<PlacedText> bands;  // the twilight bands' names, in the hour font
-    std::vector<PlacedText> names;  // the date curves' names, in the hour font
+    std::vector<PlacedText> axis;       // compass points and altitudes, in the label font
+    std::vector<PlacedText> lineHours;  // the hour lines' hours, in the hour font
+    std::vector<HourLabel> hours;       // in the hour font
+    std::vector<PlacedText> bands;      // the twilight bands' names, in the hour font
+    std::vector<PlacedText> names;      // the date curves' names, in the hour font
 };
 
 // The compass points and altitudes: below and beside the plot on paper, inside its edges on

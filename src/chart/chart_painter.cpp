@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include "chart/chart_bands.h"
+#include "chart/chart_clock.h"
 #include "chart/chart_hours.h"
 #include "chart/chart_labels.h"
 #include "chart/chart_paths.h"
 #include "chart/chart_skyline.h"
-#include "platform/time_zone.h"
 #include "sky/compass.h"
 
 namespace tavrino::chart {
@@ -25,7 +24,8 @@ struct Colours {
     QColor horizon;
     QColor text;
     QColor bandText;
-    QColor earth;  // the skyline's silhouette
+    QColor earth;     // the skyline's silhouette
+    QColor hourLine;  // the hour lines and their hours
 };
 
 Colours coloursOf(ChartLook look) {
@@ -37,7 +37,8 @@ Colours coloursOf(ChartLook look) {
                 QColor(255, 255, 255, 170),
                 QColor(255, 255, 255, 220),
                 QColor(255, 255, 255, 150),
-                QColor(60, 42, 24, 150)};
+                QColor(60, 42, 24, 150),
+                QColor(255, 190, 170, 200)};
     }
     return {Qt::white,
             {QColor(0xe6, 0xeb, 0xf3), QColor(0xcd, 0xd6, 0xe6), QColor(0xb4, 0xc1, 0xd9),
@@ -46,7 +47,8 @@ Colours coloursOf(ChartLook look) {
             QColor(0x40, 0x40, 0x40),
             QColor(0x20, 0x20, 0x20),
             QColor(0x40, 0x48, 0x60),
-            QColor(0x4a, 0x36, 0x22, 140)};
+            QColor(0x4a, 0x36, 0x22, 140),
+            QColor(0xa0, 0x2c, 0x2c)};
 }
 
 enum class Align { Left, Centre, Right };
@@ -139,6 +141,21 @@ void paintSkyline(QPainter& p, const ChartLayout& l, const sky::HorizonProfile& 
     p.restore();
 }
 
+// Thin lines in a colour of their own, apart from the paths' palette.
+void paintHourLines(QPainter& p, const ChartLayout& l, const std::vector<ChartHourLine>& lines,
+                    const Colours& c) {
+    QPen pen(c.hourLine, std::max(1.0, 1.1 * l.unit));
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    for (const ChartHourLine& line : lines) {
+        for (const QPolygon& piece : PathLines(line.steps, l)) {
+            p.drawPolyline(piece);
+        }
+    }
+}
+
 void paintPaths(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>& paths,
                 const ChartOptions& options) {
     const double radius = DotRadius(l);
@@ -190,6 +207,8 @@ void paintLabels(QPainter& p, const ChartLayout& l, const ChartLabels& labels, c
     for (const HourLabel& label : labels.hours) {
         p.drawText(label.baseline, label.text);
     }
+    p.setPen(c.hourLine);
+    paintTexts(p, labels.lineHours);
     p.setPen(c.bandText);
     paintTexts(p, labels.bands);
     for (const PlacedText& name : labels.names) {
@@ -241,24 +260,6 @@ QString ProjectionNote(sky::Projection projection) {
                : QStringLiteral("Stereographic projection: north up, east right");
 }
 
-QString HoursNote(const std::vector<ChartPath>& paths, const QTimeZone& zone) {
-    if (zone == QTimeZone::utc()) {
-        return QStringLiteral("Hours: UT");
-    }
-    platform::ZoneOffsets offsets(zone);
-    std::set<int> seen;
-    for (const ChartPath& path : paths) {
-        for (const ChartStep& step : path.steps) {
-            seen.insert(offsets.offsetAt(step.utSeconds));
-        }
-    }
-    QStringList texts;
-    for (const int offset : seen) {
-        texts << platform::offsetText(offset);
-    }
-    return QStringLiteral("Hours: %1, UTC%2").arg(platform::timeZoneName(zone), texts.join(u'/'));
-}
-
 void PaintChart(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>& paths,
                 const ChartOptions& options) {
     p.save();
@@ -274,6 +275,7 @@ void PaintChart(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>&
     if (options.horizon) {
         paintSkyline(p, l, *options.horizon, c);
     }
+    paintHourLines(p, l, options.hourLines, c);
     if (options.lines) {
         paintPaths(p, l, paths, options);
     }
@@ -288,7 +290,7 @@ void PaintChart(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>&
                 : QStringLiteral("The sun's path");
         text(p, l.plot.left(), l.titleBaseline, title, Align::Left);
         p.setFont(l.labelFont);
-        text(p, l.plot.right(), l.footnoteBaseline, HoursNote(paths, options.zone), Align::Right);
+        text(p, l.plot.right(), l.footnoteBaseline, HoursNote(paths, options), Align::Right);
         if (l.round()) {
             text(p, l.plot.left(), l.footnoteBaseline, ProjectionNote(l.projection), Align::Left);
         }

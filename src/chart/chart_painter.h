@@ -23,11 +23,11 @@ namespace tavrino::chart {
 // In order: the background (paper only), the twilight bands below the horizon (civil 0 to
 // -6 degrees, nautical to -12, astronomical to -18, then night, each darker), the grid
 // (azimuth every 15 degrees, altitude every 10, the horizon stronger), the skyline's silhouette
-// when options.horizon holds one, each path's line and dots in its colour (a dot hollow where the
-// skyline hides the sun), then the labels placed by PlaceLabels (the hours beside the dots, the
-// bands' names, each date curve's name at its end, the compass and altitude labels: none
-// covering another), and on paper the title, the footnote saying which time the hours are in,
-// and the legend.
+// when options.horizon holds one, the hour lines of options.hourLines, each path's line and dots in
+// its colour (a dot hollow where the skyline hides the sun), then the labels placed by PlaceLabels
+// (the hours beside the dots, the bands' names, each date curve's name at its end, the compass and
+// altitude labels: none covering another), and on paper the title, the footnote saying which time
+// the hours are in, and the legend.
 void PaintChart(QPainter& painter, const ChartLayout& layout, const std::vector<ChartPath>& paths,
                 const ChartOptions& options);
 
@@ -49,9 +49,5 @@ QString CompassLabel(int azimuthDeg);
 // The footnote of a round chart, on the left: "Polar projection, equidistant: north up, east
 // right", "Stereographic projection: north up, east right".
 QString ProjectionNote(sky::Projection projection);
-
-// The footnote: which time the hours are in, "Hours: UT" or, with the offsets the zone has over
-// the paths' instants, "Hours: Europe/Vienna, UTC+01:00/+02:00".
-QString HoursNote(const std::vector<ChartPath>& paths, const QTimeZone& zone);
 
 }  // namespace tavrino::chart

@@ -79,11 +79,15 @@ private:
 }  // namespace
 
 std::vector<QPolygon> PathLines(const ChartPath& path, const ChartLayout& layout) {
+    return PathLines(path.steps, layout);
+}
+
+std::vector<QPolygon> PathLines(const std::vector<ChartStep>& steps, const ChartLayout& layout) {
     std::vector<QPolygon> lines;
     LineBuilder builder(layout, lines);
-    for (std::size_t i = 1; i < path.steps.size(); ++i) {
-        const Degrees a{path.steps[i - 1].azimuthDeg, path.steps[i - 1].altitudeDeg};
-        const Degrees b{path.steps[i].azimuthDeg, path.steps[i].altitudeDeg};
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        const Degrees a{steps[i - 1].azimuthDeg, steps[i - 1].altitudeDeg};
+        const Degrees b{steps[i].azimuthDeg, steps[i].altitudeDeg};
         const double jump = b.azimuth - a.azimuth;
         if (std::fabs(jump) <= 180) {
             builder.piece(a, b);

@@ -20,6 +20,9 @@ namespace tavrino::chart {
 // chart's altitudes (below the horizon on an above-horizon chart) is cut where it leaves.
 std::vector<QPolygon> PathLines(const ChartPath& path, const ChartLayout& layout);
 
+// The same for any steps in order (an hour line's).
+std::vector<QPolygon> PathLines(const std::vector<ChartStep>& steps, const ChartLayout& layout);
+
 // True when a step lies within the chart's altitudes.
 inline bool IsShown(const ChartStep& step, const ChartLayout& layout) {
     return step.altitudeDeg >= layout.minAltitudeDeg && step.altitudeDeg <= layout.maxAltitudeDeg;

@@ -8,6 +8,7 @@
 
 #include "chart/chart_adapter.h"
 #include "chart/chart_file.h"
+#include "chart/chart_hour_lines.h"
 #include "chart/chart_layout.h"
 #include "chart/sun_hours_chart.h"
 #include "cli/drawn_outputs.h"
@@ -94,8 +95,21 @@ std::optional<QString> SaveChartOfPaths(const PathOptions& options, const Checke
         chartOptions.zone = *checked.zone;
     }
     chartOptions.horizon = checked.horizon;  // the skyline as the observer sees it
-    return chart::SaveChart(*options.chart, ChartFormatOf(options), checked.chartWidth,
-                            chartPaths(options, checked), chartOptions, render);
+    // Hour lines keep one offset all year, and the dots' hours follow them so that every dot
+    // sits on the line of its hour.
+    if (options.solarTime) {
+        chartOptions.time = chart::ChartTime::Solar;
+    } else if (options.hourLines) {
+        chartOptions.time = chart::ChartTime::Standard;
+    }
+    const std::vector<chart::ChartPath> paths = chartPaths(options, checked);
+    if (options.hourLines && !paths.empty()) {
+        chartOptions.hourLines = chart::HourLinesOfChart(
+            paths, chartOptions, GeometricSun(options, checked, 0, sky::DayCount::Elapsed),
+            options.refraction);
+    }
+    return chart::SaveChart(*options.chart, ChartFormatOf(options), checked.chartWidth, paths,
+                            chartOptions, render);
 }
 
 }  // namespace tavrino::cli

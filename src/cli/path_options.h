@@ -38,12 +38,14 @@ struct PathOptions {
     QString chartWidth = QString::number(kDefaultChartWidth);
     bool aboveHorizon = false;
     std::optional<QString> projection;  // --projection: one of chart::ProjectionNames()
-    std::optional<QString> zone;        // --tz as typed: an IANA name or "local"; none for UT only
-    bool events = false;                // --events: the day's events instead of the position table
-    bool precise = false;               // --precise: the sun from ERFA instead of the program's own
-    bool refraction = false;            // --refraction: standard refraction added to the altitudes
-    bool sunHours = false;              // --sun-hours: the hours of direct sun instead of the table
-    std::optional<QString> horizon;     // --horizon: the skyline file, read when the run begins
+    bool hourLines = false;  // --hour-lines: the chart's hour lines, its hours in standard time
+    bool solarTime = false;  // --solar-time: the chart's hours in apparent solar time
+    std::optional<QString> zone;     // --tz as typed: an IANA name or "local"; none for UT only
+    bool events = false;             // --events: the day's events instead of the position table
+    bool precise = false;            // --precise: the sun from ERFA instead of the program's own
+    bool refraction = false;         // --refraction: standard refraction added to the altitudes
+    bool sunHours = false;           // --sun-hours: the hours of direct sun instead of the table
+    std::optional<QString> horizon;  // --horizon: the skyline file, read when the run begins
     // --altitude and --azimuth as typed, each read whole and within its range: the rows they add
     // to --events.
     QStringList altitudes;

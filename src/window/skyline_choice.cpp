@@ -8,6 +8,15 @@
 namespace tavrino::window {
 
 bool SkylineChoice::load(platform::Runtime& runtime, const QString& path) {
+    // A pipe or a device would hold the window until something writes to it; the command line
+    // reads those, the window only files.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        ShowError(runtime, QStringLiteral("%1: is not a regular file; the window reads a horizon "
+                                          "profile from a file only")
+                               .arg(path));
+        return false;
+    }
     const platform::SkylineFile file = platform::ReadSkylineFile(path);
     if (!file.ok()) {
         ShowError(runtime, file.error);

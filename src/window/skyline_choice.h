@@ -15,9 +15,10 @@ namespace tavrino::window {
 
 class SkylineChoice {
 public:
-    // Reads the file and uses its skyline from now on. A broken file, a folder or a file that
-    // cannot be read: a beep and one box with the reader's "FILE:LINE: what is wrong", and the
-    // skyline in use before stays. True when the file's skyline is the one in use.
+    // Reads the file and uses its skyline from now on. A broken file, a folder, a pipe or a
+    // device (never waited on), or a file that cannot be read: a beep and one box with the reader's
+    // "FILE:LINE: what is wrong", and the skyline in use before stays. True when the file's skyline
+    // is the one in use.
     bool load(platform::Runtime& runtime, const QString& path);
 
     // The skyline remembered from the last run, at a start: loaded as load() does, except that a

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "chart/chart_clock.h"
 #include "chart/chart_file.h"
 #include "chart/chart_hours.h"
 #include "chart/chart_layout.h"
@@ -169,7 +170,7 @@ TEST_P(HoursTest, LabelsFollowTheZone) {
         expected << QString::fromLatin1(h);
     }
     EXPECT_EQ(hours, expected);
-    EXPECT_EQ(HoursNote(paths, options.zone), QString::fromUtf8(c.note));
+    EXPECT_EQ(HoursNote(paths, options), QString::fromUtf8(c.note));
 }
 
 const HoursCase kHours[] = {

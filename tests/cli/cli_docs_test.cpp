@@ -140,6 +140,7 @@ const CompletionCase kCompletions[] = {
     {"SunOptionsBesideTheChartsOne", {"--a"}, "--above-horizon\n--altitude\n--azimuth\n"},
     {"FilesForTheSkyline", {"--horizon", "s"}, "sky.png\nsun.bmp\n"},
     {"NothingForAHeight", {"--observer-height", "=", ""}, ""},
+    {"TheChartsHoursBesideTheSkyline", {"--ho"}, "--horizon\n--hour-lines\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, CompletionTest, ::testing::ValuesIn(kCompletions),
                          [](const auto& info) { return std::string(info.param.name); });

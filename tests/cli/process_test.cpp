@@ -195,6 +195,35 @@ TEST_F(ProcessTest, ChartWithTableAndImage) {
     EXPECT_EQ(QImage(QString::fromStdString(png)).width(), 800);
 }
 
+// The round chart with hour lines as a whole program writes it: in the --tz zone's standard
+// time, or in apparent solar time while the table's time_local still follows --tz; xmllint
+// takes both files.
+TEST_F(ProcessTest, HourLinesInStandardAndSolarTime) {
+    unsetenv("DISPLAY");
+    const std::string svg = inDir("hours.svg");
+    const std::vector<std::string> common{"--monthly",     "2024",         "--tz",
+                                          "Europe/Vienna", "--projection", "stereographic",
+                                          "--hour-lines",  "--chart",      svg};
+    struct Case {
+        std::vector<std::string> extra;
+        const char* note;
+    };
+    for (const Case& c : {Case{{"--quiet"}, ">Hours: Europe/Vienna, standard time, UTC+01:00<"},
+                          Case{{"--solar-time"}, ">Hours: apparent solar time<"}}) {
+        std::vector<std::string> args = common;
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const auto o = run(args);
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.err, "");
+        const QByteArray text = QByteArray::fromStdString(testing::fileText(svg));
+        EXPECT_TRUE(text.contains(c.note)) << c.note;
+        EXPECT_TRUE(text.contains(">12<")) << "the noon line's label";
+        EXPECT_EQ(testing::xmllintComplaint(QString::fromStdString(svg)), QString());
+    }
+    const auto o = run({"--date", "20240621", "--tz", "Europe/Vienna", "--solar-time"});
+    EXPECT_NE(o.out.find("2024-06-21T12:00:00Z,2024-06-21T14:00:00+02:00,"), std::string::npos);
+}
+
 // An image path that is not a regular file: the image goes into it, as with cp, and the node
 // stays what it was. A folder stays an error that names it.
 class ImageIntoNodeTest : public ProcessTest {

@@ -91,40 +91,48 @@ protected:
     PanoramaView* view = nullptr;
 };
 
-// The row of the skyline's edge at a column of Picture2, by the profile's own elevation.
-double edgeRow(const sky::HorizonProfile& profile, int x) {
-    return 150 - profile.elevationAt((x + 0.5) * 360.0 / 600) * 600 / 360;
+// The row of the skyline's edge at a column of the shown image, ratio device pixels to a pixel
+// of Picture2, by the profile's own elevation.
+double edgeRow(const sky::HorizonProfile& profile, int x, double ratio) {
+    return (150 - profile.elevationAt((x + 0.5) / ratio * 360.0 / 600) * 600 / 360) * ratio;
 }
 
+// At every screen scale the suite runs at (CMake runs it again at 1.5 and 2), on the shown
+// image's own pixels.
 TEST_F(HorizonProfileViewTest, TheSilhouetteLiesUnderTheDiscsAndGoesWithoutATrace) {
     draw("20240621");
+    const double ratio = view->devicePixelRatioF();
     const auto& panorama = window->form().panorama();
     const QImage picture1 = panorama.Picture1.image().copy();
     const QImage picture2 = panorama.Picture2.image().convertToFormat(QImage::Format_RGB32);
     const QImage plain = shown();
-    ASSERT_EQ(plain, picture2);  // at this test's scale, one pixel of the screen per pixel
+    if (ratio == 1) {
+        ASSERT_EQ(plain, picture2);  // one pixel of the screen per pixel
+    }
 
     window->viewMenu().loadSkyline(file("wall.txt", kWall));
     ASSERT_NE(view->skyline(), nullptr);
     EXPECT_TRUE(action(window.get(), "mVNoHorizon")->isEnabled());
     const QImage got = shown();
+    ASSERT_EQ(got.size(), plain.size());
+    const double margin = 2 * ratio;
     int darkened = 0;
     int discsBehind = 0;
-    for (int x = 0; x < 600; ++x) {
-        const double azimuth = (x + 0.5) * 0.6;
+    for (int x = 0; x < got.width(); ++x) {
+        const double azimuth = (x + 0.5) / ratio * 0.6;
         if (std::abs(azimuth - kWallFrom) < 1.5 || std::abs(azimuth - kWallTo) < 1.5) {
             continue;  // the wall's sides, drawn anti-aliased
         }
-        const double edge = edgeRow(*view->skyline(), x);
-        for (int y = 0; y < 300; ++y) {
+        const double edge = edgeRow(*view->skyline(), x, ratio);
+        for (int y = 0; y < got.height(); ++y) {
             const QRgb before = plain.pixel(x, y);
             const QRgb after = got.pixel(x, y);
             if (before == kWhite) {
                 ASSERT_EQ(after, kWhite) << "a disc covered at " << x << "," << y;
-                discsBehind += y > edge + 2;
-            } else if (y < edge - 2) {
+                discsBehind += y > edge + margin;
+            } else if (y < edge - margin) {
                 ASSERT_EQ(after, before) << "the sky changed at " << x << "," << y;
-            } else if (y > edge + 2) {
+            } else if (y > edge + margin) {
                 ASSERT_NE(after, before) << "no silhouette at " << x << "," << y;
                 // Dark: an earth colour, red over green over blue, far from the sun's white.
                 ASSERT_LT(qRed(after), 160);
@@ -133,8 +141,8 @@ TEST_F(HorizonProfileViewTest, TheSilhouetteLiesUnderTheDiscsAndGoesWithoutATrac
             }
         }
     }
-    EXPECT_GT(darkened, 600 * 100);
-    EXPECT_GT(discsBehind, 20);  // the morning discs behind the wall stay white
+    EXPECT_GT(darkened, 600 * 100 * ratio * ratio);
+    EXPECT_GT(discsBehind, 20 * ratio * ratio);  // the morning discs behind the wall stay white
     EXPECT_EQ(panorama.Picture1.image(), picture1);
     EXPECT_EQ(panorama.Picture2.image().convertToFormat(QImage::Format_RGB32), picture2);
 

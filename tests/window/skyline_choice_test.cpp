@@ -4,6 +4,8 @@
 
 #include "window/skyline_choice.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QTemporaryDir>
@@ -22,6 +24,12 @@ protected:
     QString file(const char* name, const char* text) {
         const QString path = dir.filePath(QString::fromLatin1(name));
         testing::put(path, QByteArray(text));
+        return path;
+    }
+
+    QString fifo() {
+        const QString path = dir.filePath(QStringLiteral("pipe.txt"));
+        EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         return path;
     }
 
@@ -56,6 +64,8 @@ TEST_F(SkylineChoiceTest, ABrokenFileGetsOneBoxAndThePreviousSkylineStays) {
         {"NoPoint", file("empty.txt", "# nothing here\n"), QStringLiteral("empty.txt")},
         {"AFolder", dir.path(), dir.path() + QStringLiteral(": ")},
         {"Missing", dir.filePath(QStringLiteral("none.txt")), QStringLiteral("none.txt: ")},
+        // Refused at once rather than waited on until something writes to it.
+        {"APipe", fifo(), QStringLiteral("pipe.txt: is not a regular file")},
     };
     ASSERT_TRUE(choice.load(runtime, good));
     const sky::HorizonProfile* before = choice.profile();
