@@ -10,8 +10,6 @@
 namespace tavrino::chart {
 namespace {
 
-constexpr double kReferenceWidth = 1600;
-
 // A number with at most four decimals and no trailing zeros: "16.33", "0.1", "24".
 QString shortNumber(double value) {
     QString text = QString::number(value, 'f', 4);
@@ -22,13 +20,6 @@ QString shortNumber(double value) {
         text.chop(1);
     }
     return text == u"-0" ? QStringLiteral("0") : text;
-}
-
-// Always the same face, so a PNG looks alike on every machine that has it.
-QFont chartFont(double pixels) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
-    return font;
 }
 
 // True when the chart shows the sky above the horizon only and the path never reaches it.
@@ -117,6 +108,16 @@ QPointF ChartLayout::at(double azimuthDeg, double altitudeDeg) const {
             plot.top() + (top - p.y) * plot.height() / (top - bottom)};
 }
 
+double ChartLabelPixels(double unit) {
+    return std::max(10.0, 15 * unit);
+}
+
+QFont ChartFont(double pixels) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    return font;
+}
+
 QString PlaceText(double latitudeDeg, double longitudeDeg) {
     return QStringLiteral("%1° %2, %3° %4")
         .arg(shortNumber(std::fabs(latitudeDeg)), latitudeDeg < 0 ? u"S" : u"N",
@@ -150,11 +151,11 @@ ChartLayout LayoutChart(const QRectF& area, const std::vector<ChartPath>& paths,
     l.minAltitudeDeg = options.range == ChartRange::AboveHorizon || l.round() ? 0 : -90;
     l.maxAltitudeDeg = 90;
     const double width = std::max(area.width(), 1.0);
-    l.unit = width / kReferenceWidth;
-    const double label = std::max(10.0, 15 * l.unit);
-    l.labelFont = chartFont(label);
-    l.titleFont = chartFont(label * 1.45);
-    l.hourFont = chartFont(label * 0.85);
+    l.unit = width / kChartReferenceWidth;
+    const double label = ChartLabelPixels(l.unit);
+    l.labelFont = ChartFont(label);
+    l.titleFont = ChartFont(label * 1.45);
+    l.hourFont = ChartFont(label * 0.85);
     const double degreesHigh = l.maxAltitudeDeg - l.minAltitudeDeg;
 
     if (options.look == ChartLook::Overlay) {

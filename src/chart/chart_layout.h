@@ -71,6 +71,13 @@ std::optional<sky::Projection> ProjectionNamed(const QString& name);
 // Those names, in that order.
 QStringList ProjectionNames();
 
+// The scale of every kind of chart: a line is `unit` pixels wide, width / kChartReferenceWidth;
+// the labels are ChartLabelPixels(unit) high (never below 10 pixels, to stay readable), in
+// ChartFont, always the same face, so that a PNG looks alike on every machine that has it.
+inline constexpr double kChartReferenceWidth = 1600;
+double ChartLabelPixels(double unit);
+QFont ChartFont(double pixels);
+
 // A place as the title and legend show it: "48.25° N, 16.33° E".
 QString PlaceText(double latitudeDeg, double longitudeDeg);
 

@@ -8,12 +8,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "chart/chart_layout.h"
 #include "chart/chart_painter.h"
 
 namespace tavrino::chart {
 namespace {
-
-constexpr double kReferenceWidth = 1600;  // the width at which a line is one pixel wide
 
 // The colours of the two series: Okabe and Ito's orange for the sun, their sky blue, paled,
 // for the day's length, readable beside each other by any common colour vision.
@@ -28,12 +27,6 @@ QColor dayColour() {
 const QColor kText(0x20, 0x20, 0x20);
 const QColor kAxis(0x40, 0x40, 0x40);
 const QColor kGrid(0, 0, 0, 45);
-
-QFont font(double pixels) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
-    return f;
-}
 
 struct Layout {
     double unit = 1;
@@ -51,10 +44,10 @@ struct Layout {
 Layout layoutOf(const QRectF& area) {
     Layout l;
     const double width = std::max(area.width(), 1.0);
-    l.unit = width / kReferenceWidth;
-    l.label = std::max(10.0, 15 * l.unit);
-    l.labelFont = font(l.label);
-    l.titleFont = font(l.label * 1.45);
+    l.unit = width / kChartReferenceWidth;
+    l.label = ChartLabelPixels(l.unit);
+    l.labelFont = ChartFont(l.label);
+    l.titleFont = ChartFont(l.label * 1.45);
     const QFontMetricsF labels(l.labelFont);
     const QFontMetricsF title(l.titleFont);
     const double side = labels.horizontalAdvance(QStringLiteral("24 h")) + l.label;
