@@ -27,6 +27,7 @@ using tavrino::drawing::DrawValues;
 using tavrino::drawing::SunPath;
 
 std::string g_program;
+std::string g_printOnly;
 std::string g_folder;
 
 const std::vector<std::string> kLargestPath = {"--interval", "0.1",    "--duration",
@@ -35,8 +36,8 @@ const std::vector<std::string> kLargestPath = {"--interval", "0.1",    "--durati
 // Runs tavrino-path with one more environment variable when extraEnv is not empty; standard
 // output goes to outPath. The exit status, or -1; the child's processor time (user and system) is
 // added to cpuSeconds.
-int run(std::vector<std::string> args, const std::string& outPath, const std::string& extraEnv,
-        double& cpuSeconds) {
+int run(const std::string& program, std::vector<std::string> args, const std::string& outPath,
+        const std::string& extraEnv, double& cpuSeconds) {
     std::vector<char*> env;
     for (char** e = environ; *e != nullptr; ++e) {
         env.push_back(*e);
@@ -46,7 +47,7 @@ int run(std::vector<std::string> args, const std::string& outPath, const std::st
         env.push_back(extra.data());
     }
     env.push_back(nullptr);
-    args.insert(args.begin(), g_program);
+    args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (std::string& a : args) {
         argv.push_back(a.data());
@@ -71,11 +72,12 @@ int run(std::vector<std::string> args, const std::string& outPath, const std::st
 }
 
 void runProcess(benchmark::State& state, const std::vector<std::string>& args,
-                const std::string& outPath, const std::string& extraEnv = {}) {
+                const std::string& outPath, const std::string& extraEnv = {},
+                const std::string& program = g_program) {
     double cpuSeconds = 0;
     for (auto _ : state) {
-        if (run(args, outPath, extraEnv, cpuSeconds) != 0) {
-            state.SkipWithError("tavrino-path failed");
+        if (run(program, args, outPath, extraEnv, cpuSeconds) != 0) {
+            state.SkipWithError("the program failed");
             return;
         }
     }
@@ -109,6 +111,17 @@ void BM_ProcessStartOnly(benchmark::State& state) {
     runProcess(state, {"--version"}, "/dev/null");
 }
 BENCHMARK(BM_ProcessStartOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+// --help, which loads no graphics library, against a program that only prints, with Qt Core.
+void BM_ProcessHelp(benchmark::State& state) {
+    runProcess(state, {"--help"}, "/dev/null");
+}
+BENCHMARK(BM_ProcessHelp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+void BM_PrintOnlyWithQtCore(benchmark::State& state) {
+    runProcess(state, {}, "/dev/null", {}, g_printOnly);
+}
+BENCHMARK(BM_PrintOnlyWithQtCore)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 std::vector<std::string> imageArgs() {
     std::vector<std::string> args = kLargestPath;
@@ -234,6 +247,12 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
+        printAgainstArithmetic();
+        printAgainstFloors();
+    }
+
+private:
+    void printAgainstArithmetic() const {
         const auto floor = m_times.find("BM_Arithmetic");
         if (floor == m_times.end()) {
             return;
@@ -246,16 +265,27 @@ public:
             std::printf("  %-46s %9.1f %6.2f %9.1f %6.2f\n", name.c_str(), t.wallMs,
                         t.wallMs / base.wallMs, t.cpuMs, t.cpuMs / base.cpuMs);
         }
-        std::printf("\nCharts as multiples of the BMP image of the same command:\n");
+    }
+
+    // Each run against its own floor: --help against a program that only prints, the charts
+    // against the BMP image of the same command.
+    void printAgainstFloors() const {
+        const auto ratio = [this](const std::string& run, const std::string& floor,
+                                  const char* label) {
+            const auto r = m_times.find(run);
+            const auto f = m_times.find(floor);
+            if (r != m_times.end() && f != m_times.end()) {
+                std::printf("  %-34s wall %.2f, processor %.2f\n", label,
+                            r->second.wallMs / f->second.wallMs, r->second.cpuMs / f->second.cpuMs);
+            }
+        };
+        std::printf("\nAgainst their floors:\n");
+        ratio("BM_ProcessHelp", "BM_PrintOnlyWithQtCore", "--help / print only (Qt Core)");
         for (const char* what : {"Monthly", "Largest"}) {
-            const auto bmp = m_times.find(std::string("BM_") + what + "ImageBmp");
             for (const char* format : {"Png", "Svg"}) {
-                const auto chart = m_times.find(std::string("BM_") + what + "Chart" + format);
-                if (bmp != m_times.end() && chart != m_times.end()) {
-                    std::printf("  %-8s %s: wall %.2f, processor %.2f\n", what, format,
-                                chart->second.wallMs / bmp->second.wallMs,
-                                chart->second.cpuMs / bmp->second.cpuMs);
-                }
+                const std::string label = std::string(what) + " chart " + format + " / its BMP";
+                ratio(std::string("BM_") + what + "Chart" + format,
+                      std::string("BM_") + what + "ImageBmp", label.c_str());
             }
         }
         const auto level = m_times.find("BM_SunHoursDailyLevel");
@@ -269,7 +299,6 @@ public:
         }
     }
 
-private:
     struct Times {
         double wallMs;
         double cpuMs;  // the child's user and system time for a process
@@ -282,6 +311,7 @@ private:
 int main(int argc, char** argv) {
     const std::string self = argv[0];
     g_program = TAVRINO_PATH_PROGRAM;
+    g_printOnly = self.substr(0, self.find_last_of('/') + 1) + "print_only";
     char folderTemplate[] = "/tmp/tavrino-path-bench-XXXXXX";
     if (mkdtemp(folderTemplate) == nullptr) {
         return 1;

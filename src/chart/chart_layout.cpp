@@ -66,34 +66,7 @@ void layoutLegend(ChartLayout& l, const std::vector<ChartPath>& paths, const Cha
     l.legend = QRectF(l.plot.left(), 0, plotWidth, rows * l.legendRowHeight);
 }
 
-struct NamedProjection {
-    const char16_t* name;
-    sky::Projection projection;
-};
-constexpr NamedProjection kProjections[] = {
-    {u"panorama", sky::Projection::Panorama},
-    {u"polar", sky::Projection::Polar},
-    {u"stereographic", sky::Projection::Stereographic},
-};
-
 }  // namespace
-
-std::optional<sky::Projection> ProjectionNamed(const QString& name) {
-    for (const NamedProjection& p : kProjections) {
-        if (name == QStringView(p.name)) {
-            return p.projection;
-        }
-    }
-    return std::nullopt;
-}
-
-QStringList ProjectionNames() {
-    QStringList names;
-    for (const NamedProjection& p : kProjections) {
-        names << QString::fromUtf16(p.name);
-    }
-    return names;
-}
 
 QPointF ChartLayout::at(double azimuthDeg, double altitudeDeg) const {
     if (round()) {

@@ -243,15 +243,16 @@ void PaintSunHoursChart(QPainter& painter, const QRectF& area, const SunHoursCha
     p.restore();
 }
 
-QByteArray RenderSunHoursChart(ChartFormat format, int width, const SunHoursChart& chart) {
-    return RenderPicture(
+QByteArray RenderSunHoursChart(ChartFormat format, int width, const SunHoursChart& chart,
+                               PictureRenderer render) {
+    return render(
         format, SunHoursChartSize(width), QStringLiteral("Hours of direct sun"),
         [&](QPainter& painter, const QRectF& area) { PaintSunHoursChart(painter, area, chart); });
 }
 
 std::optional<QString> SaveSunHoursChart(const QString& path, ChartFormat format, int width,
-                                         const SunHoursChart& chart) {
-    return SavePicture(path, RenderSunHoursChart(format, width, chart));
+                                         const SunHoursChart& chart, PictureRenderer render) {
+    return SavePicture(path, RenderSunHoursChart(format, width, chart, render));
 }
 
 }  // namespace tavrino::chart

@@ -46,11 +46,13 @@ QSize SunHoursChartSize(int width);
 // months along the bottom, the footnotes and the legend.
 void PaintSunHoursChart(QPainter& painter, const QRectF& area, const SunHoursChart& chart);
 
-QByteArray RenderSunHoursChart(ChartFormat format, int width, const SunHoursChart& chart);
+QByteArray RenderSunHoursChart(ChartFormat format, int width, const SunHoursChart& chart,
+                               PictureRenderer render = &RenderPicture);
 
 // Renders the chart in format and replaces the file at path atomically (SavePicture). Nothing
 // on success, else the message naming the file.
 std::optional<QString> SaveSunHoursChart(const QString& path, ChartFormat format, int width,
-                                         const SunHoursChart& chart);
+                                         const SunHoursChart& chart,
+                                         PictureRenderer render = &RenderPicture);
 
 }  // namespace tavrino::chart

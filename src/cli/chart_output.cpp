@@ -11,6 +11,7 @@
 #include "chart/chart_hour_lines.h"
 #include "chart/chart_layout.h"
 #include "chart/sun_hours_chart.h"
+#include "cli/drawn_outputs.h"
 #include "cli/path_day.h"
 #include "cli/sun_hours_table.h"
 #include "drawing/drawn_path.h"
@@ -71,24 +72,19 @@ chart::SunHoursChart sunHoursOf(const PathOptions& options, const CheckedPaths& 
     return chart;
 }
 
-chart::ChartFormat formatOf(const PathOptions& options) {
-    if (options.chartFormat) {
-        return *options.chartFormat == u"svg" ? chart::ChartFormat::Svg : chart::ChartFormat::Png;
-    }
-    return *chart::ChartFormatOf(*options.chart);  // the reading refused any other ending
-}
-
 }  // namespace
 
-std::optional<QString> SaveChartOfPaths(const PathOptions& options, const CheckedPaths& checked) {
-    // Texts need fonts, and fonts need Qt's application object (main makes one for --chart).
+std::optional<QString> SaveChartOfPaths(const PathOptions& options, const CheckedPaths& checked,
+                                        chart::PictureRenderer render) {
+    // Texts need fonts, and fonts need Qt's application object (tavrino-path's drawing module
+    // makes one for the chart).
     if (QGuiApplication::instance() == nullptr) {
         return QStringLiteral("Cannot write %1: no fonts without an application object")
             .arg(*options.chart);
     }
     if (options.sunHours) {
-        return chart::SaveSunHoursChart(*options.chart, formatOf(options), checked.chartWidth,
-                                        sunHoursOf(options, checked));
+        return chart::SaveSunHoursChart(*options.chart, ChartFormatOf(options), checked.chartWidth,
+                                        sunHoursOf(options, checked), render);
     }
     chart::ChartOptions chartOptions;
     chartOptions.range =
@@ -113,8 +109,8 @@ std::optional<QString> SaveChartOfPaths(const PathOptions& options, const Checke
             paths, chartOptions, GeometricSun(options, checked, 0, sky::DayCount::Elapsed),
             options.refraction);
     }
-    return chart::SaveChart(*options.chart, formatOf(options), checked.chartWidth, paths,
-                            chartOptions);
+    return chart::SaveChart(*options.chart, ChartFormatOf(options), checked.chartWidth, paths,
+                            chartOptions, render);
 }
 
 }  // namespace tavrino::cli

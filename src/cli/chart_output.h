@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "chart/chart_file.h"
 #include "cli/checked_paths.h"
 
 namespace tavrino::cli {
@@ -15,9 +16,12 @@ namespace tavrino::cli {
 // in its standard time with --hour-lines, or in apparent solar time with --solar-time; the hour
 // lines of the first path's place and year with --hour-lines, on the sun the options ask for;
 // the sky above the horizon only with --above-horizon; the --horizon skyline drawn) and saves it
-// at options.chart in the format
-// --chart-format names, else the one the name's ending asks for. Texts need fonts, so a
-// QGuiApplication must exist by then. Nothing on success, else the message naming the file.
-std::optional<QString> SaveChartOfPaths(const PathOptions& options, const CheckedPaths& checked);
+// at options.chart in the format --chart-format names, else the one the name's ending asks for.
+// Texts need fonts, so a QGuiApplication must exist by then. Nothing on success, else the message
+// naming the file. render makes the picture's bytes (chart::PictureRenderer): a program that
+// writes PNG charts only (tavrino-path's drawing module without SVG) passes one that does not
+// bring in Qt SVG.
+std::optional<QString> SaveChartOfPaths(const PathOptions& options, const CheckedPaths& checked,
+                                        chart::PictureRenderer render = &chart::RenderPicture);
 
 }  // namespace tavrino::cli

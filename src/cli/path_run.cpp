@@ -4,9 +4,7 @@
 #include <cstring>
 #include <optional>
 
-#include "cli/chart_output.h"
 #include "cli/checked_paths.h"
-#include "cli/image_output.h"
 #include "cli/option_table.h"
 #include "cli/print.h"
 #include "cli/sun_hours_table.h"
@@ -73,7 +71,8 @@ int printTables(const PathOptions& options, const CheckedPaths& checked, std::FI
 
 }  // namespace
 
-int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* err) {
+int RunCommandLine(const CommandLine& commandLine, const DrawnOutputs& outputs, std::FILE* out,
+                   std::FILE* err) {
     switch (commandLine.action) {
         case CommandAction::Help:
             return printed(UsageText(), out);
@@ -96,12 +95,12 @@ int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* er
         return kExitRefused;
     }
     if (options.image) {
-        if (const auto error = SaveImage(options, *checked)) {
+        if (const auto error = outputs.saveImage(options, *checked)) {
             return notWritten(*error, err);
         }
     }
     if (options.chart) {
-        if (const auto error = SaveChartOfPaths(options, *checked)) {
+        if (const auto error = outputs.saveChart(options, *checked)) {
             return notWritten(*error, err);
         }
     }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "cli/drawn_outputs.h"
 #include "cli/path_options.h"
 
 namespace tavrino::cli {
@@ -26,6 +27,9 @@ inline constexpr int kExitRefused = 2;     // a usage error or a value the windo
 // --precise puts ERFA's sun in place of the program's own everywhere, --refraction adds
 // standard refraction to the altitudes of the table, the image and the chart (not to the
 // events, whose thresholds contain it).
+// The image and the chart are made by outputs; without them, by LinkedDrawnOutputs().
+int RunCommandLine(const CommandLine& commandLine, const DrawnOutputs& outputs, std::FILE* out,
+                   std::FILE* err);
 int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* err);
 
 }  // namespace tavrino::cli

@@ -18,8 +18,10 @@ namespace tavrino::platform {
 QByteArray encodeBmp(const QImage& image);
 
 // Writes the image as a BMP file, replacing the file atomically: on any failure the old file is
-// kept byte for byte and nothing else is left behind. Empty on success, else a message naming
-// the path and the system's reason. others: what happens where a device or a pipe stands.
+// kept byte for byte and nothing else is left behind. The bytes are encodeBmp's; a 4-bit file is
+// packed and written a piece at a time rather than built whole in memory first. Empty on success,
+// else a message naming the path and the system's reason. others: what happens where a device or a
+// pipe stands.
 std::optional<QString> saveBmp(const QString& path, const QImage& image,
                                OtherNodes others = OtherNodes::WriteInto);
 

@@ -81,12 +81,22 @@ std::optional<QString> writeAll(QFileDevice& file, QByteArrayView bytes) {
         .arg(bytes.size());
 }
 
+// Every piece in turn, each written whole before the next is made.
+std::optional<QString> writeAll(QFileDevice& file, const ByteChunks& chunks) {
+    for (QByteArrayView piece = chunks(); !piece.isEmpty(); piece = chunks()) {
+        if (auto reason = writeAll(file, piece)) {
+            return reason;
+        }
+    }
+    return std::nullopt;
+}
+
 // A device, a pipe or a socket takes the bytes as they are written: nothing can be replaced
 // there, and removing or renaming over the node would destroy it (for /dev/null, for the whole
 // machine). ExistingOnly: should the node vanish meanwhile, no regular file takes its place.
 // Opening a named pipe waits until a reader opens it, as it does for every program that writes
 // one, unless waiting is ruled out.
-std::optional<QString> writeIntoNode(const QString& path, QByteArrayView bytes, bool wait) {
+std::optional<QString> writeIntoNode(const QString& path, const ByteChunks& chunks, bool wait) {
     QFile file(path);
 #if defined(Q_OS_UNIX)
     struct stat status {};
@@ -116,7 +126,7 @@ std::optional<QString> writeIntoNode(const QString& path, QByteArrayView bytes, 
         !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::ExistingOnly)) {
         return cannotWrite(path, file.errorString());
     }
-    if (auto reason = writeAll(file, bytes)) {
+    if (auto reason = writeAll(file, chunks)) {
         return cannotWrite(path, *reason);
     }
     file.close();
@@ -167,9 +177,22 @@ TextLines readTextLines(const QString& path) {
 
 std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView bytes,
                                            OtherNodes others) {
+    bool given = false;
+    return writeFileAtomically(
+        path,
+        [&]() {
+            const QByteArrayView piece = given ? QByteArrayView() : bytes;
+            given = true;
+            return piece;
+        },
+        others);
+}
+
+std::optional<QString> writeFileAtomically(const QString& path, const ByteChunks& chunks,
+                                           OtherNodes others) {
     if (keepsNativeBytes(path)) {
         // Qt would write under another name: the system's calls take the very bytes.
-        if (auto reason = detail::writeAtNativeName(nativeFileName(path), bytes, others)) {
+        if (auto reason = detail::writeAtNativeName(nativeFileName(path), chunks, others)) {
             return cannotWrite(path, *reason);
         }
         return std::nullopt;
@@ -178,7 +201,7 @@ std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView b
         if (others == OtherNodes::Refuse) {
             return cannotWrite(path, notRegular());
         }
-        return writeIntoNode(path, bytes, others == OtherNodes::WriteInto);
+        return writeIntoNode(path, chunks, others == OtherNodes::WriteInto);
     }
     QSaveFile file(path);
     // A folder that lets no temporary file be made (a locked-down install where only the
@@ -193,7 +216,7 @@ std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView b
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return cannotWrite(path, file.errorString());
     }
-    if (auto reason = writeAll(file, bytes)) {
+    if (auto reason = writeAll(file, chunks)) {
         file.cancelWriting();
         return cannotWrite(path, *reason);
     }

@@ -4,6 +4,7 @@
 // replacing a file whole. Paths use "/" (Qt accepts it on every system); messages show them in
 // the system's own form.
 
+#include <functional>
 #include <optional>
 
 #include <QByteArrayView>
@@ -63,6 +64,17 @@ enum class OtherNodes {
 // bytes Qt cannot spell (file_names.h) is written at those very bytes, by the same rules. Returns
 // the message "Cannot write <path>: <system's reason>" on failure, nothing on success.
 std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView bytes,
+                                           OtherNodes others = OtherNodes::WriteInto);
+
+// The bytes of a file as they are made, piece after piece: each call gives the next piece, which
+// stays valid until the next call, and an empty piece ends the file. A large file (the 9 MB image)
+// is then written from a small buffer that stays warm instead of being built whole in memory.
+using ByteChunks = std::function<QByteArrayView()>;
+
+// The same, with the bytes given piece by piece; each piece is written, and its count checked,
+// before the next is asked for. Every rule above holds: a failure keeps the old file and leaves
+// no temporary file behind.
+std::optional<QString> writeFileAtomically(const QString& path, const ByteChunks& chunks,
                                            OtherNodes others = OtherNodes::WriteInto);
 
 }  // namespace tavrino::platform

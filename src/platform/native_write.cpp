@@ -36,9 +36,19 @@ int writeAll(int fd, QByteArrayView bytes) {
     return 0;
 }
 
+// Every piece in turn, each written whole before the next is made.
+int writeAll(int fd, const ByteChunks& chunks) {
+    for (QByteArrayView piece = chunks(); !piece.isEmpty(); piece = chunks()) {
+        if (const int error = writeAll(fd, piece); error != 0) {
+            return error;
+        }
+    }
+    return 0;
+}
+
 // Writes, then closes; zero, else the errno of the first failure.
-int writeAndClose(int fd, QByteArrayView bytes, bool sync) {
-    int error = writeAll(fd, bytes);
+int writeAndClose(int fd, const ByteChunks& chunks, bool sync) {
+    int error = writeAll(fd, chunks);
     if (error == 0 && sync && ::fsync(fd) != 0) {
         error = errno;
     }
@@ -49,7 +59,7 @@ int writeAndClose(int fd, QByteArrayView bytes, bool sync) {
 }
 
 // A device, a pipe or a socket: the bytes go into it (see writeIntoNode in files.cpp).
-std::optional<QString> intoNode(const QByteArray& name, QByteArrayView bytes, bool fifo,
+std::optional<QString> intoNode(const QByteArray& name, const ByteChunks& chunks, bool fifo,
                                 bool wait) {
     const bool probe = fifo && !wait;
     const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | (probe ? O_NONBLOCK : 0));
@@ -60,7 +70,7 @@ std::optional<QString> intoNode(const QByteArray& name, QByteArrayView bytes, bo
     if (probe) {
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     }
-    if (const int error = writeAndClose(fd, bytes, false); error != 0) {
+    if (const int error = writeAndClose(fd, chunks, false); error != 0) {
         return reasonOf(error);
     }
     return std::nullopt;
@@ -79,7 +89,7 @@ int openTemporary(const QByteArray& target, QByteArray& temporary) {
 }
 
 // A regular file replaced, or a missing one made.
-std::optional<QString> replaceFile(const QByteArray& name, QByteArrayView bytes,
+std::optional<QString> replaceFile(const QByteArray& name, const ByteChunks& chunks,
                                    const struct stat* existing) {
     QByteArray target = name;
     char resolved[PATH_MAX];
@@ -98,13 +108,13 @@ std::optional<QString> replaceFile(const QByteArray& name, QByteArrayView bytes,
         if (direct < 0) {
             return reasonOf(locked && existing != nullptr ? errno : error);
         }
-        const int written = writeAndClose(direct, bytes, true);
+        const int written = writeAndClose(direct, chunks, true);
         return written == 0 ? std::nullopt : std::optional<QString>(reasonOf(written));
     }
     if (existing != nullptr) {
         ::fchmod(fd, existing->st_mode & 07777);  // the replaced file's permissions stay
     }
-    int error = writeAndClose(fd, bytes, true);
+    int error = writeAndClose(fd, chunks, true);
     if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0) {
         error = errno;
     }
@@ -117,22 +127,22 @@ std::optional<QString> replaceFile(const QByteArray& name, QByteArrayView bytes,
 
 }  // namespace
 
-std::optional<QString> writeAtNativeName(const QByteArray& name, QByteArrayView bytes,
+std::optional<QString> writeAtNativeName(const QByteArray& name, const ByteChunks& chunks,
                                          OtherNodes others) {
     struct stat status {};
     if (::stat(name.constData(), &status) != 0) {
-        return replaceFile(name, bytes, nullptr);
+        return replaceFile(name, chunks, nullptr);
     }
     if (S_ISDIR(status.st_mode)) {
         return reasonOf(EISDIR);
     }
     if (S_ISREG(status.st_mode)) {
-        return replaceFile(name, bytes, &status);
+        return replaceFile(name, chunks, &status);
     }
     if (others == OtherNodes::Refuse) {
         return QStringLiteral("it is not a regular file");
     }
-    return intoNode(name, bytes, S_ISFIFO(status.st_mode), others == OtherNodes::WriteInto);
+    return intoNode(name, chunks, S_ISFIFO(status.st_mode), others == OtherNodes::WriteInto);
 }
 
 }  // namespace tavrino::platform::detail

@@ -9,7 +9,6 @@
 #include <optional>
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 
 #include "platform/files.h"
@@ -17,7 +16,7 @@
 namespace tavrino::platform::detail {
 
 // Nothing on success, else the reason (without the name), as the system gives it.
-std::optional<QString> writeAtNativeName(const QByteArray& name, QByteArrayView bytes,
+std::optional<QString> writeAtNativeName(const QByteArray& name, const ByteChunks& chunks,
                                          OtherNodes others);
 
 }  // namespace tavrino::platform::detail

@@ -51,6 +51,14 @@ for page in "$staged"/share/man/man1/*.1.gz; do
     say "$(basename "$page") renders without warnings"
 done
 "$staged/bin/tavrino-path" --help | grep -q "tavrino-path" || fail "tavrino-path --help"
+# The image and the charts come from the program's modules, found from where it is installed.
+"$staged/bin/tavrino-path" --date 20240621 --quiet --image "$work/staged.bmp" \
+    --chart "$work/staged.png" || fail "the installed tavrino-path draws no image or PNG chart"
+"$staged/bin/tavrino-path" --date 20240621 --quiet --chart "$work/staged.svg" ||
+    fail "the installed tavrino-path draws no SVG chart"
+file -b "$work/staged.bmp" | grep -q "PC bitmap" || fail "staged.bmp: $(file -b "$work/staged.bmp")"
+file -b "$work/staged.png" | grep -q "PNG image data" || fail "staged.png: $(file -b "$work/staged.png")"
+xmllint --noout "$work/staged.svg" || fail "staged.svg"
 # The completion offers the installed program's zone names after --tz.
 completed=$(bash -c 'source "$1" && COMP_WORDS=("$2" --tz Europe/Vien) COMP_CWORD=2 &&
     _tavrino_path && echo "${COMPREPLY[*]}"' _ "$staged/share/bash-completion/completions/tavrino-path" \

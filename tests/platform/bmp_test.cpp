@@ -1,12 +1,20 @@
 #include "platform/bmp.h"
 
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImageReader>
+#include <QTemporaryDir>
 
 #include "support/bmp_file.h"
+#include "support/file_size_limit.h"
+#include "support/files.h"
+#include "support/special_nodes.h"
+#include "support/write_faults.h"
 
 namespace tavrino::platform {
 namespace {
@@ -92,6 +100,76 @@ TEST(EncodeBmp, OtherImagesAsQtWritesThem) {
     EXPECT_TRUE(readsBackAs(encodeBmp(rgb), rgb));
 
     EXPECT_TRUE(encodeBmp(QImage()).isEmpty());
+}
+
+// The kept images' kind at any size, filled row by row (setPixel would take seconds at 6000 x
+// 3000): four colours in a pattern that differs from row to row, so that rows out of order show.
+QImage keptImage(int width, int height) {
+    QImage image(width, height, QImage::Format_Indexed8);
+    image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    for (int y = 0; y < height; ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            row[x] = static_cast<uchar>((x / 3 + y * 7 + (x * y) % 5) % 4);
+        }
+    }
+    return image;
+}
+
+class SaveBmpTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString at(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+};
+
+// saveBmp packs and writes a piece at a time; the file holds the bytes of the whole-file encoder,
+// whether the image takes a part of one piece or several (6000 x 3000 is 9 MB), at widths with
+// and without padding, into a regular file and into a pipe.
+TEST_F(SaveBmpTest, StreamedFileHoldsTheEncodedBytes) {
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{1, 1}, {7, 3}, {601, 40}, {600, 1800}, {6000, 3000}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
+        const QImage image = keptImage(size.width, size.height);
+        const QByteArray expected = encodeBmp(image);
+        ASSERT_TRUE(testing::isFourBitBmp(expected, size.width, size.height));
+
+        ASSERT_EQ(saveBmp(at("sky.bmp"), image), std::nullopt);
+        EXPECT_TRUE(testing::bytesOf(at("sky.bmp")) == expected);
+
+        ASSERT_EQ(testing::makeNode(testing::Node::Fifo, at("pipe.bmp")), std::nullopt);
+        QByteArray piped;
+        {
+            testing::FifoReader reader(at("pipe.bmp"));
+            ASSERT_TRUE(reader.ok());
+            std::thread reading([&] { piped = reader.readUntilTheWriterCloses(30); });
+            EXPECT_EQ(saveBmp(at("pipe.bmp"), image), std::nullopt);
+            reading.join();
+        }
+        EXPECT_TRUE(piped == expected) << piped.size() << " bytes came through the pipe";
+        ASSERT_TRUE(QFile::remove(at("pipe.bmp")));
+    }
+    EXPECT_EQ(testing::entriesOf(dir.path()), QStringList{"sky.bmp"});
+}
+
+// A disk that fills up after the first pieces have gone: the old file stays whole and the
+// temporary file goes.
+TEST_F(SaveBmpTest, AFailureAfterSomePiecesKeepsTheOldFile) {
+    const QByteArray old = "an older image";
+    testing::put(at("sky.bmp"), old);
+    std::optional<QString> error;
+    {
+        testing::FileSizeLimit limit(3 << 20);
+        ASSERT_TRUE(limit.ok());
+        error = saveBmp(at("sky.bmp"), keptImage(6000, 3000));
+    }
+    testing::expectCannot(error, "Cannot write ", at("sky.bmp"), "File too large");
+    EXPECT_EQ(testing::bytesOf(at("sky.bmp")), old);
+    EXPECT_EQ(testing::entriesOf(dir.path()), QStringList{"sky.bmp"});
 }
 
 }  // namespace

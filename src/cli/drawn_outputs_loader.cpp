@@ -1,0 +1,85 @@
+#include "cli/drawn_outputs_loader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include "platform/file_names.h"
+
+namespace tavrino::cli {
+namespace {
+
+struct Loaded {
+    const DrawnOutputs* outputs = nullptr;
+    QString error;  // why not, when outputs is null
+};
+
+// The module's file in the program's folder (the build's layout), else where the install puts it
+// (TAVRINO_MODULES_FROM_BIN, relative to the installed program's folder).
+QString modulePath(const QString& fileName) {
+    const QDir programFolder =
+        QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+    const QString beside = programFolder.filePath(fileName);
+    if (QFileInfo::exists(beside)) {
+        return beside;
+    }
+    return QDir::cleanPath(
+        programFolder.filePath(QStringLiteral(TAVRINO_MODULES_FROM_BIN "/") + fileName));
+}
+
+Loaded load(const QString& fileName) {
+    const QString path = modulePath(fileName);
+    QLibrary library(path);
+    const auto entry = reinterpret_cast<DrawnOutputsEntry>(library.resolve(kDrawnOutputsEntry));
+    if (entry == nullptr) {
+        return {nullptr, QStringLiteral("%1 could not be loaded (%2)")
+                             .arg(QDir::toNativeSeparators(path), library.errorString())};
+    }
+    // Never unloaded: its code runs until the program ends.
+    const DrawnOutputs* outputs = entry();
+    if (outputs == nullptr || qstrcmp(outputs->version, TAVRINO_VERSION) != 0 ||
+        outputs->layout != kDrawnOutputsLayout) {
+        return {nullptr, QStringLiteral("%1 belongs to another build of the program")
+                             .arg(QDir::toNativeSeparators(path))};
+    }
+    return {outputs, {}};
+}
+
+// Each module is loaded once, on first use.
+const Loaded& moduleFor(const PathOptions& options) {
+    if (options.chart && ChartFormatOf(options) == chart::ChartFormat::Svg) {
+        static const Loaded withSvg = load(QStringLiteral(TAVRINO_SVG_MODULE));
+        return withSvg;
+    }
+    static const Loaded drawing = load(QStringLiteral(TAVRINO_DRAWING_MODULE));
+    return drawing;
+}
+
+QString cannotWrite(const QString& file, const QString& reason) {
+    return QStringLiteral("Cannot write %1: %2").arg(platform::shownFileName(file), reason);
+}
+
+std::optional<QString> saveImage(const PathOptions& options, const CheckedPaths& checked) {
+    const Loaded& module = moduleFor(options);
+    if (module.outputs == nullptr) {
+        return cannotWrite(*options.image, module.error);
+    }
+    return module.outputs->saveImage(options, checked);
+}
+
+std::optional<QString> saveChart(const PathOptions& options, const CheckedPaths& checked) {
+    const Loaded& module = moduleFor(options);
+    if (module.outputs == nullptr) {
+        return cannotWrite(*options.chart, module.error);
+    }
+    return module.outputs->saveChart(options, checked);
+}
+
+}  // namespace
+
+const DrawnOutputs& LoadedDrawnOutputs() {
+    static const DrawnOutputs outputs{TAVRINO_VERSION, kDrawnOutputsLayout, &saveImage, &saveChart};
+    return outputs;
+}
+
+}  // namespace tavrino::cli
