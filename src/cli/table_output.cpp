@@ -23,7 +23,8 @@ namespace {
 // written in order: the memory stays that of one block however long the path. 8192 lines are
 // under a megabyte of text, and the largest path takes 13 blocks.
 constexpr std::size_t kTableBlock = 8192;
-// Below this many lines a second thread costs more than it saves (cli_bench).
+// Below about this many lines a second thread should cost more than it saves: an estimate
+// from the cost of a thread's start and join (drawing_bench), still to be measured.
 constexpr std::size_t kMinLinesToSplit = 2000;
 
 // One thread's share of a block: a sun and a writer of local time of its own (both keep

@@ -58,7 +58,8 @@ int WalkSunPath(const SunPath& path, Visit&& visit) {
 // The counters of the walk, in order: the same running sum as WalkSunPathWith steps through.
 std::vector<double> StepTimesOf(const SunPath& path);
 
-// Below this many points a second thread costs more than it saves (cli_bench).
+// Below about this many points a second thread should cost more than it saves: an estimate
+// from the cost of a thread's start and join (drawing_bench), still to be measured.
 inline constexpr std::size_t kMinPositionsToSplit = 4000;
 
 // The positions at the counters, positions[k] = sun(times[k]), bit for bit what the walk gives:

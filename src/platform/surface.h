@@ -81,7 +81,8 @@ public:
     // the rows are split between two threads, each going through every disc and filling only its
     // own rows.
     void Circles(const std::vector<DiscAt>& centres, float r, QRgb color);
-    // Below this many discs a second thread costs more than it saves (drawing_bench).
+    // Below about this many discs a second thread should cost more than it saves: an estimate
+    // from the cost of a thread's start and join (drawing_bench), still to be measured.
     static constexpr std::size_t kMinDiscsToSplit = 2000;
 
     // The kept image: Format_Indexed8 over the surface's own memory (no copy) with the colour

@@ -43,10 +43,10 @@ TEST(SplitInTwo, HandsEveryIndexOverOnce) {
         for (const std::size_t count : {0u, 1u, 2u, 7u, 1000u}) {
             std::vector<int> seen(count, 0);
             std::thread::id partThread[2];
-            int parts = 0;
+            std::atomic<int> parts = 0;
             SplitInTwo(count, 2, [&](int part, std::size_t begin, std::size_t end) {
                 partThread[part] = std::this_thread::get_id();
-                ++parts;  // the parts end before SplitInTwo returns; counted after the join
+                ++parts;  // both parts may count at once; read after SplitInTwo has joined them
                 for (std::size_t i = begin; i < end; ++i) {
                     ++seen[i];
                 }
