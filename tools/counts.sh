@@ -7,7 +7,9 @@ failed=0
 count_ctest() {
     local log line
     log=$(mktemp)
-    ctest --test-dir "$1" "${@:2}" --output-on-failure -j2 2>&1 | tee "$log" || true
+    # A test that waits on a window nobody answers fails after five minutes instead of holding
+    # the whole run.
+    ctest --test-dir "$1" "${@:2}" --output-on-failure --timeout 300 -j2 2>&1 | tee "$log" || true
     line=$(grep -E "tests passed, [0-9]+ tests? failed out of [0-9]+" "$log" | tail -1 || true)
     rm -f "$log"
     if [ -z "$line" ]; then

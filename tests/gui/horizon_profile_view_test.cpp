@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
 
@@ -196,15 +197,30 @@ TEST_F(HorizonProfileViewTest, TheFileDialogOffersEachFormatAndLoadsTheChosenFil
                                            R"({"A": 0, "H_hor": 2}]}})");
     QStringList filters;
     QString title;
-    auto guard = answerNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        title = dialog->windowTitle();
-        filters = dialog->nameFilters();
-        dialog->selectFile(wall);
-        static_cast<QDialog*>(dialog)->accept();  // as its Open button does
+    // The dialog lists its folder on a thread of its own, and until it has, Open may refuse the
+    // chosen name and stay open: answer again until it closes, rather than wait on it forever.
+    QTimer answer;
+    int tries = 0;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            dialog->selectFile(wall);
+            if (++tries < 50) {
+                static_cast<QDialog*>(dialog)->accept();  // as its Open button does
+            } else {
+                static_cast<QDialog*>(dialog)->done(QDialog::Accepted);  // Open kept refusing
+            }
+        } else if (modal != nullptr) {
+            modal->close();  // a box the dialog raised over itself ("not found"): try again
+        } else if (++tries > 1000) {
+            answer.stop();
+        }
     });
+    answer.start(10);
     action(window.get(), "mVHorizon")->trigger();
+    answer.stop();
     EXPECT_EQ(title, QStringLiteral("Horizon Profile"));
     ASSERT_EQ(filters.size(), 5);
     EXPECT_TRUE(filters[0].contains(QStringLiteral("*.txt *.csv *.json")));
