@@ -197,8 +197,8 @@ TEST_F(HorizonProfileViewTest, TheFileDialogOffersEachFormatAndLoadsTheChosenFil
                                            R"({"A": 0, "H_hor": 2}]}})");
     QStringList filters;
     QString title;
-    // The dialog lists its folder on a thread of its own, and until it has, Open may refuse the
-    // chosen name and stay open: answer again until it closes, rather than wait on it forever.
+    // Open may refuse while the dialog is still busy listing its folder: answer again until it
+    // closes.
     QTimer answer;
     int tries = 0;
     QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -206,11 +206,17 @@ TEST_F(HorizonProfileViewTest, TheFileDialogOffersEachFormatAndLoadsTheChosenFil
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             title = dialog->windowTitle();
             filters = dialog->nameFilters();
-            dialog->selectFile(wall);
-            if (++tries < 50) {
+            // The whole path typed into the name field, as a user may type it: Open reads the
+            // field and does not wait for the folder's listing, which selectFile() does.
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                name->setText(wall);
+            } else {
+                dialog->selectFile(wall);
+            }
+            if (++tries < 200) {
                 static_cast<QDialog*>(dialog)->accept();  // as its Open button does
             } else {
-                static_cast<QDialog*>(dialog)->done(QDialog::Accepted);  // Open kept refusing
+                static_cast<QDialog*>(dialog)->done(QDialog::Rejected);  // never wait for ever
             }
         } else if (modal != nullptr) {
             modal->close();  // a box the dialog raised over itself ("not found"): try again
