@@ -125,9 +125,11 @@ wait_until "the image as it was" overlay_gone
 
 say "View > Horizon Profile through the file dialog: the skyline under the discs"
 printf '# a wall in the east\n0 2\n70 2\n70 30\n100 30\n100 2\n' >"$WORK/wall.txt"
+# A slow build may be caught between painting the skyline and the discs over it: wait for both.
 skyline_shown() {
     shown_image "$MAIN" "$WORK/shown-skyline.png"
-    (($(differing_pixels "$WORK/shown-plain.png" "$WORK/shown-skyline.png") > 20000))
+    (($(differing_pixels "$WORK/shown-plain.png" "$WORK/shown-skyline.png") > 20000)) &&
+        [ "$(white_pixels "$WORK/shown-skyline.png")" = "$(white_pixels "$WORK/shown-plain.png")" ]
 }
 menu "$MAIN" v h
 dialog=$(window "Horizon Profile")
@@ -136,9 +138,7 @@ xdotool type --delay 15 -- "$WORK/wall.txt"
 xdotool key Return
 wait_until "the file dialog to close" no_window "Horizon Profile"
 no_window Error || fail "an error box after loading the horizon profile"
-wait_until "the skyline over the image" skyline_shown
-[ "$(white_pixels "$WORK/shown-skyline.png")" = "$(white_pixels "$WORK/shown-plain.png")" ] ||
-    fail "the skyline covers some of the discs"
+wait_until "the skyline over the image and every disc over the skyline" skyline_shown
 grep -qx "HorizonProfile=$WORK/wall.txt" "$VIEW_CONF" || fail "the horizon profile is not remembered"
 import -window "$MAIN" "$WORK/window-skyline.png"
 save_image "$MAIN" "$OUT/first-with-skyline"
