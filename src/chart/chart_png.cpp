@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QPainter>
+#include <utility>
 
 #include "chart/chart_file.h"
 #include "platform/image_memory.h"
@@ -25,7 +26,7 @@ QByteArray RenderPngPicture(ChartFormat, const QSize& size, const QString&,
     QPainter painter(&image);
     paint(painter, QRectF(QPointF(0, 0), size));
     painter.end();
-    return platform::encodePng(image);
+    return platform::encodePng(std::move(image));
 }
 
 }  // namespace tavrino::chart

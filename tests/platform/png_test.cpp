@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <utility>
+#include <vector>
+
 #include "platform/png.h"
 
 namespace tavrino::platform {
@@ -27,11 +30,34 @@ TEST(PngTest, ReadsBackPixelForPixel) {
         image.setDotsPerMeterX(3780);
         image.setDotsPerMeterY(3780);
 
-        const QImage back = QImage::fromData(encodePng(image), "PNG");
+        // The writer prepares its rows in the image's memory: the caller's copy stays as it was
+        // (compared below), and an image moved in gives the same file.
+        const QByteArray png = encodePng(image);
+        const QImage back = QImage::fromData(png, "PNG");
         ASSERT_FALSE(back.isNull()) << size.width();
         EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image) << size.width();
         EXPECT_EQ(back.dotsPerMeterX(), 3780);
+        EXPECT_EQ(encodePng(QImage(image.copy())), png) << size.width();
     }
+}
+
+TEST(PngTest, RowsWithPaddingAfterThePixels) {
+    // Memory of our own with a longer stride than the pixels need, as the charts' memory may
+    // have: the padding is neither read as pixels nor written into the file.
+    const int width = 5;
+    const int height = 4;
+    const qsizetype stride = 64;
+    std::vector<uchar> memory(static_cast<std::size_t>(stride * height), 0xab);
+    QImage image(memory.data(), width, height, stride, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, qRgb(10 * x, 20 * y, 200));
+        }
+    }
+    const QImage expected = image.copy();
+    const QImage back = QImage::fromData(encodePng(std::move(image)), "PNG");
+    ASSERT_FALSE(back.isNull());
+    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), expected);
 }
 
 TEST(PngTest, RefusesWhatItCannotWrite) {
