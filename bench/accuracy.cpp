@@ -25,7 +25,7 @@ namespace {
 // daily apparent places serves every place of a moment. The reference is geocentric, so the
 // place's distance from the Earth's centre is left out here (seen from the place, the sun
 // stands up to 8.8" lower: the diurnal parallax, which --precise includes).
-tavrino::sky::SkyPoint preciseSun(double d, double latRad, double lonRad) {
+tavrino::sky::SkyPoint PreciseSunAt(double d, double latRad, double lonRad) {
     static tavrino::precise::ApparentSunTable table;
     const double R = tavrino::sky::Rads;
     const double lat = latRad / R * ERFA_DD2R;
@@ -65,7 +65,7 @@ int main() {
                  grid.firstYear, grid.lastYear, skipped, took.count());
 
     const auto preciseStart = std::chrono::steady_clock::now();
-    const std::vector<PeriodStats> precise = Survey(grid, preciseSun);
+    const std::vector<PeriodStats> precise = Survey(grid, PreciseSunAt);
     const std::chrono::duration<double> preciseTook =
         std::chrono::steady_clock::now() - preciseStart;
     std::puts("\n--precise, geocentric:\n");

@@ -36,7 +36,7 @@ const std::vector<std::string> kLargestPath = {"--interval", "0.1",    "--durati
 // Runs tavrino-path with one more environment variable when extraEnv is not empty; standard
 // output goes to outPath. The exit status, or -1; the child's processor time (user and system) is
 // added to cpuSeconds.
-int run(const std::string& program, std::vector<std::string> args, const std::string& outPath,
+int Run(const std::string& program, std::vector<std::string> args, const std::string& outPath,
         const std::string& extraEnv, double& cpuSeconds) {
     std::vector<char*> env;
     for (char** e = environ; *e != nullptr; ++e) {
@@ -71,12 +71,12 @@ int run(const std::string& program, std::vector<std::string> args, const std::st
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void runProcess(benchmark::State& state, const std::vector<std::string>& args,
+void RunProcess(benchmark::State& state, const std::vector<std::string>& args,
                 const std::string& outPath, const std::string& extraEnv = {},
                 const std::string& program = g_program) {
     double cpuSeconds = 0;
     for (auto _ : state) {
-        if (run(program, args, outPath, extraEnv, cpuSeconds) != 0) {
+        if (Run(program, args, outPath, extraEnv, cpuSeconds) != 0) {
             state.SkipWithError("the program failed");
             return;
         }
@@ -108,29 +108,29 @@ BENCHMARK(BM_Arithmetic)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(
 
 // A process that starts, prints its version and ends: what any run pays before its work.
 void BM_ProcessStartOnly(benchmark::State& state) {
-    runProcess(state, {"--version"}, "/dev/null");
+    RunProcess(state, {"--version"}, "/dev/null");
 }
 BENCHMARK(BM_ProcessStartOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 // --help, which loads no graphics library, against a program that only prints, with Qt Core.
 void BM_ProcessHelp(benchmark::State& state) {
-    runProcess(state, {"--help"}, "/dev/null");
+    RunProcess(state, {"--help"}, "/dev/null");
 }
 BENCHMARK(BM_ProcessHelp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 void BM_PrintOnlyWithQtCore(benchmark::State& state) {
-    runProcess(state, {}, "/dev/null", {}, g_printOnly);
+    RunProcess(state, {}, "/dev/null", {}, g_printOnly);
 }
 BENCHMARK(BM_PrintOnlyWithQtCore)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
-std::vector<std::string> imageArgs() {
+std::vector<std::string> ImageArgs() {
     std::vector<std::string> args = kLargestPath;
     args.insert(args.end(), {"--quiet", "--width", "6000", "--image", g_folder + "path.bmp"});
     return args;
 }
 
 void BM_ProcessImage6000NoTable(benchmark::State& state) {
-    runProcess(state, imageArgs(), "/dev/null");
+    RunProcess(state, ImageArgs(), "/dev/null");
 }
 BENCHMARK(BM_ProcessImage6000NoTable)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
@@ -138,7 +138,7 @@ BENCHMARK(BM_ProcessImage6000NoTable)->Unit(benchmark::kMillisecond)->UseRealTim
 // the first touch of the image's 18 MB and the encoded file's 9 MB costs next to nothing. Where
 // page faults are dear (a virtual machine), most of the difference is theirs.
 void BM_ProcessImage6000NoTableHugePages(benchmark::State& state) {
-    runProcess(state, imageArgs(), "/dev/null", "GLIBC_TUNABLES=glibc.malloc.hugetlb=1");
+    RunProcess(state, ImageArgs(), "/dev/null", "GLIBC_TUNABLES=glibc.malloc.hugetlb=1");
 }
 BENCHMARK(BM_ProcessImage6000NoTableHugePages)
     ->Unit(benchmark::kMillisecond)
@@ -146,13 +146,13 @@ BENCHMARK(BM_ProcessImage6000NoTableHugePages)
     ->MinTime(3);
 
 void BM_ProcessTableToFile(benchmark::State& state) {
-    runProcess(state, kLargestPath, g_folder + "path.csv");
+    RunProcess(state, kLargestPath, g_folder + "path.csv");
 }
 BENCHMARK(BM_ProcessTableToFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 // Charts against the BMP image of the same command (--chart FILE in place of --image FILE, the
 // default widths): the monthly chart (12 paths, hourly) and the largest path.
-std::vector<std::string> withOutput(std::vector<std::string> args, const char* option,
+std::vector<std::string> WithOutput(std::vector<std::string> args, const char* option,
                                     const char* name) {
     args.insert(args.end(), {"--quiet", option, g_folder + name});
     return args;
@@ -160,22 +160,22 @@ std::vector<std::string> withOutput(std::vector<std::string> args, const char* o
 const std::vector<std::string> kMonthly = {"--monthly", "2024", "--tz", "Europe/Vienna"};
 
 void BM_MonthlyImageBmp(benchmark::State& state) {
-    runProcess(state, withOutput(kMonthly, "--image", "monthly.bmp"), "/dev/null");
+    RunProcess(state, WithOutput(kMonthly, "--image", "monthly.bmp"), "/dev/null");
 }
 void BM_MonthlyChartPng(benchmark::State& state) {
-    runProcess(state, withOutput(kMonthly, "--chart", "monthly.png"), "/dev/null");
+    RunProcess(state, WithOutput(kMonthly, "--chart", "monthly.png"), "/dev/null");
 }
 void BM_MonthlyChartSvg(benchmark::State& state) {
-    runProcess(state, withOutput(kMonthly, "--chart", "monthly.svg"), "/dev/null");
+    RunProcess(state, WithOutput(kMonthly, "--chart", "monthly.svg"), "/dev/null");
 }
 void BM_LargestImageBmp(benchmark::State& state) {
-    runProcess(state, withOutput(kLargestPath, "--image", "largest.bmp"), "/dev/null");
+    RunProcess(state, WithOutput(kLargestPath, "--image", "largest.bmp"), "/dev/null");
 }
 void BM_LargestChartPng(benchmark::State& state) {
-    runProcess(state, withOutput(kLargestPath, "--chart", "largest.png"), "/dev/null");
+    RunProcess(state, WithOutput(kLargestPath, "--chart", "largest.png"), "/dev/null");
 }
 void BM_LargestChartSvg(benchmark::State& state) {
-    runProcess(state, withOutput(kLargestPath, "--chart", "largest.svg"), "/dev/null");
+    RunProcess(state, WithOutput(kLargestPath, "--chart", "largest.svg"), "/dev/null");
     if (std::FILE* f = std::fopen((g_folder + "largest.svg").c_str(), "rb")) {
         std::fseek(f, 0, SEEK_END);
         state.counters["svg_bytes"] = static_cast<double>(std::ftell(f));
@@ -188,7 +188,7 @@ void BM_LargestChartSvg(benchmark::State& state) {
 void BM_MonthlyStereographicHourLinesPng(benchmark::State& state) {
     std::vector<std::string> args = kMonthly;
     args.insert(args.end(), {"--projection", "stereographic", "--hour-lines"});
-    runProcess(state, withOutput(args, "--chart", "monthly-hour-lines.png"), "/dev/null");
+    RunProcess(state, WithOutput(args, "--chart", "monthly-hour-lines.png"), "/dev/null");
 }
 BENCHMARK(BM_MonthlyImageBmp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_MonthlyChartPng)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
@@ -206,7 +206,7 @@ BENCHMARK(BM_LargestChartSvg)->Unit(benchmark::kMillisecond)->UseRealTime()->Min
 // without --horizon.
 const std::vector<std::string> kDaily = {"--sun-hours", "--daily", "2024"};
 
-void writeSkyline360(const std::string& path) {
+void WriteSkyline360(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (f == nullptr) {
         return;
@@ -220,12 +220,12 @@ void writeSkyline360(const std::string& path) {
 }
 
 void BM_SunHoursDailyLevel(benchmark::State& state) {
-    runProcess(state, kDaily, "/dev/null");
+    RunProcess(state, kDaily, "/dev/null");
 }
 void BM_SunHoursDailySkyline360(benchmark::State& state) {
     std::vector<std::string> args = kDaily;
     args.insert(args.end(), {"--horizon", g_folder + "skyline360.txt"});
-    runProcess(state, args, "/dev/null");
+    RunProcess(state, args, "/dev/null");
 }
 BENCHMARK(BM_SunHoursDailyLevel)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_SunHoursDailySkyline360)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
@@ -239,7 +239,7 @@ public:
         for (const Run& r : runs) {
             if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
                 const auto child = r.counters.find("cpu_ms_per_run");
-                m_times[r.run_name.function_name] = {
+                mTimes_[r.run_name.function_name] = {
                     r.GetAdjustedRealTime(),
                     child != r.counters.end() ? child->second.value : r.GetAdjustedCPUTime()};
             }
@@ -253,15 +253,15 @@ public:
 
 private:
     void printAgainstArithmetic() const {
-        const auto floor = m_times.find("BM_Arithmetic");
-        if (floor == m_times.end()) {
+        const auto floor = mTimes_.find("BM_Arithmetic");
+        if (floor == mTimes_.end()) {
             return;
         }
         const Times base = floor->second;
         std::printf("\nAs multiples of the arithmetic alone (wall %.1f ms, processor %.1f ms):\n",
                     base.wallMs, base.cpuMs);
         std::printf("  %-46s %9s %6s %9s %6s\n", "", "wall ms", "x", "cpu ms", "x");
-        for (const auto& [name, t] : m_times) {
+        for (const auto& [name, t] : mTimes_) {
             std::printf("  %-46s %9.1f %6.2f %9.1f %6.2f\n", name.c_str(), t.wallMs,
                         t.wallMs / base.wallMs, t.cpuMs, t.cpuMs / base.cpuMs);
         }
@@ -272,9 +272,9 @@ private:
     void printAgainstFloors() const {
         const auto ratio = [this](const std::string& run, const std::string& floor,
                                   const char* label) {
-            const auto r = m_times.find(run);
-            const auto f = m_times.find(floor);
-            if (r != m_times.end() && f != m_times.end()) {
+            const auto r = mTimes_.find(run);
+            const auto f = mTimes_.find(floor);
+            if (r != mTimes_.end() && f != mTimes_.end()) {
                 std::printf("  %-34s wall %.2f, processor %.2f\n", label,
                             r->second.wallMs / f->second.wallMs, r->second.cpuMs / f->second.cpuMs);
             }
@@ -288,9 +288,9 @@ private:
                       std::string("BM_") + what + "ImageBmp", label.c_str());
             }
         }
-        const auto level = m_times.find("BM_SunHoursDailyLevel");
-        const auto skyline = m_times.find("BM_SunHoursDailySkyline360");
-        if (level != m_times.end() && skyline != m_times.end()) {
+        const auto level = mTimes_.find("BM_SunHoursDailyLevel");
+        const auto skyline = mTimes_.find("BM_SunHoursDailySkyline360");
+        if (level != mTimes_.end() && skyline != mTimes_.end()) {
             std::printf(
                 "\n--sun-hours --daily 2024 behind 360 points against the level horizon: "
                 "wall %.2f, processor %.2f\n",
@@ -303,7 +303,7 @@ private:
         double wallMs;
         double cpuMs;  // the child's user and system time for a process
     };
-    std::map<std::string, Times> m_times;
+    std::map<std::string, Times> mTimes_;
 };
 
 }  // namespace
@@ -318,7 +318,7 @@ int main(int argc, char** argv) {
     }
     g_folder = std::string(folderTemplate) + "/";
 
-    writeSkyline360(g_folder + "skyline360.txt");
+    WriteSkyline360(g_folder + "skyline360.txt");
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -17,12 +17,12 @@ namespace {
 
 using namespace tavrino;
 
-sky::SunAtMoment vienna() {
+sky::SunAtMoment Vienna() {
     const double R = sky::Rads;
     return [R](double d) { return sky::SunAzAlt(d, 48.25 * R, 16.33 * R); };
 }
 
-sky::HorizonProfile hills() {
+sky::HorizonProfile Hills() {
     std::vector<sky::HorizonPoint> points;
     for (int a = 0; a < 360; ++a) {
         points.push_back({static_cast<double>(a), 6 + 5 * std::sin(a * 0.21) + 2 * std::cos(a)});
@@ -30,8 +30,8 @@ sky::HorizonProfile hills() {
     return sky::HorizonProfile(std::move(points));
 }
 
-void year(benchmark::State& state, const sky::HorizonProfile& profile) {
-    const sky::SunAtMoment sun = vienna();
+void Year(benchmark::State& state, const sky::HorizonProfile& profile) {
+    const sky::SunAtMoment sun = Vienna();
     const double first = sky::DayNumber(2024, 1, 1);
     for (auto _ : state) {
         double minutes = 0;
@@ -44,17 +44,17 @@ void year(benchmark::State& state, const sky::HorizonProfile& profile) {
 }
 
 void BM_YearOfDirectSunBehindHills(benchmark::State& state) {
-    year(state, hills());
+    Year(state, Hills());
 }
 BENCHMARK(BM_YearOfDirectSunBehindHills)->Unit(benchmark::kMillisecond);
 
 void BM_YearOfDirectSunLevel(benchmark::State& state) {
-    year(state, sky::HorizonProfile(0));
+    Year(state, sky::HorizonProfile(0));
 }
 BENCHMARK(BM_YearOfDirectSunLevel)->Unit(benchmark::kMillisecond);
 
 void BM_YearOfEvents(benchmark::State& state) {
-    const sky::SunAtMoment sun = vienna();
+    const sky::SunAtMoment sun = Vienna();
     const double first = sky::DayNumber(2024, 1, 1);
     for (auto _ : state) {
         std::size_t n = 0;

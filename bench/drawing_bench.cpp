@@ -40,7 +40,7 @@ constexpr std::string_view kHoldNothing = "--hold-nothing";
 
 using bench::QuietRuntime;
 
-drawing::DrawInputs largestPath() {
+drawing::DrawInputs LargestPath() {
     drawing::DrawInputs in;
     in.TextLocationL = QStringLiteral("16.33");
     in.TextLocationB = QStringLiteral("48.25");
@@ -52,7 +52,7 @@ drawing::DrawInputs largestPath() {
 }
 
 // The positions of the largest path alone, stepped exactly as the Draw command steps them.
-int computePositionsOnly() {
+int ComputePositionsOnly() {
     const double R = sky::Rads;
     const double latitude = 48.25 * R;
     const double longitude = 16.33 * R;
@@ -75,14 +75,14 @@ struct Fastest {
 };
 
 // Processor time of this thread: other work on a shared machine stays out of the ratios.
-double threadSeconds() {
+double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 // The positions of the largest path, kept, for the benchmarks of the drawing alone.
-std::vector<sky::SkyPoint> largestPathPositions() {
+std::vector<sky::SkyPoint> LargestPathPositions() {
     const double R = sky::Rads;
     const double start = sky::DayNumber(2005, 7, 20);
     const double end = start + 9999.0 / 24;
@@ -97,21 +97,21 @@ std::vector<sky::SkyPoint> largestPathPositions() {
 void BM_DiscsAlone(benchmark::State& state) {
     const auto width = static_cast<int>(state.range(0));
     const float radius = width == 6000 ? 5 : 3;
-    const std::vector<sky::SkyPoint> points = largestPathPositions();
+    const std::vector<sky::SkyPoint> points = LargestPathPositions();
     platform::Surface surface(width, width / 2, qRgb(0, 0, 0));
     surface.setFillStyle(platform::Fill::Solid);
     surface.setFillColor(qRgb(255, 255, 255));
     const double k = width / sky::Pi2;
     Fastest fastest;
     for (auto _ : state) {
-        const double t0 = threadSeconds();
+        const double t0 = ThreadSeconds();
         for (const sky::SkyPoint& p : points) {
             surface.Circle(static_cast<float>(k * p.Azimuth),
                            static_cast<float>(width / 4 - k * p.Altitude), radius,
                            qRgb(255, 255, 255));
         }
         benchmark::ClobberMemory();
-        fastest.add(threadSeconds() - t0);
+        fastest.add(ThreadSeconds() - t0);
     }
     state.counters["fastest_ms"] = fastest.seconds * 1e3;
 }
@@ -122,17 +122,17 @@ void BM_LargestDrawingAgainstPositionsAlone(benchmark::State& state) {
     panorama.ImgWidth = 6000;
     panorama.ClearImages();
     QuietRuntime runtime;
-    const drawing::DrawInputs inputs = largestPath();
+    const drawing::DrawInputs inputs = LargestPath();
     Fastest positions;
     Fastest drawn;
     int points = 0;
     for (auto _ : state) {
-        double t0 = threadSeconds();
-        benchmark::DoNotOptimize(computePositionsOnly());
-        positions.add(threadSeconds() - t0);
-        t0 = threadSeconds();
+        double t0 = ThreadSeconds();
+        benchmark::DoNotOptimize(ComputePositionsOnly());
+        positions.add(ThreadSeconds() - t0);
+        t0 = ThreadSeconds();
         points = drawing::DrawGraph(inputs, panorama, runtime).points;
-        const double drawing = threadSeconds() - t0;
+        const double drawing = ThreadSeconds() - t0;
         drawn.add(drawing);
         state.SetIterationTime(drawing);
     }
@@ -143,7 +143,7 @@ void BM_LargestDrawingAgainstPositionsAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_LargestDrawingAgainstPositionsAlone)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-double wallSeconds() {
+double WallSeconds() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
@@ -170,12 +170,12 @@ void BM_LargestDrawingOnBothCoresAgainstPositionsAlone(benchmark::State& state) 
     Fastest positions;
     Fastest drawn;
     for (auto _ : state) {
-        double t0 = wallSeconds();
-        benchmark::DoNotOptimize(computePositionsOnly());
-        positions.add(wallSeconds() - t0);
-        t0 = wallSeconds();
+        double t0 = WallSeconds();
+        benchmark::DoNotOptimize(ComputePositionsOnly());
+        positions.add(WallSeconds() - t0);
+        t0 = WallSeconds();
         panorama.PlotSuns(drawing::PositionsAt(drawing::StepTimesOf(path), makeSun));
-        const double drawing = wallSeconds() - t0;
+        const double drawing = WallSeconds() - t0;
         drawn.add(drawing);
         state.SetIterationTime(drawing);
     }
@@ -211,16 +211,16 @@ void BM_ClearImagesAgainstMemset(benchmark::State& state) {
     Fastest clear;
     Fastest plain;
     for (auto _ : state) {
-        double t0 = threadSeconds();
+        double t0 = ThreadSeconds();
         panorama.ClearImages();
-        const double clearing = threadSeconds() - t0;
+        const double clearing = ThreadSeconds() - t0;
         clear.add(clearing);
         benchmark::ClobberMemory();
-        t0 = threadSeconds();
+        t0 = ThreadSeconds();
         std::memset(plain1.data(), 0, bytes1);
         std::memset(plain2.data(), 0, bytes2);
         benchmark::ClobberMemory();
-        plain.add(threadSeconds() - t0);
+        plain.add(ThreadSeconds() - t0);
         state.SetIterationTime(clearing);
     }
     state.counters["bytes"] = static_cast<double>(bytes1 + bytes2);
@@ -232,7 +232,7 @@ BENCHMARK(BM_ClearImagesAgainstMemset)->UseManualTime()->Unit(benchmark::kMillis
 
 // The peak resident memory of this process so far, in megabytes, as the system counts it for
 // the program now running (a program started by exec begins afresh).
-double peakMegabytes() {
+double PeakMegabytes() {
     std::FILE* status = std::fopen("/proc/self/status", "r");
     if (!status) {
         return -1;
@@ -249,7 +249,7 @@ double peakMegabytes() {
 }
 
 // Runs this program again in one of its holding modes and reads the peak it reports.
-double peakMegabytesOf(std::string_view mode) {
+double PeakMegabytesOf(std::string_view mode) {
     char self[4096];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     if (length <= 0) {
@@ -273,15 +273,15 @@ void BM_PeakMemoryHoldingTheLargestImage(benchmark::State& state) {
     double withImage = 0;
     double without = 0;
     for (auto _ : state) {
-        withImage = peakMegabytesOf(kHoldImage);
-        without = peakMegabytesOf(kHoldNothing);
+        withImage = PeakMegabytesOf(kHoldImage);
+        without = PeakMegabytesOf(kHoldNothing);
     }
     state.counters["peak_MB"] = withImage;
     state.counters["peak_without_image_MB"] = without;
 }
 BENCHMARK(BM_PeakMemoryHoldingTheLargestImage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-double processorSeconds() {
+double ProcessorSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
@@ -294,7 +294,7 @@ void BM_AnimatedWaitProcessorTime(benchmark::State& state) {
     panorama.ImgWidth = 600;
     panorama.ClearImages();
     QuietRuntime runtime;
-    drawing::DrawInputs inputs = largestPath();
+    drawing::DrawInputs inputs = LargestPath();
     inputs.TextInterval = QStringLiteral("1");
     inputs.TextDuration = QStringLiteral("1");
     inputs.CheckAnim = [] { return true; };
@@ -303,9 +303,9 @@ void BM_AnimatedWaitProcessorTime(benchmark::State& state) {
     int points = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        const double p0 = processorSeconds();
+        const double p0 = ProcessorSeconds();
         points = drawing::DrawGraph(inputs, panorama, runtime).points;
-        processor += processorSeconds() - p0;
+        processor += ProcessorSeconds() - p0;
         waited += std::chrono::duration<double>(Clock::now() - t0).count();
     }
     state.counters["points"] = points;
@@ -316,17 +316,17 @@ BENCHMARK(BM_AnimatedWaitProcessorTime)->Iterations(2)->Unit(benchmark::kMillise
 
 // The process the memory figure is taken from: the panorama at its largest, the largest path
 // drawn on it. Holding nothing gives what the process needs without the images.
-int hold(bool image) {
+int Hold(bool image) {
     if (image) {
         drawing::Panorama panorama;
         panorama.ImgWidth = 6000;
         QuietRuntime runtime;
         if (!panorama.ClearImages() ||
-            drawing::DrawGraph(largestPath(), panorama, runtime).points != 99991) {
+            drawing::DrawGraph(LargestPath(), panorama, runtime).points != 99991) {
             return 1;
         }
     }
-    std::printf("%f\n", peakMegabytes());
+    std::printf("%f\n", PeakMegabytes());
     return 0;
 }
 
@@ -334,7 +334,7 @@ int hold(bool image) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && (argv[1] == kHoldImage || argv[1] == kHoldNothing)) {
-        return hold(argv[1] == kHoldImage);
+        return Hold(argv[1] == kHoldImage);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -34,7 +34,7 @@ struct Spread {
     int atTheEdge = 0;  // the same, within two minutes of midnight: the other day has it
 };
 
-double thresholdDeg(Kind kind) {
+double ThresholdDeg(Kind kind) {
     switch (kind) {
         case Kind::AstronomicalDawn:
         case Kind::AstronomicalDusk:
@@ -90,7 +90,7 @@ int main() {
                         if (!e.timed()) {
                             continue;
                         }
-                        const double h = thresholdDeg(e.kind);
+                        const double h = ThresholdDeg(e.kind);
                         if (e.kind != Kind::Noon &&
                             (std::abs(lowest - h) < 0.25 || std::abs(highest - h) < 0.25)) {
                             ++grazing;

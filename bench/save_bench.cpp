@@ -26,7 +26,7 @@ using namespace tavrino;
 
 // The largest image the program makes, with a day's path on it (contents do not change the size
 // of an uncompressed file, but they make the encoder do its real work).
-const drawing::Panorama& largestImage() {
+const drawing::Panorama& LargestImage() {
     static drawing::Panorama* panorama = [] {
         auto* p = new drawing::Panorama;
         p->ImgWidth = 6000;
@@ -40,32 +40,32 @@ const drawing::Panorama& largestImage() {
     return *panorama;
 }
 
-QTemporaryDir& folder() {
+QTemporaryDir& Folder() {
     static QTemporaryDir dir(QDir::current().filePath(QStringLiteral("save_bench-XXXXXX")));
     return dir;
 }
 
-qsizetype encodedSize() {
-    static const qsizetype size = platform::encodeBmp(largestImage().Picture1.image()).size();
+qsizetype EncodedSize() {
+    static const qsizetype size = platform::EncodeBmp(LargestImage().Picture1.image()).size();
     return size;
 }
 
 void BM_SaveBmp(benchmark::State& state) {
-    const QString path = folder().filePath(QStringLiteral("sky.BMP"));
+    const QString path = Folder().filePath(QStringLiteral("sky.BMP"));
     for (auto _ : state) {
-        if (const auto error = platform::saveBmp(path, largestImage().Picture1.image())) {
+        if (const auto error = platform::SaveBmp(path, LargestImage().Picture1.image())) {
             state.SkipWithError(error->toStdString().c_str());
             break;
         }
     }
-    state.SetBytesProcessed(state.iterations() * encodedSize());
+    state.SetBytesProcessed(state.iterations() * EncodedSize());
 }
 BENCHMARK(BM_SaveBmp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: the same bytes written once and synced, replacing a file in place (not atomic).
 void BM_PlainWriteAndFsync(benchmark::State& state) {
-    const QByteArray path = QFile::encodeName(folder().filePath(QStringLiteral("plain.bin")));
-    const QByteArray bytes(encodedSize(), 'x');
+    const QByteArray path = QFile::encodeName(Folder().filePath(QStringLiteral("plain.bin")));
+    const QByteArray bytes(EncodedSize(), 'x');
     for (auto _ : state) {
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const bool ok = fd >= 0 && ::write(fd, bytes.constData(), bytes.size()) == bytes.size() &&
@@ -78,30 +78,30 @@ void BM_PlainWriteAndFsync(benchmark::State& state) {
             break;
         }
     }
-    state.SetBytesProcessed(state.iterations() * encodedSize());
+    state.SetBytesProcessed(state.iterations() * EncodedSize());
 }
 BENCHMARK(BM_PlainWriteAndFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The two parts of a save on their own: the atomic replacement of already encoded bytes...
 void BM_WriteFileAtomically(benchmark::State& state) {
-    const QString path = folder().filePath(QStringLiteral("atomic.BMP"));
-    const QByteArray bytes = platform::encodeBmp(largestImage().Picture1.image());
+    const QString path = Folder().filePath(QStringLiteral("atomic.BMP"));
+    const QByteArray bytes = platform::EncodeBmp(LargestImage().Picture1.image());
     for (auto _ : state) {
-        if (const auto error = platform::writeFileAtomically(path, bytes)) {
+        if (const auto error = platform::WriteFileAtomically(path, bytes)) {
             state.SkipWithError(error->toStdString().c_str());
             break;
         }
     }
-    state.SetBytesProcessed(state.iterations() * encodedSize());
+    state.SetBytesProcessed(state.iterations() * EncodedSize());
 }
 BENCHMARK(BM_WriteFileAtomically)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ... and the encoding into memory.
 void BM_EncodeBmp(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(platform::encodeBmp(largestImage().Picture1.image()));
+        benchmark::DoNotOptimize(platform::EncodeBmp(LargestImage().Picture1.image()));
     }
-    state.SetBytesProcessed(state.iterations() * encodedSize());
+    state.SetBytesProcessed(state.iterations() * EncodedSize());
 }
 BENCHMARK(BM_EncodeBmp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -113,13 +113,13 @@ void BM_EncodeWithQtWriter(benchmark::State& state) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "bmp");
-        if (!writer.write(largestImage().Picture1.image())) {
+        if (!writer.write(LargestImage().Picture1.image())) {
             state.SkipWithError("Qt's writer failed");
             break;
         }
         benchmark::DoNotOptimize(bytes);
     }
-    state.SetBytesProcessed(state.iterations() * encodedSize());
+    state.SetBytesProcessed(state.iterations() * EncodedSize());
 }
 BENCHMARK(BM_EncodeWithQtWriter)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -19,7 +19,7 @@ std::string g_probe;
 std::string g_minimal;
 std::string g_folder;
 
-int run(const std::vector<std::string>& args) {
+int Run(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& a : args) {
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -36,7 +36,7 @@ int run(const std::vector<std::string>& args) {
 
 void BM_TavrinoStartUp(benchmark::State& state) {
     for (auto _ : state) {
-        if (run({g_probe, g_folder}) != 0) {
+        if (Run({g_probe, g_folder}) != 0) {
             state.SkipWithError("the window did not start and exit cleanly");
             return;
         }
@@ -46,7 +46,7 @@ BENCHMARK(BM_TavrinoStartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MinimalQtWindow(benchmark::State& state) {
     for (auto _ : state) {
-        if (run({g_minimal}) != 0) {
+        if (Run({g_minimal}) != 0) {
             state.SkipWithError("the minimal window did not exit cleanly");
             return;
         }

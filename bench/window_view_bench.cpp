@@ -28,13 +28,13 @@ using namespace tavrino;
 
 using bench::QuietRuntime;
 
-double threadSeconds() {
+double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-drawing::DrawInputs pathOf(const char* date, const char* interval, const char* duration) {
+drawing::DrawInputs PathOf(const char* date, const char* interval, const char* duration) {
     drawing::DrawInputs in;
     in.TextLocationL = QStringLiteral("16.33");
     in.TextLocationB = QStringLiteral("48.25");
@@ -53,7 +53,7 @@ struct Window {
         panorama.ClearImages();
     }
     void drawLargest() {
-        drawing::DrawGraph(pathOf("20050720", "0.1", "9999"), panorama, runtime, &drawn);
+        drawing::DrawGraph(PathOf("20050720", "0.1", "9999"), panorama, runtime, &drawn);
     }
     void drawMonthly() {
         for (int month = 1; month <= 12; ++month) {
@@ -61,7 +61,7 @@ struct Window {
                                         .arg(month, 2, 10, QLatin1Char('0'))
                                         .append(QStringLiteral("21"))
                                         .toLatin1();
-            drawing::DrawGraph(pathOf(date.constData(), "1", "24"), panorama, runtime, &drawn);
+            drawing::DrawGraph(PathOf(date.constData(), "1", "24"), panorama, runtime, &drawn);
         }
     }
     QuietRuntime runtime;
@@ -78,14 +78,14 @@ void BM_LargestDrawingWithTheWindowsViews(benchmark::State& state) {
     double imagesOnly = 1e9;
     double withViews = 1e9;
     for (auto _ : state) {
-        double t0 = threadSeconds();
-        drawing::DrawGraph(pathOf("20050720", "0.1", "9999"), alone, runtime);
-        imagesOnly = std::min(imagesOnly, threadSeconds() - t0);
+        double t0 = ThreadSeconds();
+        drawing::DrawGraph(PathOf("20050720", "0.1", "9999"), alone, runtime);
+        imagesOnly = std::min(imagesOnly, ThreadSeconds() - t0);
         Window window;
-        t0 = threadSeconds();
+        t0 = ThreadSeconds();
         window.drawLargest();
-        withViews = std::min(withViews, threadSeconds() - t0);
-        state.SetIterationTime(threadSeconds() - t0);
+        withViews = std::min(withViews, ThreadSeconds() - t0);
+        state.SetIterationTime(ThreadSeconds() - t0);
     }
     state.counters["images_only_ms"] = imagesOnly * 1e3;
     state.counters["with_views_ms"] = withViews * 1e3;

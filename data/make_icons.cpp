@@ -17,7 +17,7 @@ namespace {
 // The SVG's own size is nominal: a scalable icon is drawn at whatever size it is asked for.
 constexpr int kSvgSize = 256;
 
-bool writeSvg(const QString& path) {
+bool WriteSvg(const QString& path) {
     QSvgGenerator svg;
     svg.setFileName(path);
     svg.setSize(QSize(kSvgSize, kSvgSize));
@@ -28,15 +28,15 @@ bool writeSvg(const QString& path) {
     if (!p.begin(&svg)) {
         return false;
     }
-    tavrino::gui::paintSun(p, kSvgSize);
+    tavrino::gui::PaintSun(p, kSvgSize);
     return p.end();
 }
 
-bool writePng(const QString& path, int size) {
+bool WritePng(const QString& path, int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    tavrino::gui::paintSun(p, size);
+    tavrino::gui::PaintSun(p, size);
     p.end();
     return image.save(path, "PNG");
 }
@@ -50,14 +50,14 @@ int main(int argc, char* argv[]) {
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const QString svg = folder.filePath(QStringLiteral("tavrino.svg"));
-    if (!folder.mkpath(QStringLiteral(".")) || !writeSvg(svg)) {
+    if (!folder.mkpath(QStringLiteral(".")) || !WriteSvg(svg)) {
         std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(svg));
         return 1;
     }
     for (int i = 2; i < argc; ++i) {
         const int size = std::atoi(argv[i]);
         const QString png = folder.filePath(QStringLiteral("tavrino-%1.png").arg(size));
-        if (size < 16 || size > 1024 || !writePng(png, size)) {
+        if (size < 16 || size > 1024 || !WritePng(png, size)) {
             std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(png));
             return 1;
         }

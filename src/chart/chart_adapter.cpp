@@ -6,12 +6,12 @@
 namespace tavrino::chart {
 namespace {
 
-qint64 unixSeconds(const drawing::DrawnPath& drawn, const drawing::DrawnStep& step) {
+qint64 UnixSeconds(const drawing::DrawnPath& drawn, const drawing::DrawnStep& step) {
     return sky::InstantSeconds(step.dayNumber, drawn.header.days) + sky::kUnixSecondsAt2000;
 }
 
 // "2024-06-21 00:00": the minute of an instant, for the legend.
-QString startText(const sky::CalendarMoment& m) {
+QString StartText(const sky::CalendarMoment& m) {
     return QStringLiteral("%1-%2-%3 %4:%5")
         .arg(m.year, 4, 10, QLatin1Char('0'))
         .arg(m.month, 2, 10, QLatin1Char('0'))
@@ -28,13 +28,13 @@ ChartPath ChartPathOf(const drawing::DrawnPath& drawn) {
     path.longitudeDeg = h.longitude;
     path.latitudeDeg = h.latitude;
     if (!drawn.steps.empty()) {
-        path.start = startText(sky::StepMoment(drawn.steps.front().dayNumber, h.days));
+        path.start = StartText(sky::StepMoment(drawn.steps.front().dayNumber, h.days));
     }
     path.intervalHours = h.intervalHours;
     path.durationHours = h.durationHours;
     path.steps.reserve(drawn.steps.size());
     for (const drawing::DrawnStep& step : drawn.steps) {
-        path.steps.push_back({unixSeconds(drawn, step), step.position.Azimuth * sky::kDegPerRad,
+        path.steps.push_back({UnixSeconds(drawn, step), step.position.Azimuth * sky::kDegPerRad,
                               step.position.Altitude * sky::kDegPerRad});
     }
     return path;

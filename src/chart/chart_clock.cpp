@@ -14,7 +14,7 @@ namespace {
 
 constexpr qint64 kDaySeconds = 86400;
 
-qint64 floorMod(qint64 a, qint64 b) {
+qint64 FloorMod(qint64 a, qint64 b) {
     const qint64 r = a % b;
     return r < 0 ? r + b : r;
 }
@@ -22,11 +22,11 @@ qint64 floorMod(qint64 a, qint64 b) {
 // Apparent solar time at a step, as UT plus the difference between the two times of day: the
 // sun's hour angle says the solar time of day, within half a day of UT's at the place's
 // longitude wherever the sun is.
-qint64 solarReading(const ChartPath& path, const ChartStep& step) {
+qint64 SolarReading(const ChartPath& path, const ChartStep& step) {
     const sky::SkyPoint sun{step.azimuthDeg * sky::kRadPerDeg, step.altitudeDeg * sky::kRadPerDeg};
     const double hourAngle = sky::HourAngleDeg(sun, path.latitudeDeg * sky::kRadPerDeg);
     const double solarOfDay = (12 + hourAngle / 15) * 3600;
-    const double utOfDay = static_cast<double>(floorMod(step.utSeconds, kDaySeconds));
+    const double utOfDay = static_cast<double>(FloorMod(step.utSeconds, kDaySeconds));
     // The difference brought into half a day either way: solar time runs ahead of UT by the
     // longitude's hours (and the equation of time).
     double ahead = std::fmod(solarOfDay - utOfDay, static_cast<double>(kDaySeconds));
@@ -61,12 +61,12 @@ qint64 ChartClock::readingAt(const ChartPath& path, const ChartStep& step) {
         case ChartTime::Solar:
             break;
     }
-    return solarReading(path, step);
+    return SolarReading(path, step);
 }
 
 int ChartClock::standardOffsetAt(qint64 unixSeconds) {
     // Standard offsets change on whole hours, and seldom: one look-up an hour of UT at most.
-    const qint64 hour = (unixSeconds - floorMod(unixSeconds, 3600)) / 3600;
+    const qint64 hour = (unixSeconds - FloorMod(unixSeconds, 3600)) / 3600;
     if (hour != standardHour_) {
         standardHour_ = hour;
         standardOffset_ = StandardOffsetAt(offsets_.zone(), unixSeconds);
@@ -91,10 +91,10 @@ QString HoursNote(const std::vector<ChartPath>& paths, const ChartOptions& optio
     const bool standard = options.time == ChartTime::Standard;
     QStringList texts;
     for (const int offset : seen) {
-        texts << platform::offsetText(offset);
+        texts << platform::OffsetText(offset);
     }
     return QStringLiteral("Hours: %1, %2UTC%3")
-        .arg(platform::timeZoneName(options.zone),
+        .arg(platform::TimeZoneName(options.zone),
              standard ? QStringLiteral("standard time, ") : QString(), texts.join(u'/'));
 }
 

@@ -38,7 +38,7 @@ std::optional<QString> SavePicture(const QString& path, const QByteArray& bytes)
         return QStringLiteral("Cannot write %1: there is not enough memory for the picture.")
             .arg(QDir::toNativeSeparators(path));
     }
-    return platform::writeFileAtomically(path, bytes);
+    return platform::WriteFileAtomically(path, bytes);
 }
 
 }  // namespace tavrino::chart

@@ -18,15 +18,15 @@ namespace {
 // Days elapsed since 2000-01-01 12:00 UT, as the sun takes them, and back to Unix seconds.
 constexpr qint64 kUnixSecondsAtEpochNoon = sky::kUnixSecondsAt2000 + 43200;
 
-double elapsedDaysOf(qint64 unixSeconds) {
+double ElapsedDaysOf(qint64 unixSeconds) {
     return static_cast<double>(unixSeconds - kUnixSecondsAtEpochNoon) / 86400;
 }
 
-qint64 unixSecondsOf(double elapsedDays) {
+qint64 UnixSecondsOf(double elapsedDays) {
     return std::llround(elapsedDays * 86400) + kUnixSecondsAtEpochNoon;
 }
 
-sky::HourLineClock clockOf(const ChartOptions& options, const QDate& midYear) {
+sky::HourLineClock ClockOf(const ChartOptions& options, const QDate& midYear) {
     if (options.time == ChartTime::Solar) {
         return {sky::HourClock::Solar, 0};
     }
@@ -48,10 +48,10 @@ std::vector<ChartHourLine> HourLinesOfChart(const std::vector<ChartPath>& paths,
                          .year();
     const QDate newYear(year, 1, 1);
     const double yearStart =
-        elapsedDaysOf(QDateTime(newYear, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch());
+        ElapsedDaysOf(QDateTime(newYear, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch());
     const std::vector<sky::HourLine> lines =
         sky::HourLines(sunAt, yearStart, newYear.daysInYear(), first.latitudeDeg,
-                       first.longitudeDeg, clockOf(options, QDate(year, 7, 1)));
+                       first.longitudeDeg, ClockOf(options, QDate(year, 7, 1)));
     std::vector<ChartHourLine> out;
     out.reserve(lines.size());
     for (const sky::HourLine& line : lines) {
@@ -61,7 +61,7 @@ std::vector<ChartHourLine> HourLinesOfChart(const std::vector<ChartPath>& paths,
         for (const sky::HourLineStep& step : line.steps) {
             const double altitude =
                 refraction ? sky::RefractedAltitude(step.point.Altitude) : step.point.Altitude;
-            chartLine.steps.push_back({unixSecondsOf(step.days),
+            chartLine.steps.push_back({UnixSecondsOf(step.days),
                                        sky::Wrap360(step.point.Azimuth * sky::kDegPerRad),
                                        altitude * sky::kDegPerRad});
         }

@@ -14,7 +14,7 @@
 namespace tavrino::chart {
 namespace {
 
-qint64 floorMod(qint64 a, qint64 b) {
+qint64 FloorMod(qint64 a, qint64 b) {
     const qint64 r = a % b;
     return r < 0 ? r + b : r;
 }
@@ -28,19 +28,19 @@ double DotRadius(const ChartLayout& layout) {
 namespace {
 
 // The text of the hour of a step at local seconds: "6", or with minutes "5:30".
-QString hourText(qint64 local, bool withMinutes) {
+QString HourText(qint64 local, bool withMinutes) {
     if (!withMinutes) {
-        return QString::number(floorMod(local / 3600, 24));
+        return QString::number(FloorMod(local / 3600, 24));
     }
     // Whole minutes and hours counted down from 1970 too: floored, never truncated.
-    const qint64 minutes = (local + 30 - floorMod(local + 30, 60)) / 60;
+    const qint64 minutes = (local + 30 - FloorMod(local + 30, 60)) / 60;
     return QStringLiteral("%1:%2")
-        .arg(floorMod((minutes - floorMod(minutes, 60)) / 60, 24))
-        .arg(floorMod(minutes, 60), 2, 10, QLatin1Char('0'));
+        .arg(FloorMod((minutes - FloorMod(minutes, 60)) / 60, 24))
+        .arg(FloorMod(minutes, 60), 2, 10, QLatin1Char('0'));
 }
 
 // The steps of a path that get an hour label, with their texts.
-std::vector<std::pair<const ChartStep*, QString>> labelledSteps(const ChartPath& path,
+std::vector<std::pair<const ChartStep*, QString>> LabelledSteps(const ChartPath& path,
                                                                 ChartClock& clock) {
     std::vector<qint64> readings;
     readings.reserve(path.steps.size());
@@ -48,15 +48,15 @@ std::vector<std::pair<const ChartStep*, QString>> labelledSteps(const ChartPath&
         readings.push_back(clock.readingAt(path, step));
     }
     const bool wholeHours = std::any_of(readings.begin(), readings.end(),
-                                        [](qint64 local) { return floorMod(local, 3600) == 0; });
+                                        [](qint64 local) { return FloorMod(local, 3600) == 0; });
     std::vector<std::pair<const ChartStep*, QString>> out;
     for (std::size_t i = 0; i < path.steps.size(); ++i) {
         const ChartStep& step = path.steps[i];
         const bool labelled =
-            wholeHours ? floorMod(readings[i], 3600) == 0
-                       : floorMod(step.utSeconds - path.steps.front().utSeconds, 3600) == 0;
+            wholeHours ? FloorMod(readings[i], 3600) == 0
+                       : FloorMod(step.utSeconds - path.steps.front().utSeconds, 3600) == 0;
         if (labelled) {
-            out.emplace_back(&step, hourText(readings[i], !wholeHours));
+            out.emplace_back(&step, HourText(readings[i], !wholeHours));
         }
     }
     return out;
@@ -77,7 +77,7 @@ std::vector<HourLabel> PlaceHourLabels(const std::vector<ChartPath>& paths,
         if (path.steps.size() > kMaxDottedSteps) {
             continue;
         }
-        for (const auto& [step, text] : labelledSteps(path, clock)) {
+        for (const auto& [step, text] : LabelledSteps(path, clock)) {
             if (!IsShown(*step, layout)) {
                 continue;
             }

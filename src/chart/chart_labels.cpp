@@ -20,7 +20,7 @@ namespace {
 enum class Align { Left, Centre, Right };
 
 // A text of that font with its baseline at y, started, centred or ended at x.
-PlacedText placed(const QFont& font, double x, double y, const QString& s, Align align) {
+PlacedText Placed(const QFont& font, double x, double y, const QString& s, Align align) {
     const QFontMetricsF m(font);
     const double width = m.horizontalAdvance(s);
     const double left = align == Align::Left     ? x
@@ -30,20 +30,20 @@ PlacedText placed(const QFont& font, double x, double y, const QString& s, Align
 }
 
 // The same with the box's top left corner at corner.
-PlacedText placedAt(const QFont& font, const QPointF& corner, const QString& s) {
+PlacedText PlacedAt(const QFont& font, const QPointF& corner, const QString& s) {
     const QFontMetricsF m(font);
-    return placed(font, corner.x(), corner.y() + m.ascent(), s, Align::Left);
+    return Placed(font, corner.x(), corner.y() + m.ascent(), s, Align::Left);
 }
 
 // The baseline that centres a line of text of that font on y.
-double centredBaseline(const QFont& font, double y) {
+double CentredBaseline(const QFont& font, double y) {
     const QFontMetricsF m(font);
     return y + (m.ascent() - m.descent()) / 2;
 }
 
 // The first of the candidates that lies inside the plot and clear of labels and dots; it joins
 // labels. Nothing when none does.
-std::optional<PlacedText> firstClear(const std::vector<PlacedText>& candidates,
+std::optional<PlacedText> FirstClear(const std::vector<PlacedText>& candidates,
                                      const ChartLayout& l, PlacedRects& labels,
                                      const PlacedRects& dots) {
     // A little room around a name, so that it never just touches a label or a dot.
@@ -60,19 +60,19 @@ std::optional<PlacedText> firstClear(const std::vector<PlacedText>& candidates,
 
 // The bands' names under the south, where the sun stands highest and the bands are most often
 // empty; where hours or dots are there, at the nearest azimuth of the grid that is clear.
-std::vector<PlacedText> placeBandNames(const ChartLayout& l, PlacedRects& labels,
+std::vector<PlacedText> PlaceBandNames(const ChartLayout& l, PlacedRects& labels,
                                        const PlacedRects& dots) {
     std::vector<PlacedText> out;
     for (const TwilightBand& band : TwilightBands(l.minAltitudeDeg)) {
-        const double baseline = centredBaseline(l.hourFont, l.at(0, band.nameDeg).y());
+        const double baseline = CentredBaseline(l.hourFont, l.at(0, band.nameDeg).y());
         std::vector<PlacedText> candidates;
         for (int step = 0; step <= 12; ++step) {
             for (const int az : {180 - 15 * step, 180 + 15 * step}) {
-                candidates.push_back(placed(l.hourFont, l.at(az, 0).x(), baseline,
+                candidates.push_back(Placed(l.hourFont, l.at(az, 0).x(), baseline,
                                             QString::fromUtf8(band.name), Align::Centre));
             }
         }
-        if (auto name = firstClear(candidates, l, labels, dots)) {
+        if (auto name = FirstClear(candidates, l, labels, dots)) {
             out.push_back(*name);
         }
     }
@@ -82,7 +82,7 @@ std::vector<PlacedText> placeBandNames(const ChartLayout& l, PlacedRects& labels
 // Where a curve's name may stand, best first: the end of its line, then its start (where a
 // curve close to another, its mirror month, ends at the same place), then points further along
 // the line from either end.
-std::vector<QPointF> nameAnchors(const std::vector<QPolygon>& lines) {
+std::vector<QPointF> NameAnchors(const std::vector<QPolygon>& lines) {
     const QPolygon& last = lines.back();
     const QPolygon& first = lines.front();
     std::vector<QPointF> anchors{last.back(), first.front()};
@@ -96,7 +96,7 @@ std::vector<QPointF> nameAnchors(const std::vector<QPolygon>& lines) {
 }
 
 // Each day's curve named beside its line's end, when the chart has more than one path.
-std::vector<PlacedText> placeCurveNames(const std::vector<ChartPath>& paths, const ChartLayout& l,
+std::vector<PlacedText> PlaceCurveNames(const std::vector<ChartPath>& paths, const ChartLayout& l,
                                         PlacedRects& labels, const PlacedRects& dots) {
     std::vector<PlacedText> out;
     if (paths.size() < 2) {
@@ -113,7 +113,7 @@ std::vector<PlacedText> placeCurveNames(const std::vector<ChartPath>& paths, con
         }
         const double w = m.horizontalAdvance(name);
         std::vector<PlacedText> candidates;
-        for (const QPointF& end : nameAnchors(lines)) {
+        for (const QPointF& end : NameAnchors(lines)) {
             const QPointF corners[] = {
                 {end.x() + gap, end.y() - h / 2},     {end.x() - gap - w, end.y() - h / 2},
                 {end.x() - w / 2, end.y() - gap - h}, {end.x() - w / 2, end.y() + gap},
@@ -121,11 +121,11 @@ std::vector<PlacedText> placeCurveNames(const std::vector<ChartPath>& paths, con
                 {end.x() + gap, end.y() + gap},       {end.x() - gap - w, end.y() + gap},
             };
             for (const QPointF& corner : corners) {
-                candidates.push_back(placedAt(l.hourFont, corner, name));
+                candidates.push_back(PlacedAt(l.hourFont, corner, name));
                 candidates.back().path = static_cast<int>(i);
             }
         }
-        if (auto placedName = firstClear(candidates, l, labels, dots)) {
+        if (auto placedName = FirstClear(candidates, l, labels, dots)) {
             out.push_back(*placedName);
         }
     }
@@ -133,7 +133,7 @@ std::vector<PlacedText> placeCurveNames(const std::vector<ChartPath>& paths, con
 }
 
 // Every dot as its square.
-PlacedRects dotRects(const std::vector<ChartPath>& paths, const ChartLayout& l,
+PlacedRects DotRects(const std::vector<ChartPath>& paths, const ChartLayout& l,
                      const ChartOptions& options) {
     PlacedRects dots = LabelRects(l);
     if (!options.lines) {
@@ -156,7 +156,7 @@ PlacedRects dotRects(const std::vector<ChartPath>& paths, const ChartLayout& l,
 
 // Each hour line's hour at its highest point: above it, beside or below it; where that is taken,
 // the same a week, a fortnight or a month of the line's days on either side.
-std::vector<PlacedText> placeHourLineLabels(const std::vector<ChartHourLine>& lines,
+std::vector<PlacedText> PlaceHourLineLabels(const std::vector<ChartHourLine>& lines,
                                             const ChartLayout& l, PlacedRects& labels,
                                             const PlacedRects& dots) {
     std::vector<PlacedText> out;
@@ -184,10 +184,10 @@ std::vector<PlacedText> placeHourLineLabels(const std::vector<ChartHourLine>& li
                                        {p.x() - gap - w, p.y() - h / 2},
                                        {p.x() - w / 2, p.y() + gap}};
             for (const QPointF& corner : corners) {
-                candidates.push_back(placedAt(l.hourFont, corner, text));
+                candidates.push_back(PlacedAt(l.hourFont, corner, text));
             }
         }
-        if (auto label = firstClear(candidates, l, labels, dots)) {
+        if (auto label = FirstClear(candidates, l, labels, dots)) {
             out.push_back(*label);
         }
     }
@@ -197,7 +197,7 @@ std::vector<PlacedText> placeHourLineLabels(const std::vector<ChartHourLine>& li
 // The labels of a round chart: every 15 degrees of azimuth around the outside of the horizon's
 // circle (the compass point with its degrees every 45), and the altitude of each ring beside the
 // south line.
-std::vector<PlacedText> roundAxisLabels(const ChartLayout& l) {
+std::vector<PlacedText> RoundAxisLabels(const ChartLayout& l) {
     std::vector<PlacedText> out;
     const QFont& font = l.labelFont;
     const QFontMetricsF m(font);
@@ -214,11 +214,11 @@ std::vector<PlacedText> roundAxisLabels(const ChartLayout& l) {
         // Out from the circle until the box's nearest side touches it.
         const double reach = radius + std::fabs(dx) * w / 2 + std::fabs(dy) * h / 2;
         const QPointF c(centre.x() + dx * reach, centre.y() + dy * reach);
-        out.push_back(placed(font, c.x(), centredBaseline(font, c.y()), s, Align::Centre));
+        out.push_back(Placed(font, c.x(), CentredBaseline(font, c.y()), s, Align::Centre));
     }
     for (int alt = 10; alt < 90; alt += 10) {
         const QPointF p = l.at(180, alt);
-        out.push_back(placed(font, p.x() + space, centredBaseline(font, p.y() - space * 2),
+        out.push_back(Placed(font, p.x() + space, CentredBaseline(font, p.y() - space * 2),
                              QStringLiteral("%1°").arg(alt), Align::Left));
     }
     return out;
@@ -233,7 +233,7 @@ PlacedRects LabelRects(const ChartLayout& layout) {
 
 std::vector<PlacedText> AxisLabels(const ChartLayout& l, ChartLook look) {
     if (l.round()) {
-        return roundAxisLabels(l);
+        return RoundAxisLabels(l);
     }
     std::vector<PlacedText> out;
     const QFont& font = l.labelFont;
@@ -247,19 +247,19 @@ std::vector<PlacedText> AxisLabels(const ChartLayout& l, ChartLook look) {
         } else if (!paper && az == 360) {
             align = Align::Right;
         }
-        out.push_back(placed(font, l.at(az, 0).x(), compassY, CompassLabel(az), align));
+        out.push_back(Placed(font, l.at(az, 0).x(), compassY, CompassLabel(az), align));
     }
     for (int alt = static_cast<int>(l.minAltitudeDeg); alt <= l.maxAltitudeDeg; alt += 10) {
         const QString s =
             (alt < 0 ? QStringLiteral("−%1°").arg(-alt) : QStringLiteral("%1°").arg(alt));
         const double y = l.at(0, alt).y();
         if (paper) {
-            const double baseline = centredBaseline(font, y);
-            out.push_back(placed(font, l.plot.left() - space, baseline, s, Align::Right));
-            out.push_back(placed(font, l.plot.right() + space, baseline, s, Align::Left));
+            const double baseline = CentredBaseline(font, y);
+            out.push_back(Placed(font, l.plot.left() - space, baseline, s, Align::Right));
+            out.push_back(Placed(font, l.plot.right() + space, baseline, s, Align::Left));
         } else if (alt > l.minAltitudeDeg && alt < l.maxAltitudeDeg) {
-            out.push_back(placed(font, l.plot.left() + space, y - space, s, Align::Left));
-            out.push_back(placed(font, l.plot.right() - space, y - space, s, Align::Right));
+            out.push_back(Placed(font, l.plot.left() + space, y - space, s, Align::Left));
+            out.push_back(Placed(font, l.plot.right() - space, y - space, s, Align::Right));
         }
     }
     return out;
@@ -273,17 +273,17 @@ ChartLabels PlaceLabels(const std::vector<ChartPath>& paths, const ChartLayout& 
     for (const PlacedText& axis : labels.axis) {
         taken.add(axis.box);
     }
-    const PlacedRects dots = dotRects(paths, layout, options);
-    labels.lineHours = placeHourLineLabels(options.hourLines, layout, taken, dots);
+    const PlacedRects dots = DotRects(paths, layout, options);
+    labels.lineHours = PlaceHourLineLabels(options.hourLines, layout, taken, dots);
     labels.hours = PlaceHourLabels(paths, layout, options, taken);
     if (options.look != ChartLook::Paper) {
         return labels;
     }
     if (layout.minAltitudeDeg < 0) {
-        labels.bands = placeBandNames(layout, taken, dots);
+        labels.bands = PlaceBandNames(layout, taken, dots);
     }
     if (options.lines) {
-        labels.names = placeCurveNames(paths, layout, taken, dots);
+        labels.names = PlaceCurveNames(paths, layout, taken, dots);
     }
     return labels;
 }

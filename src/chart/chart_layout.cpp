@@ -11,7 +11,7 @@ namespace tavrino::chart {
 namespace {
 
 // A number with at most four decimals and no trailing zeros: "16.33", "0.1", "24".
-QString shortNumber(double value) {
+QString ShortNumber(double value) {
     QString text = QString::number(value, 'f', 4);
     while (text.endsWith(u'0')) {
         text.chop(1);
@@ -23,7 +23,7 @@ QString shortNumber(double value) {
 }
 
 // True when the chart shows the sky above the horizon only and the path never reaches it.
-bool neverRises(const ChartPath& path, const ChartOptions& options) {
+bool NeverRises(const ChartPath& path, const ChartOptions& options) {
     return options.range == ChartRange::AboveHorizon &&
            std::none_of(path.steps.begin(), path.steps.end(),
                         [](const ChartStep& s) { return s.altitudeDeg >= 0; });
@@ -31,7 +31,7 @@ bool neverRises(const ChartPath& path, const ChartOptions& options) {
 
 // The legend's texts, columns and block (its top at 0): in columns as wide as the widest text,
 // at most as tall as the plot (and at least a few rows), the paths beyond told by their number.
-void layoutLegend(ChartLayout& l, const std::vector<ChartPath>& paths, const ChartOptions& options,
+void LayoutLegend(ChartLayout& l, const std::vector<ChartPath>& paths, const ChartOptions& options,
                   const QFontMetricsF& labels, double label) {
     const bool withPlace = !SharePlace(paths);
     const double plotWidth = l.plot.width();
@@ -44,7 +44,7 @@ void layoutLegend(ChartLayout& l, const std::vector<ChartPath>& paths, const Cha
     double widest = 0;
     for (const ChartPath& path : paths) {
         QString text = LegendText(path, withPlace);
-        if (neverRises(path, options)) {
+        if (NeverRises(path, options)) {
             text += QStringLiteral(", below the horizon all day");
         }
         widest = std::max(widest, labels.horizontalAdvance(text));
@@ -93,8 +93,8 @@ QFont ChartFont(double pixels) {
 
 QString PlaceText(double latitudeDeg, double longitudeDeg) {
     return QStringLiteral("%1° %2, %3° %4")
-        .arg(shortNumber(std::fabs(latitudeDeg)), latitudeDeg < 0 ? u"S" : u"N",
-             shortNumber(std::fabs(longitudeDeg)), longitudeDeg < 0 ? u"W" : u"E");
+        .arg(ShortNumber(std::fabs(latitudeDeg)), latitudeDeg < 0 ? u"S" : u"N",
+             ShortNumber(std::fabs(longitudeDeg)), longitudeDeg < 0 ? u"W" : u"E");
 }
 
 bool SharePlace(const std::vector<ChartPath>& paths) {
@@ -107,7 +107,7 @@ bool SharePlace(const std::vector<ChartPath>& paths) {
 QString LegendText(const ChartPath& path, bool withPlace) {
     QString text =
         QStringLiteral("%1 UT, every %2 h for %3 h")
-            .arg(path.start, shortNumber(path.intervalHours), shortNumber(path.durationHours));
+            .arg(path.start, ShortNumber(path.intervalHours), ShortNumber(path.durationHours));
     if (path.steps.size() > kMaxDottedSteps) {
         text += QStringLiteral(" (line only)");
     }
@@ -164,7 +164,7 @@ ChartLayout LayoutChart(const QRectF& area, const std::vector<ChartPath>& paths,
     y += labels.height() + label * 0.8;
 
     l.legendRowHeight = labels.height() * 1.35;
-    layoutLegend(l, paths, options, labels, label);
+    LayoutLegend(l, paths, options, labels, label);
     l.legend.moveTop(y);
     y = l.legend.bottom() + label;
     // Whole pixels, so that a picture of this size has no row the paper does not cover.

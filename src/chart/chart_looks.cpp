@@ -33,14 +33,14 @@ constexpr std::array<PathLook, 12> kLooks = {{{0, false},
                                               {4, true},
                                               {3, true}}};
 
-PathLook lookOf(int index) {
+PathLook LookOf(int index) {
     return kLooks[static_cast<std::size_t>(index) % kLooks.size()];
 }
 
 }  // namespace
 
 QColor PathColour(int index) {
-    return QColor::fromRgba(kPalette[lookOf(index).colour]);
+    return QColor::fromRgba(kPalette[LookOf(index).colour]);
 }
 
 QPen PathPen(int index, const ChartLayout& layout) {
@@ -51,7 +51,7 @@ QPen PathPen(int index, const ChartLayout& layout) {
     const std::size_t round = static_cast<std::size_t>(index) / kLooks.size();
     if (round > 0) {
         pen.setStyle(round % 2 == 1 ? Qt::DotLine : Qt::DashDotLine);
-    } else if (lookOf(index).dashed) {
+    } else if (LookOf(index).dashed) {
         pen.setStyle(Qt::DashLine);
     }
     return pen;

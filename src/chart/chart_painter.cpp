@@ -28,7 +28,7 @@ struct Colours {
     QColor hourLine;  // the hour lines and their hours
 };
 
-Colours coloursOf(ChartLook look) {
+Colours ColoursOf(ChartLook look) {
     if (look == ChartLook::Overlay) {
         return {Qt::transparent,
                 {QColor(90, 130, 210, 70), QColor(70, 100, 180, 55), QColor(50, 70, 150, 40),
@@ -54,7 +54,7 @@ Colours coloursOf(ChartLook look) {
 enum class Align { Left, Centre, Right };
 
 // Text with its baseline at y, started, centred or ended at x.
-void text(QPainter& p, double x, double y, const QString& s, Align align) {
+void Text(QPainter& p, double x, double y, const QString& s, Align align) {
     const double width = QFontMetricsF(p.font()).horizontalAdvance(s);
     const double left = align == Align::Left     ? x
                         : align == Align::Centre ? x - width / 2
@@ -63,12 +63,12 @@ void text(QPainter& p, double x, double y, const QString& s, Align align) {
 }
 
 // The baseline that centres a line of text of the painter's font on y.
-double centredBaseline(const QPainter& p, double y) {
+double CentredBaseline(const QPainter& p, double y) {
     const QFontMetricsF m(p.font());
     return y + (m.ascent() - m.descent()) / 2;
 }
 
-void paintBands(QPainter& p, const ChartLayout& l, const Colours& c) {
+void PaintBands(QPainter& p, const ChartLayout& l, const Colours& c) {
     if (l.minAltitudeDeg >= 0) {
         return;
     }
@@ -81,7 +81,7 @@ void paintBands(QPainter& p, const ChartLayout& l, const Colours& c) {
 
 // Rings every 10 degrees of altitude, lines every 15 degrees of azimuth from the horizon to the
 // ring of 80 degrees, the horizon's circle stronger.
-void paintRoundGrid(QPainter& p, const ChartLayout& l, const Colours& c) {
+void PaintRoundGrid(QPainter& p, const ChartLayout& l, const Colours& c) {
     QPen grid(c.grid, std::max(1.0, l.unit));
     grid.setCapStyle(Qt::FlatCap);
     p.setPen(grid);
@@ -99,9 +99,9 @@ void paintRoundGrid(QPainter& p, const ChartLayout& l, const Colours& c) {
     p.drawEllipse(centre, l.plot.width() / 2, l.plot.width() / 2);
 }
 
-void paintGrid(QPainter& p, const ChartLayout& l, const Colours& c) {
+void PaintGrid(QPainter& p, const ChartLayout& l, const Colours& c) {
     if (l.round()) {
-        paintRoundGrid(p, l, c);
+        PaintRoundGrid(p, l, c);
         return;
     }
     QPen grid(c.grid, std::max(1.0, l.unit));
@@ -125,7 +125,7 @@ void paintGrid(QPainter& p, const ChartLayout& l, const Colours& c) {
 
 // The skyline's silhouette, half-transparent so that the grid shows through; on the panorama
 // kept inside the plot.
-void paintSkyline(QPainter& p, const ChartLayout& l, const sky::HorizonProfile& profile,
+void PaintSkyline(QPainter& p, const ChartLayout& l, const sky::HorizonProfile& profile,
                   const Colours& c) {
     const QPolygonF silhouette = SkylinePolygon(profile, l);
     if (silhouette.isEmpty()) {
@@ -142,7 +142,7 @@ void paintSkyline(QPainter& p, const ChartLayout& l, const sky::HorizonProfile& 
 }
 
 // Thin lines in a colour of their own, apart from the paths' palette.
-void paintHourLines(QPainter& p, const ChartLayout& l, const std::vector<ChartHourLine>& lines,
+void PaintHourLines(QPainter& p, const ChartLayout& l, const std::vector<ChartHourLine>& lines,
                     const Colours& c) {
     QPen pen(c.hourLine, std::max(1.0, 1.1 * l.unit));
     pen.setJoinStyle(Qt::RoundJoin);
@@ -156,7 +156,7 @@ void paintHourLines(QPainter& p, const ChartLayout& l, const std::vector<ChartHo
     }
 }
 
-void paintPaths(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>& paths,
+void PaintPaths(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>& paths,
                 const ChartOptions& options) {
     const double radius = DotRadius(l);
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -195,32 +195,32 @@ void paintPaths(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>&
     }
 }
 
-void paintTexts(QPainter& p, const std::vector<PlacedText>& texts) {
+void PaintTexts(QPainter& p, const std::vector<PlacedText>& texts) {
     for (const PlacedText& t : texts) {
         p.drawText(t.baseline, t.text);
     }
 }
 
-void paintLabels(QPainter& p, const ChartLayout& l, const ChartLabels& labels, const Colours& c) {
+void PaintLabels(QPainter& p, const ChartLayout& l, const ChartLabels& labels, const Colours& c) {
     p.setFont(l.hourFont);
     p.setPen(c.text);
     for (const HourLabel& label : labels.hours) {
         p.drawText(label.baseline, label.text);
     }
     p.setPen(c.hourLine);
-    paintTexts(p, labels.lineHours);
+    PaintTexts(p, labels.lineHours);
     p.setPen(c.bandText);
-    paintTexts(p, labels.bands);
+    PaintTexts(p, labels.bands);
     for (const PlacedText& name : labels.names) {
         p.setPen(PathColour(name.path));
         p.drawText(name.baseline, name.text);
     }
     p.setFont(l.labelFont);
     p.setPen(c.text);
-    paintTexts(p, labels.axis);
+    PaintTexts(p, labels.axis);
 }
 
-void paintLegend(QPainter& p, const ChartLayout& l) {
+void PaintLegend(QPainter& p, const ChartLayout& l) {
     const int count = static_cast<int>(l.legendTexts.size());
     const int rows = (count + l.legendColumns - 1) / std::max(l.legendColumns, 1);
     const double columnWidth = l.legend.width() / l.legendColumns;
@@ -240,7 +240,7 @@ void paintLegend(QPainter& p, const ChartLayout& l) {
             p.setBrush(Qt::NoBrush);
         }
         p.setPen(QColor(0x20, 0x20, 0x20));
-        text(p, x + label * 3, centredBaseline(p, middle),
+        Text(p, x + label * 3, CentredBaseline(p, middle),
              l.legendTexts[static_cast<std::size_t>(i)], Align::Left);
     }
 }
@@ -265,21 +265,21 @@ void PaintChart(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>&
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const Colours c = coloursOf(options.look);
+    const Colours c = ColoursOf(options.look);
     const bool paper = options.look == ChartLook::Paper;
     if (paper) {
         p.fillRect(l.area, c.paper);
     }
-    paintBands(p, l, c);
-    paintGrid(p, l, c);
+    PaintBands(p, l, c);
+    PaintGrid(p, l, c);
     if (options.horizon) {
-        paintSkyline(p, l, *options.horizon, c);
+        PaintSkyline(p, l, *options.horizon, c);
     }
-    paintHourLines(p, l, options.hourLines, c);
+    PaintHourLines(p, l, options.hourLines, c);
     if (options.lines) {
-        paintPaths(p, l, paths, options);
+        PaintPaths(p, l, paths, options);
     }
-    paintLabels(p, l, PlaceLabels(paths, l, options), c);
+    PaintLabels(p, l, PlaceLabels(paths, l, options), c);
     if (paper) {
         p.setFont(l.titleFont);
         p.setPen(c.text);
@@ -288,13 +288,13 @@ void PaintChart(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>&
                 ? QStringLiteral("The sun's path at %1")
                       .arg(PlaceText(paths.front().latitudeDeg, paths.front().longitudeDeg))
                 : QStringLiteral("The sun's path");
-        text(p, l.plot.left(), l.titleBaseline, title, Align::Left);
+        Text(p, l.plot.left(), l.titleBaseline, title, Align::Left);
         p.setFont(l.labelFont);
-        text(p, l.plot.right(), l.footnoteBaseline, HoursNote(paths, options), Align::Right);
+        Text(p, l.plot.right(), l.footnoteBaseline, HoursNote(paths, options), Align::Right);
         if (l.round()) {
-            text(p, l.plot.left(), l.footnoteBaseline, ProjectionNote(l.projection), Align::Left);
+            Text(p, l.plot.left(), l.footnoteBaseline, ProjectionNote(l.projection), Align::Left);
         }
-        paintLegend(p, l);
+        PaintLegend(p, l);
     }
     p.restore();
 }

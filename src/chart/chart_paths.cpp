@@ -12,7 +12,7 @@ struct Degrees {
     double altitude;
 };
 
-Degrees between(const Degrees& a, const Degrees& b, double t) {
+Degrees Between(const Degrees& a, const Degrees& b, double t) {
     return {a.azimuth + t * (b.azimuth - a.azimuth), a.altitude + t * (b.altitude - a.altitude)};
 }
 
@@ -20,7 +20,7 @@ Degrees between(const Degrees& a, const Degrees& b, double t) {
 class LineBuilder {
 public:
     LineBuilder(const ChartLayout& layout, std::vector<QPolygon>& lines)
-        : m_layout(layout), m_lines(lines) {}
+        : mLayout_(layout), mLines_(lines) {}
 
     // A straight piece from a to b. It continues the current polyline when that ended at a.
     void piece(const Degrees& a, const Degrees& b) {
@@ -28,12 +28,12 @@ public:
         double t0 = 0;
         double t1 = 1;
         const double rise = b.altitude - a.altitude;
-        for (const auto& [bound, below] : {std::pair{m_layout.minAltitudeDeg, true},
-                                           std::pair{m_layout.maxAltitudeDeg, false}}) {
+        for (const auto& [bound, below] : {std::pair{mLayout_.minAltitudeDeg, true},
+                                           std::pair{mLayout_.maxAltitudeDeg, false}}) {
             const bool aOut = below ? a.altitude < bound : a.altitude > bound;
             const bool bOut = below ? b.altitude < bound : b.altitude > bound;
             if (aOut && bOut) {
-                m_open = false;
+                mOpen_ = false;
                 return;
             }
             if (aOut || bOut) {
@@ -46,34 +46,34 @@ public:
             }
         }
         if (t0 > t1) {
-            m_open = false;
+            mOpen_ = false;
             return;
         }
-        if (!m_open || t0 > 0) {
-            m_lines.emplace_back();
-            add(t0 > 0 ? between(a, b, t0) : a);
+        if (!mOpen_ || t0 > 0) {
+            mLines_.emplace_back();
+            add(t0 > 0 ? Between(a, b, t0) : a);
         }
-        add(t1 < 1 ? between(a, b, t1) : b);
-        m_open = t1 >= 1;
+        add(t1 < 1 ? Between(a, b, t1) : b);
+        mOpen_ = t1 >= 1;
     }
 
     // The next piece starts a polyline of its own.
-    void breakLine() { m_open = false; }
+    void breakLine() { mOpen_ = false; }
 
 private:
     void add(const Degrees& d) {
-        const QPointF p = m_layout.at(d.azimuth, d.altitude);
+        const QPointF p = mLayout_.at(d.azimuth, d.altitude);
         const QPoint pixel(static_cast<int>(std::lround(p.x())),
                            static_cast<int>(std::lround(p.y())));
-        QPolygon& line = m_lines.back();
+        QPolygon& line = mLines_.back();
         if (line.isEmpty() || line.back() != pixel) {
             line.append(pixel);
         }
     }
 
-    const ChartLayout& m_layout;
-    std::vector<QPolygon>& m_lines;
-    bool m_open = false;
+    const ChartLayout& mLayout_;
+    std::vector<QPolygon>& mLines_;
+    bool mOpen_ = false;
 };
 
 }  // namespace

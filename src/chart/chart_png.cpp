@@ -14,7 +14,7 @@ QByteArray RenderPngPicture(ChartFormat, const QSize& size, const QString&,
     // lie in memory of the kept images' kind, in huge pages where offered: the first touch of
     // 5.8 MB (1600 x 900) page by 4 KB page took longer than the PNG's compression.
     const qsizetype rowBytes = qsizetype{4} * qMax(size.width(), 0);
-    const platform::ImageMemory memory = platform::allocateImageMemory(
+    const platform::ImageMemory memory = platform::AllocateImageMemory(
         static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(qMax(size.height(), 0)));
     if (!memory) {
         return {};
@@ -26,7 +26,7 @@ QByteArray RenderPngPicture(ChartFormat, const QSize& size, const QString&,
     QPainter painter(&image);
     paint(painter, QRectF(QPointF(0, 0), size));
     painter.end();
-    return platform::encodePng(std::move(image));
+    return platform::EncodePng(std::move(image));
 }
 
 }  // namespace tavrino::chart

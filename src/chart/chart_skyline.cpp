@@ -12,7 +12,7 @@ namespace {
 // The skyline walking east from azimuth 0 to 360 as (azimuth, elevation) in degrees: the
 // profile's points, the elevation at north at both ends. A wall at north itself starts the walk
 // on its east side and ends it on its west side.
-std::vector<sky::HorizonPoint> skylineWalk(const sky::HorizonProfile& profile) {
+std::vector<sky::HorizonPoint> SkylineWalk(const sky::HorizonProfile& profile) {
     const std::vector<sky::HorizonPoint>& points = profile.points();
     std::vector<sky::HorizonPoint> walk;
     const auto firstAfterNorth = std::find_if(
@@ -32,7 +32,7 @@ std::vector<sky::HorizonPoint> skylineWalk(const sky::HorizonProfile& profile) {
 }
 
 // The walk in steps of at most a degree of azimuth, for a projection that bends straight pieces.
-std::vector<sky::HorizonPoint> finely(const std::vector<sky::HorizonPoint>& walk) {
+std::vector<sky::HorizonPoint> Finely(const std::vector<sky::HorizonPoint>& walk) {
     std::vector<sky::HorizonPoint> fine;
     for (std::size_t i = 0; i < walk.size(); ++i) {
         if (i > 0) {
@@ -54,7 +54,7 @@ std::vector<sky::HorizonPoint> finely(const std::vector<sky::HorizonPoint>& walk
 
 QPolygonF SkylinePolygon(const sky::HorizonProfile& profile, const ChartLayout& layout) {
     QPolygonF polygon;
-    const std::vector<sky::HorizonPoint> walk = skylineWalk(profile);
+    const std::vector<sky::HorizonPoint> walk = SkylineWalk(profile);
     if (std::none_of(walk.begin(), walk.end(), [&](const sky::HorizonPoint& p) {
             return p.elevationDeg > layout.minAltitudeDeg;
         })) {
@@ -67,7 +67,7 @@ QPolygonF SkylinePolygon(const sky::HorizonProfile& profile, const ChartLayout& 
         polygon << layout.at(360, layout.minAltitudeDeg) << layout.at(0, layout.minAltitudeDeg);
         return polygon;
     }
-    for (const sky::HorizonPoint& p : finely(walk)) {
+    for (const sky::HorizonPoint& p : Finely(walk)) {
         polygon << layout.at(p.azimuthDeg, std::max(p.elevationDeg, 0.0));
     }
     // Back round the horizon's circle, west to east reversed, a degree at a time.

@@ -10,7 +10,7 @@
 namespace tavrino::chart {
 namespace {
 
-QByteArray renderSvg(const QSize& size, const QString& title, const PaintPicture& paint) {
+QByteArray RenderSvg(const QSize& size, const QString& title, const PaintPicture& paint) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
@@ -31,7 +31,7 @@ QByteArray renderSvg(const QSize& size, const QString& title, const PaintPicture
 
 QByteArray RenderPicture(ChartFormat format, const QSize& size, const QString& title,
                          const PaintPicture& paint) {
-    return format == ChartFormat::Svg ? renderSvg(size, title, paint)
+    return format == ChartFormat::Svg ? RenderSvg(size, title, paint)
                                       : RenderPngPicture(format, size, title, paint);
 }
 

@@ -15,15 +15,15 @@ namespace tavrino::chart {
 // box is tested against its neighbours only: a long path has thousands of whole hours.
 class PlacedRects {
 public:
-    explicit PlacedRects(double cell) : m_cell(cell) {}
+    explicit PlacedRects(double cell) : mCell_(cell) {}
 
     bool overlaps(const QRectF& r) const {
         bool hit = false;
         forCells(r, [&](qint64 key) {
-            const auto found = m_cells.find(key);
-            if (found != m_cells.end()) {
+            const auto found = mCells_.find(key);
+            if (found != mCells_.end()) {
                 for (const int i : found->second) {
-                    hit = hit || m_rects[static_cast<std::size_t>(i)].intersects(r);
+                    hit = hit || mRects_[static_cast<std::size_t>(i)].intersects(r);
                 }
             }
         });
@@ -31,18 +31,18 @@ public:
     }
 
     void add(const QRectF& r) {
-        const int index = static_cast<int>(m_rects.size());
-        m_rects.push_back(r);
-        forCells(r, [&](qint64 key) { m_cells[key].push_back(index); });
+        const int index = static_cast<int>(mRects_.size());
+        mRects_.push_back(r);
+        forCells(r, [&](qint64 key) { mCells_[key].push_back(index); });
     }
 
 private:
     template <typename F>
     void forCells(const QRectF& r, F&& f) const {
-        const auto x0 = static_cast<qint64>(std::floor(r.left() / m_cell));
-        const auto x1 = static_cast<qint64>(std::floor(r.right() / m_cell));
-        const auto y0 = static_cast<qint64>(std::floor(r.top() / m_cell));
-        const auto y1 = static_cast<qint64>(std::floor(r.bottom() / m_cell));
+        const auto x0 = static_cast<qint64>(std::floor(r.left() / mCell_));
+        const auto x1 = static_cast<qint64>(std::floor(r.right() / mCell_));
+        const auto y0 = static_cast<qint64>(std::floor(r.top() / mCell_));
+        const auto y1 = static_cast<qint64>(std::floor(r.bottom() / mCell_));
         for (qint64 y = y0; y <= y1; ++y) {
             for (qint64 x = x0; x <= x1; ++x) {
                 f(y * 1000003 + x);
@@ -50,9 +50,9 @@ private:
         }
     }
 
-    double m_cell;
-    std::vector<QRectF> m_rects;
-    std::unordered_map<qint64, std::vector<int>> m_cells;
+    double mCell_;
+    std::vector<QRectF> mRects_;
+    std::unordered_map<qint64, std::vector<int>> mCells_;
 };
 
 }  // namespace tavrino::chart

@@ -16,10 +16,10 @@ namespace {
 
 // The colours of the two series: Okabe and Ito's orange for the sun, their sky blue, paled,
 // for the day's length, readable beside each other by any common colour vision.
-QColor directColour() {
+QColor DirectColour() {
     return PathColour(4);
 }
-QColor dayColour() {
+QColor DayColour() {
     QColor c = PathColour(5);
     c.setAlphaF(0.45);
     return c;
@@ -41,7 +41,7 @@ struct Layout {
     double legendMiddle = 0;  // the legend's line, centred on it
 };
 
-Layout layoutOf(const QRectF& area) {
+Layout LayoutOf(const QRectF& area) {
     Layout l;
     const double width = std::max(area.width(), 1.0);
     l.unit = width / kChartReferenceWidth;
@@ -68,7 +68,7 @@ Layout layoutOf(const QRectF& area) {
 
 enum class Align { Left, Centre, Right };
 
-void text(QPainter& p, double x, double y, const QString& s, Align align) {
+void Text(QPainter& p, double x, double y, const QString& s, Align align) {
     const double width = QFontMetricsF(p.font()).horizontalAdvance(s);
     const double left = align == Align::Left     ? x
                         : align == Align::Centre ? x - width / 2
@@ -77,7 +77,7 @@ void text(QPainter& p, double x, double y, const QString& s, Align align) {
 }
 
 // The hours at the plot's top: 24, or more for a longer day, in whole steps of two.
-double topHoursOf(const SunHoursChart& chart) {
+double TopHoursOf(const SunHoursChart& chart) {
     double most = 24;
     for (const SunHoursDay& d : chart.days) {
         most = std::max({most, d.dayMinutes / 60, d.directMinutes / 60});
@@ -85,7 +85,7 @@ double topHoursOf(const SunHoursChart& chart) {
     return 2 * std::ceil(most / 2);
 }
 
-void paintHours(QPainter& p, const Layout& l, double topHours) {
+void PaintHours(QPainter& p, const Layout& l, double topHours) {
     p.setFont(l.labelFont);
     const double step = l.plot.height() / topHours < l.label * 0.9 ? 4 : 2;
     for (double h = 0; h <= topHours + 1e-9; h += step) {
@@ -94,13 +94,13 @@ void paintHours(QPainter& p, const Layout& l, double topHours) {
         p.drawLine(QPointF(l.plot.left(), y), QPointF(l.plot.right(), y));
         p.setPen(kAxis);
         const QFontMetricsF m(p.font());
-        text(p, l.plot.left() - l.label * 0.5, y + (m.ascent() - m.descent()) / 2,
+        Text(p, l.plot.left() - l.label * 0.5, y + (m.ascent() - m.descent()) / 2,
              QStringLiteral("%1 h").arg(h), Align::Right);
     }
 }
 
 // A run of columns as one area (no seams between neighbours), each column as tall as minutes.
-QPainterPath stepArea(const Layout& l, const std::vector<double>& minutes, double topHours,
+QPainterPath StepArea(const Layout& l, const std::vector<double>& minutes, double topHours,
                       double left, double width) {
     const double slot = l.plot.width() / static_cast<double>(minutes.size());
     QPainterPath path(QPointF(l.plot.left() + left, l.plot.bottom()));
@@ -122,7 +122,7 @@ QPainterPath stepArea(const Layout& l, const std::vector<double>& minutes, doubl
     return path;
 }
 
-void paintColumns(QPainter& p, const Layout& l, const SunHoursChart& chart, double topHours) {
+void PaintColumns(QPainter& p, const Layout& l, const SunHoursChart& chart, double topHours) {
     std::vector<double> day, direct;
     for (const SunHoursDay& d : chart.days) {
         day.push_back(d.dayMinutes);
@@ -134,16 +134,16 @@ void paintColumns(QPainter& p, const Layout& l, const SunHoursChart& chart, doub
         // Two bars side by side, with a gap between dates.
         const double gap = slot * 0.2;
         const double bar = (slot - gap) / 2;
-        p.fillPath(stepArea(l, day, topHours, gap / 2, bar), dayColour());
-        p.fillPath(stepArea(l, direct, topHours, gap / 2 + bar, bar), directColour());
+        p.fillPath(StepArea(l, day, topHours, gap / 2, bar), DayColour());
+        p.fillPath(StepArea(l, direct, topHours, gap / 2 + bar, bar), DirectColour());
     } else {
-        p.fillPath(stepArea(l, day, topHours, 0, slot), dayColour());
-        p.fillPath(stepArea(l, direct, topHours, 0, slot), directColour());
+        p.fillPath(StepArea(l, day, topHours, 0, slot), DayColour());
+        p.fillPath(StepArea(l, direct, topHours, 0, slot), DirectColour());
     }
 }
 
 // Months along the bottom: a tick where each begins, its name in the middle of its days.
-void paintMonths(QPainter& p, const Layout& l, const SunHoursChart& chart) {
+void PaintMonths(QPainter& p, const Layout& l, const SunHoursChart& chart) {
     const QFontMetricsF m(p.font());
     const double slot = l.plot.width() / static_cast<double>(chart.days.size());
     std::size_t begin = 0;
@@ -164,14 +164,14 @@ void paintMonths(QPainter& p, const Layout& l, const SunHoursChart& chart) {
         p.drawLine(QPointF(x0, l.plot.top()), QPointF(x0, l.plot.bottom() + l.label * 0.3));
         if (m.horizontalAdvance(name) < x1 - x0) {
             p.setPen(kAxis);
-            text(p, (x0 + x1) / 2, l.axisBaseline, name, Align::Centre);
+            Text(p, (x0 + x1) / 2, l.axisBaseline, name, Align::Centre);
         }
         begin = i;
     }
 }
 
 // The dates along the bottom, every one that has room.
-void paintDates(QPainter& p, const Layout& l, const SunHoursChart& chart) {
+void PaintDates(QPainter& p, const Layout& l, const SunHoursChart& chart) {
     const QFontMetricsF m(p.font());
     const bool oneYear = std::all_of(chart.days.begin(), chart.days.end(), [&](const auto& d) {
         return d.date.year() == chart.days.front().date.year();
@@ -185,12 +185,12 @@ void paintDates(QPainter& p, const Layout& l, const SunHoursChart& chart) {
     const auto every = static_cast<std::size_t>(std::ceil((widest + l.label) / slot));
     p.setPen(kAxis);
     for (std::size_t i = 0; i < chart.days.size(); i += std::max<std::size_t>(every, 1)) {
-        text(p, l.plot.left() + (static_cast<double>(i) + 0.5) * slot, l.axisBaseline,
+        Text(p, l.plot.left() + (static_cast<double>(i) + 0.5) * slot, l.axisBaseline,
              QLocale::c().toString(chart.days[i].date, format), Align::Centre);
     }
 }
 
-void paintLegend(QPainter& p, const Layout& l, const SunHoursChart& chart) {
+void PaintLegend(QPainter& p, const Layout& l, const SunHoursChart& chart) {
     const QString direct = chart.skyline ? QStringLiteral("direct sun over the skyline")
                                          : QStringLiteral("direct sun over the level horizon");
     const QString day = QStringLiteral("length of the day (level horizon)");
@@ -199,10 +199,10 @@ void paintLegend(QPainter& p, const Layout& l, const SunHoursChart& chart) {
     const double baseline = l.legendMiddle + (m.ascent() - m.descent()) / 2;
     double x = l.plot.left();
     for (const auto& [colour, name] :
-         {std::pair{directColour(), direct}, std::pair{dayColour(), day}}) {
+         {std::pair{DirectColour(), direct}, std::pair{DayColour(), day}}) {
         p.fillRect(QRectF(x, l.legendMiddle - swatch / 2, swatch, swatch), colour);
         p.setPen(kText);
-        text(p, x + swatch * 1.5, baseline, name, Align::Left);
+        Text(p, x + swatch * 1.5, baseline, name, Align::Left);
         x += swatch * 1.5 + m.horizontalAdvance(name) + l.label * 2.5;
     }
 }
@@ -210,33 +210,33 @@ void paintLegend(QPainter& p, const Layout& l, const SunHoursChart& chart) {
 }  // namespace
 
 QSize SunHoursChartSize(int width) {
-    return layoutOf(QRectF(0, 0, width, 1)).area.size().toSize();
+    return LayoutOf(QRectF(0, 0, width, 1)).area.size().toSize();
 }
 
 void PaintSunHoursChart(QPainter& painter, const QRectF& area, const SunHoursChart& chart) {
-    const Layout l = layoutOf(area);
+    const Layout l = LayoutOf(area);
     QPainter& p = painter;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(l.area, Qt::white);
     // The grid and the month ticks under the columns, which the pale day shows through.
-    const double topHours = topHoursOf(chart);
-    paintHours(p, l, topHours);
+    const double topHours = TopHoursOf(chart);
+    PaintHours(p, l, topHours);
     p.setFont(l.labelFont);
     if (chart.days.size() > kMaxDatedColumns) {
-        paintMonths(p, l, chart);
+        PaintMonths(p, l, chart);
     } else if (!chart.days.empty()) {
-        paintDates(p, l, chart);
+        PaintDates(p, l, chart);
     }
     if (!chart.days.empty()) {
-        paintColumns(p, l, chart, topHours);
+        PaintColumns(p, l, chart, topHours);
     }
     p.setPen(kText);
-    text(p, l.plot.left(), l.footnoteBaseline, chart.skylineNote, Align::Left);
-    text(p, l.plot.right(), l.footnoteBaseline, chart.daysNote, Align::Right);
-    paintLegend(p, l, chart);
+    Text(p, l.plot.left(), l.footnoteBaseline, chart.skylineNote, Align::Left);
+    Text(p, l.plot.right(), l.footnoteBaseline, chart.daysNote, Align::Right);
+    PaintLegend(p, l, chart);
     p.setFont(l.titleFont);
-    text(p, l.plot.left(), l.titleBaseline,
+    Text(p, l.plot.left(), l.titleBaseline,
          chart.place.isEmpty() ? QStringLiteral("Hours of direct sun")
                                : QStringLiteral("Hours of direct sun at %1").arg(chart.place),
          Align::Left);

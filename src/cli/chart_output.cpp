@@ -22,7 +22,7 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 // The paths as the chart takes them, through the same record of a drawn path as the window's.
-std::vector<chart::ChartPath> chartPaths(const PathOptions& options, const CheckedPaths& checked) {
+std::vector<chart::ChartPath> ChartPaths(const PathOptions& options, const CheckedPaths& checked) {
     std::vector<chart::ChartPath> paths;
     for (std::size_t i = 0; i < checked.paths.size(); ++i) {
         drawing::DrawnPath drawn{drawing::PathHeaderOf(checked.values[i], DayCountOf(options)), {}};
@@ -38,7 +38,7 @@ std::vector<chart::ChartPath> chartPaths(const PathOptions& options, const Check
 
 // Each path's hours of direct sun over the skyline in force and its day's length over the
 // level horizon, on the day the table gives it.
-chart::SunHoursChart sunHoursOf(const PathOptions& options, const CheckedPaths& checked) {
+chart::SunHoursChart SunHoursOf(const PathOptions& options, const CheckedPaths& checked) {
     std::optional<LocalTimeWriter> local = LocalTimeOf(checked, sky::DayCount::Elapsed);
     const sky::HorizonProfile skyline = SunHoursSkyline(checked);
     const sky::HorizonProfile level = LevelSkyline(checked);
@@ -84,7 +84,7 @@ std::optional<QString> SaveChartOfPaths(const PathOptions& options, const Checke
     }
     if (options.sunHours) {
         return chart::SaveSunHoursChart(*options.chart, ChartFormatOf(options), checked.chartWidth,
-                                        sunHoursOf(options, checked), render);
+                                        SunHoursOf(options, checked), render);
     }
     chart::ChartOptions chartOptions;
     chartOptions.range =
@@ -103,7 +103,7 @@ std::optional<QString> SaveChartOfPaths(const PathOptions& options, const Checke
     } else if (options.hourLines) {
         chartOptions.time = chart::ChartTime::Standard;
     }
-    const std::vector<chart::ChartPath> paths = chartPaths(options, checked);
+    const std::vector<chart::ChartPath> paths = ChartPaths(options, checked);
     if (options.hourLines && !paths.empty()) {
         chartOptions.hourLines = chart::HourLinesOfChart(
             paths, chartOptions, GeometricSun(options, checked, 0, sky::DayCount::Elapsed),

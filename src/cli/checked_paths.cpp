@@ -14,13 +14,13 @@
 namespace tavrino::cli {
 namespace {
 
-QString chartWidthRefusedText() {
+QString ChartWidthRefusedText() {
     return QStringLiteral("Wrong format or size for chart width (%1 to %2 pixels).")
         .arg(kMinChartWidth)
         .arg(kMaxChartWidth);
 }
 
-bool checkPath(const PathOptions& options, std::size_t i, CheckedPaths& checked, std::FILE* err) {
+bool CheckPath(const PathOptions& options, std::size_t i, CheckedPaths& checked, std::FILE* err) {
     const drawing::DrawValues values = drawing::ReadDrawInputs(options.paths[i]);
     const QString prefix = QStringLiteral("path %1: ").arg(i + 1);
     const QStringList refused = drawing::CheckDrawValues(values);
@@ -34,7 +34,7 @@ bool checkPath(const PathOptions& options, std::size_t i, CheckedPaths& checked,
 
 // The numbers of the whole run, each already read whole and within its range by the reading of
 // the arguments, and the skyline file; false when the file is refused.
-bool readSkyline(const PathOptions& options, CheckedPaths& checked, std::FILE* err) {
+bool ReadSkyline(const PathOptions& options, CheckedPaths& checked, std::FILE* err) {
     for (const QString& altitude : options.altitudes) {
         checked.altitudesDeg.push_back(platform::TextToNumber(altitude));
     }
@@ -67,7 +67,7 @@ std::optional<CheckedPaths> CheckPaths(const PathOptions& options, std::FILE* er
     CheckedPaths checked;
     bool refused = false;
     for (std::size_t i = 0; i < options.paths.size(); ++i) {
-        refused = !checkPath(options, i, checked, err) || refused;
+        refused = !CheckPath(options, i, checked, err) || refused;
     }
     if (const auto width = drawing::ImgWidthFromText(options.width)) {
         checked.width = *width;
@@ -79,18 +79,18 @@ std::optional<CheckedPaths> CheckPaths(const PathOptions& options, std::FILE* er
     checked.chartWidth = options.chartWidth.toInt(&wholeNumber);
     if (!wholeNumber || checked.chartWidth < kMinChartWidth ||
         checked.chartWidth > kMaxChartWidth) {
-        Print(err, QStringLiteral("chart width: ") + chartWidthRefusedText() + u'\n');
+        Print(err, QStringLiteral("chart width: ") + ChartWidthRefusedText() + u'\n');
         refused = true;
     }
     if (options.zone) {
-        platform::ZoneLookup lookup = platform::lookUpTimeZone(*options.zone);
+        platform::ZoneLookup lookup = platform::LookUpTimeZone(*options.zone);
         checked.zone = std::move(lookup.zone);
         if (!checked.zone) {
             Print(err, QStringLiteral("tz: ") + lookup.refusal + u'\n');
             refused = true;
         }
     }
-    refused = !readSkyline(options, checked, err) || refused;
+    refused = !ReadSkyline(options, checked, err) || refused;
     if (refused) {
         return std::nullopt;
     }

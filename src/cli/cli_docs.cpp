@@ -15,7 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 // Text as roff takes it: backslashes escaped, every dash typed as such a minus sign (\-: in an
 // option, a number, a file name), a hyphen only inside a word of prose ("360-degree"), and no
 // line starting with a control character.
-QString roff(const QString& text) {
+QString Roff(const QString& text) {
     QString out;
     bool typed = false;  // the current word begins with a dash: an option, a negative number
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -41,7 +41,7 @@ QString roff(const QString& text) {
 }
 
 // Lines of --help as one paragraph of running text.
-QString joined(const QStringList& lines) {
+QString Joined(const QStringList& lines) {
     QStringList words;
     for (const QString& line : lines) {
         words << line.trimmed();
@@ -50,15 +50,15 @@ QString joined(const QStringList& lines) {
 }
 
 // The paragraphs of a --help text: runs of lines between blank ones.
-QStringList paragraphsOf(const QString& text) {
+QStringList ParagraphsOf(const QString& text) {
     QStringList paragraphs;
     for (const QString& block : text.split(u"\n\n"_s, Qt::SkipEmptyParts)) {
-        paragraphs << joined(block.split(u'\n', Qt::SkipEmptyParts));
+        paragraphs << Joined(block.split(u'\n', Qt::SkipEmptyParts));
     }
     return paragraphs;
 }
 
-QString groupTitle(OptionGroup group) {
+QString GroupTitle(OptionGroup group) {
     switch (group) {
         case OptionGroup::Path:
             return u"Paths"_s;
@@ -74,22 +74,22 @@ QString groupTitle(OptionGroup group) {
     return {};
 }
 
-QString optionsSection() {
+QString OptionsSection() {
     QString text = u".SH OPTIONS\n"_s;
     for (OptionGroup group : {OptionGroup::Path, OptionGroup::Output, OptionGroup::Chart,
                               OptionGroup::Sun, OptionGroup::Program}) {
-        text += u".SS \"%1\"\n"_s.arg(groupTitle(group));
+        text += u".SS \"%1\"\n"_s.arg(GroupTitle(group));
         for (const OptionRow& row : OptionTable()) {
             if (row.group != group) {
                 continue;
             }
             QString names =
-                row.shortName.isEmpty() ? QString() : u"\\fB%1\\fR, "_s.arg(roff(row.shortName));
-            names += u"\\fB%1\\fR"_s.arg(roff(row.name));
+                row.shortName.isEmpty() ? QString() : u"\\fB%1\\fR, "_s.arg(Roff(row.shortName));
+            names += u"\\fB%1\\fR"_s.arg(Roff(row.name));
             if (!row.valueName.isEmpty()) {
-                names += u" \\fI%1\\fR"_s.arg(roff(row.valueName));
+                names += u" \\fI%1\\fR"_s.arg(Roff(row.valueName));
             }
-            text += u".TP\n"_s + names + u'\n' + roff(joined(row.help)) + u".\n"_s;
+            text += u".TP\n"_s + names + u'\n' + Roff(Joined(row.help)) + u".\n"_s;
             if (row.scope == Scope::PerPath) {
                 text +=
                     u"It holds for every \\fB\\-\\-date\\fR after it; given again, for "
@@ -105,31 +105,31 @@ QString optionsSection() {
 }
 
 // "Exit status: 0 done; 1 ...; 2 ..." as a list of statuses.
-QString exitStatusSection() {
+QString ExitStatusSection() {
     QString text = u".SH EXIT STATUS\n"_s;
-    QString statuses = joined(UsageExitStatus().split(u'\n', Qt::SkipEmptyParts));
+    QString statuses = Joined(UsageExitStatus().split(u'\n', Qt::SkipEmptyParts));
     statuses.remove(QRegularExpression(u"^Exit status: "_s));
     static const QRegularExpression status(u"(\\d) (.*?)(?:; (?=\\d )|\\.$)"_s);
     for (auto it = status.globalMatch(statuses); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        text += u".TP\n.B %1\n%2.\n"_s.arg(m.captured(1), roff(m.captured(2)));
+        text += u".TP\n.B %1\n%2.\n"_s.arg(m.captured(1), Roff(m.captured(2)));
     }
     return text;
 }
 
 // A command in lines short enough for 80 columns, continued by a backslash as in a shell.
-QString example(const QString& what, const QStringList& command) {
+QString Example(const QString& what, const QStringList& command) {
     QStringList lines;
     for (const QString& line : command) {
-        lines << roff(line);
+        lines << Roff(line);
     }
-    return u".PP\n%1\n.PP\n.RS\n.EX\n%2\n.EE\n.RE\n"_s.arg(roff(what), lines.join(u" \\e\n    "_s));
+    return u".PP\n%1\n.PP\n.RS\n.EX\n%2\n.EE\n.RE\n"_s.arg(Roff(what), lines.join(u" \\e\n    "_s));
 }
 
 }  // namespace
 
 QString ManPage(const QString& version, const QString& date) {
-    QStringList intro = paragraphsOf(UsageIntro());
+    QStringList intro = ParagraphsOf(UsageIntro());
     intro.first().remove(QRegularExpression(u"^Usage: \\S+ \\S+ "_s));  // the synopsis
     QString text = u".\\\" Made from tavrino-path's option table; edit src/cli, not this file.\n"_s;
     text += u".TH TAVRINO\\-PATH 1 \"%1\" \"Tavrino %2\" \"User Commands\"\n"_s.arg(date, version);
@@ -138,30 +138,30 @@ QString ManPage(const QString& version, const QString& date) {
     text +=
         u".SH NAME\ntavrino\\-path \\- the apparent path of the sun as a table, an image or a "
         u"chart\n.SH SYNOPSIS\n.B tavrino\\-path\n[\\fIOPTION\\fR]...\n.SH DESCRIPTION\n"_s;
-    text += roff(intro.join(u"\n.PP\n"_s)) + u'\n';
-    text += optionsSection();
-    text += u".SH OUTPUT\n"_s + roff(paragraphsOf(UsageColumns()).join(u"\n.PP\n"_s)) + u'\n';
-    text += exitStatusSection();
+    text += Roff(intro.join(u"\n.PP\n"_s)) + u'\n';
+    text += OptionsSection();
+    text += u".SH OUTPUT\n"_s + Roff(ParagraphsOf(UsageColumns()).join(u"\n.PP\n"_s)) + u'\n';
+    text += ExitStatusSection();
     text +=
         u".SH FILES\n.TP\n.I %1/tzdata.zi\nThe names of the system's time zones, which "
         u"\\fB\\-\\-tz\\fR accepts and \\fB\\-\\-list\\-zones\\fR prints.\n"_s.arg(
             QLatin1String(platform::kZoneInfoFolder));
     text += u".SH EXAMPLES\n"_s;
-    text += example(u"The sun's position at 10:00 UT in Vienna on 2005-07-20:"_s,
+    text += Example(u"The sun's position at 10:00 UT in Vienna on 2005-07-20:"_s,
                     {u"tavrino-path --time 1000 --duration 1 --date 20050720"_s});
-    text += example(u"An equinox and both solstices drawn into one image, without the table:"_s,
+    text += Example(u"An equinox and both solstices drawn into one image, without the table:"_s,
                     {u"tavrino-path --date 20240320 --date 20240621 --date 20241221"_s,
                      u"--image chart.bmp --quiet"_s});
-    text += example(
+    text += Example(
         u"A chart of the 21st of every month of 2024, its hours in Vienna's time:"_s,
         {u"tavrino-path --monthly 2024 --tz Europe/Vienna"_s, u"--chart year.png --quiet"_s});
-    text += example(u"The day's twilights, sunrise, noon and sunset at Tromso:"_s,
+    text += Example(u"The day's twilights, sunrise, noon and sunset at Tromso:"_s,
                     {u"tavrino-path --events --lat 69.65 --lon 18.96 --date 20241221"_s});
-    text += example(
+    text += Example(
         u"Every day's hours of direct sun in 2024 behind the skyline in garden.txt, as a chart:"_s,
         {u"tavrino-path --horizon garden.txt --sun-hours --daily 2024"_s,
          u"--chart sun-hours.png --quiet"_s});
-    text += example(u"Golden and blue hour: the sun's centre at -6, -4 and 6 degrees:"_s,
+    text += Example(u"Golden and blue hour: the sun's centre at -6, -4 and 6 degrees:"_s,
                     {u"tavrino-path --events --altitude -6 --altitude -4 --altitude 6"_s,
                      u"--tz Europe/Vienna --date 20240621"_s});
     text += u".SH SEE ALSO\n.BR tavrino (1)\n"_s;

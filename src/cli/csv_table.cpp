@@ -16,11 +16,11 @@ namespace {
 constexpr std::size_t kBufferBytes = std::size_t{1} << 16;
 
 // Every number below fits in the room kMaxCsvLine leaves it, so to_chars cannot fail.
-char* writeShortest(char* out, double value) {
+char* WriteShortest(char* out, double value) {
     return std::to_chars(out, out + 32, value).ptr;
 }
 
-char* writeInt(char* out, int value) {
+char* WriteInt(char* out, int value) {
     return std::to_chars(out, out + 16, value).ptr;
 }
 
@@ -51,9 +51,9 @@ char* WriteFixed6(char* out, double value) {
 
 char* WriteCsvLine(char* out, int path, int step, double dayNumber, const sky::SkyPoint& point,
                    sky::DayCount count, LocalTimeWriter* local) {
-    out = writeInt(out, path);
+    out = WriteInt(out, path);
     *out++ = ',';
-    out = writeInt(out, step);
+    out = WriteInt(out, step);
     *out++ = ',';
     out = WriteTimeUt(dayNumber, count, out);
     *out++ = ',';
@@ -61,69 +61,69 @@ char* WriteCsvLine(char* out, int path, int step, double dayNumber, const sky::S
         out = local->write(dayNumber, out);
         *out++ = ',';
     }
-    out = writeShortest(out, dayNumber);
+    out = WriteShortest(out, dayNumber);
     *out++ = ',';
     out = WriteFixed6(out, point.Azimuth * sky::kDegPerRad);
     *out++ = ',';
     out = WriteFixed6(out, point.Altitude * sky::kDegPerRad);
     *out++ = ',';
-    out = writeShortest(out, point.Azimuth);
+    out = WriteShortest(out, point.Azimuth);
     *out++ = ',';
-    out = writeShortest(out, point.Altitude);
+    out = WriteShortest(out, point.Altitude);
     *out++ = '\n';
     return out;
 }
 
 CsvTable::CsvTable(std::FILE* out, sky::DayCount count, LocalTimeWriter* local)
-    : m_out(out),
-      m_count(count),
-      m_local(local),
-      m_buffer(new char[kBufferBytes]),
-      m_capacity(kBufferBytes) {}
+    : mOut_(out),
+      mCount_(count),
+      mLocal_(local),
+      mBuffer_(new char[kBufferBytes]),
+      mCapacity_(kBufferBytes) {}
 
 CsvTable::~CsvTable() = default;
 
 void CsvTable::header() {
-    const char* header = m_local != nullptr ? kCsvHeaderLocal : kCsvHeader;
+    const char* header = mLocal_ != nullptr ? kCsvHeaderLocal : kCsvHeader;
     const std::size_t length = std::strlen(header);
-    if (m_capacity - m_used < length) {
+    if (mCapacity_ - mUsed_ < length) {
         flush();
     }
-    std::memcpy(m_buffer.get() + m_used, header, length);
-    m_used += length;
+    std::memcpy(mBuffer_.get() + mUsed_, header, length);
+    mUsed_ += length;
 }
 
 // After the first failure nothing more is written: a table with a gap would look whole.
 void CsvTable::flush() {
-    if (m_used > 0 && m_errorNumber == 0 &&
-        std::fwrite(m_buffer.get(), 1, m_used, m_out) != m_used) {
+    if (mUsed_ > 0 && mErrorNumber_ == 0 &&
+        std::fwrite(mBuffer_.get(), 1, mUsed_, mOut_) != mUsed_) {
         failed();
     }
-    m_used = 0;
+    mUsed_ = 0;
 }
 
 void CsvTable::failed() {
-    m_errorNumber = errno != 0 ? errno : EIO;
+    mErrorNumber_ = errno != 0 ? errno : EIO;
 }
 
 void CsvTable::text(const char* data, std::size_t size) {
-    if (size <= m_capacity - m_used) {
-        std::memcpy(m_buffer.get() + m_used, data, size);
-        m_used += size;
+    if (size <= mCapacity_ - mUsed_) {
+        std::memcpy(mBuffer_.get() + mUsed_, data, size);
+        mUsed_ += size;
         return;
     }
     flush();
-    if (size > 0 && m_errorNumber == 0 && std::fwrite(data, 1, size, m_out) != size) {
+    if (size > 0 && mErrorNumber_ == 0 && std::fwrite(data, 1, size, mOut_) != size) {
         failed();
     }
 }
 
 bool CsvTable::finish() {
     flush();
-    if (m_errorNumber == 0 && std::fflush(m_out) != 0) {
+    if (mErrorNumber_ == 0 && std::fflush(mOut_) != 0) {
         failed();
     }
-    return m_errorNumber == 0;
+    return mErrorNumber_ == 0;
 }
 
 }  // namespace tavrino::cli

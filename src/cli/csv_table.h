@@ -48,12 +48,12 @@ public:
 
     void header();
     void line(int path, int step, double dayNumber, const sky::SkyPoint& point) {
-        if (m_capacity - m_used < kMaxCsvLine) {
+        if (mCapacity_ - mUsed_ < kMaxCsvLine) {
             flush();
         }
-        m_used = static_cast<std::size_t>(
-            WriteCsvLine(m_buffer.get() + m_used, path, step, dayNumber, point, m_count, m_local) -
-            m_buffer.get());
+        mUsed_ = static_cast<std::size_t>(
+            WriteCsvLine(mBuffer_.get() + mUsed_, path, step, dayNumber, point, mCount_, mLocal_) -
+            mBuffer_.get());
     }
     // Text made elsewhere, lines formatted as line() formats them, written after everything
     // before it.
@@ -61,19 +61,19 @@ public:
     // Writes out what is left and flushes the file. False when any write failed (a full disk, a
     // closed pipe): the table is then incomplete, and errorNumber() tells why.
     bool finish();
-    int errorNumber() const { return m_errorNumber; }
+    int errorNumber() const { return mErrorNumber_; }
 
 private:
     void flush();
     void failed();
 
-    std::FILE* m_out;
-    sky::DayCount m_count;
-    LocalTimeWriter* m_local;
-    std::unique_ptr<char[]> m_buffer;
-    std::size_t m_capacity;
-    std::size_t m_used = 0;
-    int m_errorNumber = 0;  // errno of the first failed write; 0 while none failed
+    std::FILE* mOut_;
+    sky::DayCount mCount_;
+    LocalTimeWriter* mLocal_;
+    std::unique_ptr<char[]> mBuffer_;
+    std::size_t mCapacity_;
+    std::size_t mUsed_ = 0;
+    int mErrorNumber_ = 0;  // errno of the first failed write; 0 while none failed
 };
 
 }  // namespace tavrino::cli

@@ -7,14 +7,14 @@
 namespace tavrino::cli {
 namespace {
 
-std::optional<QString> saveChart(const PathOptions& options, const CheckedPaths& checked) {
+std::optional<QString> SaveChart(const PathOptions& options, const CheckedPaths& checked) {
     return SaveChartOfPaths(options, checked);
 }
 
 }  // namespace
 
 const DrawnOutputs& LinkedDrawnOutputs() {
-    static const DrawnOutputs outputs{TAVRINO_VERSION, kDrawnOutputsLayout, &SaveImage, &saveChart};
+    static const DrawnOutputs outputs{TAVRINO_VERSION, kDrawnOutputsLayout, &SaveImage, &SaveChart};
     return outputs;
 }
 

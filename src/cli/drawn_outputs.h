@@ -38,7 +38,7 @@ const DrawnOutputs& LinkedDrawnOutputs();
 chart::ChartFormat ChartFormatOf(const PathOptions& options);
 
 // The name of the function a drawing module exports; it returns the module's DrawnOutputs.
-inline constexpr char kDrawnOutputsEntry[] = "tavrinoDrawnOutputs";
+inline constexpr char kDrawnOutputsEntry[] = "TavrinoDrawnOutputs";
 using DrawnOutputsEntry = const DrawnOutputs* (*)();
 
 }  // namespace tavrino::cli

@@ -16,7 +16,7 @@ struct Loaded {
 
 // The module's file in the program's folder (the build's layout), else where the install puts it
 // (TAVRINO_MODULES_FROM_BIN, relative to the installed program's folder).
-QString modulePath(const QString& fileName) {
+QString ModulePath(const QString& fileName) {
     const QDir programFolder =
         QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
     const QString beside = programFolder.filePath(fileName);
@@ -27,8 +27,8 @@ QString modulePath(const QString& fileName) {
         programFolder.filePath(QStringLiteral(TAVRINO_MODULES_FROM_BIN "/") + fileName));
 }
 
-Loaded load(const QString& fileName) {
-    const QString path = modulePath(fileName);
+Loaded Load(const QString& fileName) {
+    const QString path = ModulePath(fileName);
     QLibrary library(path);
     const auto entry = reinterpret_cast<DrawnOutputsEntry>(library.resolve(kDrawnOutputsEntry));
     if (entry == nullptr) {
@@ -46,31 +46,31 @@ Loaded load(const QString& fileName) {
 }
 
 // Each module is loaded once, on first use.
-const Loaded& moduleFor(const PathOptions& options) {
+const Loaded& ModuleFor(const PathOptions& options) {
     if (options.chart && ChartFormatOf(options) == chart::ChartFormat::Svg) {
-        static const Loaded withSvg = load(QStringLiteral(TAVRINO_SVG_MODULE));
+        static const Loaded withSvg = Load(QStringLiteral(TAVRINO_SVG_MODULE));
         return withSvg;
     }
-    static const Loaded drawing = load(QStringLiteral(TAVRINO_DRAWING_MODULE));
+    static const Loaded drawing = Load(QStringLiteral(TAVRINO_DRAWING_MODULE));
     return drawing;
 }
 
-QString cannotWrite(const QString& file, const QString& reason) {
-    return QStringLiteral("Cannot write %1: %2").arg(platform::shownFileName(file), reason);
+QString CannotWrite(const QString& file, const QString& reason) {
+    return QStringLiteral("Cannot write %1: %2").arg(platform::ShownFileName(file), reason);
 }
 
-std::optional<QString> saveImage(const PathOptions& options, const CheckedPaths& checked) {
-    const Loaded& module = moduleFor(options);
+std::optional<QString> SaveImage(const PathOptions& options, const CheckedPaths& checked) {
+    const Loaded& module = ModuleFor(options);
     if (module.outputs == nullptr) {
-        return cannotWrite(*options.image, module.error);
+        return CannotWrite(*options.image, module.error);
     }
     return module.outputs->saveImage(options, checked);
 }
 
-std::optional<QString> saveChart(const PathOptions& options, const CheckedPaths& checked) {
-    const Loaded& module = moduleFor(options);
+std::optional<QString> SaveChart(const PathOptions& options, const CheckedPaths& checked) {
+    const Loaded& module = ModuleFor(options);
     if (module.outputs == nullptr) {
-        return cannotWrite(*options.chart, module.error);
+        return CannotWrite(*options.chart, module.error);
     }
     return module.outputs->saveChart(options, checked);
 }
@@ -78,7 +78,7 @@ std::optional<QString> saveChart(const PathOptions& options, const CheckedPaths&
 }  // namespace
 
 const DrawnOutputs& LoadedDrawnOutputs() {
-    static const DrawnOutputs outputs{TAVRINO_VERSION, kDrawnOutputsLayout, &saveImage, &saveChart};
+    static const DrawnOutputs outputs{TAVRINO_VERSION, kDrawnOutputsLayout, &SaveImage, &SaveChart};
     return outputs;
 }
 

@@ -18,7 +18,7 @@ namespace {
 // Standard error carries tavrino-path's own lines only: Qt's notes about the session it finds
 // (no runtime folder, and the like) would be read as the program's. Qt's own failures still
 // show.
-void quietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
         std::fprintf(stderr, "tavrino-path: %s\n", message.toLocal8Bit().constData());
     }
@@ -28,7 +28,7 @@ void quietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& mess
 // use on this thread (in a library it loads), and from then on every SSE instruction of ours and
 // of the maths library pays for the mixed state: the sun's positions were measured five times
 // slower afterwards. One vzeroupper ends that state.
-void leaveWideVectorState() {
+void LeaveWideVectorState() {
 #if defined(__x86_64__) && defined(__GNUC__)
     if (__builtin_cpu_supports("avx")) {
         asm volatile("vzeroupper");
@@ -45,7 +45,7 @@ constexpr chart::PictureRenderer kRender =
 
 // A chart's texts need fonts, which come with a QGuiApplication; it runs on the offscreen
 // platform, so that no display is needed or touched, and lives only while the chart is made.
-std::optional<QString> saveChartWithFonts(const PathOptions& options, const CheckedPaths& checked) {
+std::optional<QString> SaveChartWithFonts(const PathOptions& options, const CheckedPaths& checked) {
     if (QGuiApplication::instance() != nullptr) {
         return SaveChartOfPaths(options, checked, kRender);
     }
@@ -54,18 +54,18 @@ std::optional<QString> saveChartWithFonts(const PathOptions& options, const Chec
     static char platformOption[] = "-platform";
     static char offscreen[] = "offscreen";
     static char* argv[] = {name, platformOption, offscreen, nullptr};
-    qInstallMessageHandler(quietQtNotes);
+    qInstallMessageHandler(QuietQtNotes);
     QGuiApplication app(argc, argv);
-    leaveWideVectorState();
+    LeaveWideVectorState();
     return SaveChartOfPaths(options, checked, kRender);
 }
 
 }  // namespace
 }  // namespace tavrino::cli
 
-extern "C" Q_DECL_EXPORT const tavrino::cli::DrawnOutputs* tavrinoDrawnOutputs() {
+extern "C" Q_DECL_EXPORT const tavrino::cli::DrawnOutputs* TavrinoDrawnOutputs() {
     using namespace tavrino::cli;
     static const DrawnOutputs outputs{TAVRINO_VERSION, kDrawnOutputsLayout, &SaveImage,
-                                      &saveChartWithFonts};
+                                      &SaveChartWithFonts};
     return &outputs;
 }

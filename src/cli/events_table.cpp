@@ -10,7 +10,7 @@
 namespace tavrino::cli {
 namespace {
 
-char* append(char* out, const char* text) {
+char* Append(char* out, const char* text) {
     while (*text != '\0') {
         *out++ = *text++;
     }
@@ -38,7 +38,7 @@ char* WriteEventLine(char* out, int path, double dayStart, const sky::SunEvent& 
     *out++ = ',';
     out = WriteDayDate(out, dayStart, count, local);
     *out++ = ',';
-    out = append(out, sky::SunEventName(event.kind));
+    out = Append(out, sky::SunEventName(event.kind));
     *out++ = ',';
     if (event.timed()) {
         out = WriteTimeUt(event.time, count, out);
@@ -53,7 +53,7 @@ char* WriteEventLine(char* out, int path, double dayStart, const sky::SunEvent& 
         *out++ = ',';
         out = WriteFixed6(out, event.point.Altitude * sky::kDegPerRad);
     } else {
-        out = append(out, local ? ",,," : ",,");
+        out = Append(out, local ? ",,," : ",,");
     }
     *out++ = '\n';
     return out;

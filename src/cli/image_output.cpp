@@ -31,7 +31,7 @@ std::optional<QString> SaveImage(const PathOptions& options, const CheckedPaths&
         }
     }
     panorama.PlotSuns(batch);
-    return platform::saveBmp(*options.image, panorama.Picture1.image());
+    return platform::SaveBmp(*options.image, panorama.Picture1.image());
 }
 
 }  // namespace tavrino::cli

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     // Arguments are bytes; a file name need not be UTF-8 and is written under its very bytes.
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
-        arguments.append(tavrino::platform::fileNameFromNative(argv[i]));
+        arguments.append(tavrino::platform::FileNameFromNative(argv[i]));
     }
     const QDate todayUt = QDateTime::currentDateTimeUtc().date();
     const tavrino::cli::CommandLine commandLine =

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool writeText(const QString& path, const QString& text) {
+bool WriteText(const QString& path, const QString& text) {
     QFile file(path);
     const QByteArray bytes = text.toUtf8();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
     const QString version = QString::fromLocal8Bit(argv[2]);
     const QString date = QString::fromLocal8Bit(argv[3]);
     const bool written =
-        writeText(folder + QStringLiteral("/tavrino-path.1"),
+        WriteText(folder + QStringLiteral("/tavrino-path.1"),
                   tavrino::cli::ManPage(version, date)) &&
-        writeText(folder + QStringLiteral("/tavrino-path.bash"), tavrino::cli::BashCompletion());
+        WriteText(folder + QStringLiteral("/tavrino-path.bash"), tavrino::cli::BashCompletion());
     return written ? 0 : 1;
 }

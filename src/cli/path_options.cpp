@@ -10,14 +10,14 @@
 namespace tavrino::cli {
 namespace {
 
-CommandLine usageError(const QString& line) {
+CommandLine UsageError(const QString& line) {
     CommandLine c;
     c.action = CommandAction::UsageError;
     c.error = line;
     return c;
 }
 
-CommandLine ending(CommandAction action) {
+CommandLine Ending(CommandAction action) {
     CommandLine c;
     c.action = action;
     return c;
@@ -32,7 +32,7 @@ template <typename... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // Puts the value where the row says.
-void apply(const OptionRow& row, Reading& r, const QString& value) {
+void Apply(const OptionRow& row, Reading& r, const QString& value) {
     std::visit(Overloaded{
                    [&](QString PathValues::*m) { r.inForce.*m = value; },
                    [&](QString PathOptions::*m) { r.options.*m = value; },
@@ -45,7 +45,7 @@ void apply(const OptionRow& row, Reading& r, const QString& value) {
 }
 
 // Whether every path stands at the same place, as the window reads its longitude and latitude.
-bool atOnePlace(const std::vector<drawing::DrawInputs>& paths) {
+bool AtOnePlace(const std::vector<drawing::DrawInputs>& paths) {
     const drawing::DrawValues first = drawing::ReadDrawInputs(paths.front());
     for (const drawing::DrawInputs& path : paths) {
         const drawing::DrawValues values = drawing::ReadDrawInputs(path);
@@ -57,31 +57,31 @@ bool atOnePlace(const std::vector<drawing::DrawInputs>& paths) {
 }
 
 // What the reading ends with once every argument is read.
-CommandLine finished(Reading& r, const std::optional<QString>& unusedPathValue,
+CommandLine Finished(Reading& r, const std::optional<QString>& unusedPathValue,
                      const QDate& todayUt) {
     PathOptions& o = r.options;
     if (o.chart && !o.chartFormat && !chart::ChartFormatOf(*o.chart)) {
-        return usageError(
+        return UsageError(
             QStringLiteral("a chart is written as .svg or .png, not '%1'").arg(*o.chart));
     }
     if (o.sunHours && o.events) {
-        return usageError(
+        return UsageError(
             QStringLiteral("--sun-hours and --events print different tables; "
                            "give one of them"));
     }
     if (!o.events && (!o.altitudes.isEmpty() || !o.azimuths.isEmpty())) {
-        return usageError(QStringLiteral("%1 adds rows to --events; give --events too")
+        return UsageError(QStringLiteral("%1 adds rows to --events; give --events too")
                               .arg(o.altitudes.isEmpty() ? u"--azimuth" : u"--altitude"));
     }
     if (o.paths.empty()) {
-        apply(*FindOption(u"--date"), r, todayUt.toString(u"yyyyMMdd"));
+        Apply(*FindOption(u"--date"), r, todayUt.toString(u"yyyyMMdd"));
     } else if (unusedPathValue) {
-        return usageError(QStringLiteral("'%1' after the last --date changes no path; give it "
+        return UsageError(QStringLiteral("'%1' after the last --date changes no path; give it "
                                          "before the --date it is for")
                               .arg(*unusedPathValue));
     }
-    if (o.horizon && !atOnePlace(o.paths)) {
-        return usageError(
+    if (o.horizon && !AtOnePlace(o.paths)) {
+        return UsageError(
             QStringLiteral("--horizon is the skyline of one place, but the paths "
                            "stand at more than one"));
     }
@@ -109,38 +109,38 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt)
         }
         const OptionRow* row = FindOption(option);
         if (row == nullptr) {
-            return usageError(option.startsWith(u'-')
+            return UsageError(option.startsWith(u'-')
                                   ? QStringLiteral("unknown option '%1'").arg(option)
                                   : QStringLiteral("unexpected argument '%1'").arg(option));
         }
         if (row->kind == ValueKind::None) {
             // A value attached to an option that stands alone is a mistake, not something to drop.
             if (attached) {
-                return usageError(QStringLiteral("option '%1' takes no value").arg(option));
+                return UsageError(QStringLiteral("option '%1' takes no value").arg(option));
             }
-            apply(*row, r, {});
+            Apply(*row, r, {});
             if (row->scope == Scope::Ends) {
-                return ending(r.action);
+                return Ending(r.action);
             }
             continue;
         }
         // A value beginning with "--" is a forgotten one: no number is written so, and the
         // window's reading would quietly take it for 0. One attached by "=" is meant as typed.
         if (!attached && (i + 1 >= arguments.size() || arguments[i + 1].startsWith(u"--"))) {
-            return usageError(QStringLiteral("option '%1' needs a value").arg(option));
+            return UsageError(QStringLiteral("option '%1' needs a value").arg(option));
         }
         const QString value = attached ? *attached : arguments[++i];
         if (const auto refused = ValueRefused(*row, value)) {
-            return usageError(*refused);
+            return UsageError(*refused);
         }
-        apply(*row, r, value);
+        Apply(*row, r, value);
         if (row->scope == Scope::AddsPaths) {
             unusedPathValue.reset();
         } else if (row->scope == Scope::PerPath && !unusedPathValue) {
             unusedPathValue = row->name;
         }
     }
-    return finished(r, unusedPathValue, todayUt);
+    return Finished(r, unusedPathValue, todayUt);
 }
 
 }  // namespace tavrino::cli

@@ -15,24 +15,24 @@
 namespace tavrino::cli {
 namespace {
 
-int usageError(const QString& line, std::FILE* err) {
+int UsageError(const QString& line, std::FILE* err) {
     Print(err, QStringLiteral("tavrino-path: %1 (see --help)\n").arg(line));
     return kExitRefused;
 }
 
-int notWritten(const QString& message, std::FILE* err) {
+int NotWritten(const QString& message, std::FILE* err) {
     Print(err, QStringLiteral("tavrino-path: ") + message + u'\n');
     return kExitNotWritten;
 }
 
-int printed(const QString& text, std::FILE* out) {
+int Printed(const QString& text, std::FILE* out) {
     Print(out, text);
     return std::fflush(out) == 0 ? kExitDone : kExitNotWritten;
 }
 
 // Two named outputs (the option table's output files) that lead to one file would have the
 // second silently replace the first. Standard output's table is no named output.
-std::optional<QString> sameOutputs(const PathOptions& options) {
+std::optional<QString> SameOutputs(const PathOptions& options) {
     std::vector<std::pair<QString, QString>> named;  // option, file
     for (const OptionRow& row : OptionTable()) {
         const auto* file = std::get_if<std::optional<QString> PathOptions::*>(&row.target);
@@ -41,9 +41,9 @@ std::optional<QString> sameOutputs(const PathOptions& options) {
         }
         const QString& path = *(options.**file);
         for (const auto& [option, earlier] : named) {
-            if (platform::sameFile(earlier, path)) {
+            if (platform::SameFile(earlier, path)) {
                 return QStringLiteral("%1 and %2 name the same file '%3'")
-                    .arg(option, row.name, platform::shownFileName(path));
+                    .arg(option, row.name, platform::ShownFileName(path));
             }
         }
         named.emplace_back(row.name, path);
@@ -53,7 +53,7 @@ std::optional<QString> sameOutputs(const PathOptions& options) {
 
 // The table, the events or the hours of sun; a reader that stopped reading (| head) wants no more:
 // no message then, as other tools end.
-int printTables(const PathOptions& options, const CheckedPaths& checked, std::FILE* out,
+int PrintTables(const PathOptions& options, const CheckedPaths& checked, std::FILE* out,
                 std::FILE* err) {
     const int error = options.events     ? PrintEvents(options, checked, out)
                       : options.sunHours ? PrintSunHours(options, checked, out)
@@ -62,7 +62,7 @@ int printTables(const PathOptions& options, const CheckedPaths& checked, std::FI
         return kExitNotWritten;
     }
     if (error != 0) {
-        return notWritten(QStringLiteral("Cannot write the table: %1")
+        return NotWritten(QStringLiteral("Cannot write the table: %1")
                               .arg(QString::fromLocal8Bit(std::strerror(error))),
                           err);
     }
@@ -75,20 +75,20 @@ int RunCommandLine(const CommandLine& commandLine, const DrawnOutputs& outputs, 
                    std::FILE* err) {
     switch (commandLine.action) {
         case CommandAction::Help:
-            return printed(UsageText(), out);
+            return Printed(UsageText(), out);
         case CommandAction::Version:
-            return printed(QStringLiteral("tavrino-path " TAVRINO_VERSION "\n"), out);
+            return Printed(QStringLiteral("tavrino-path " TAVRINO_VERSION "\n"), out);
         case CommandAction::ListZones:
-            return printed(platform::timeZoneNames().join(u'\n') + QStringLiteral("\nlocal\n"),
+            return Printed(platform::TimeZoneNames().join(u'\n') + QStringLiteral("\nlocal\n"),
                            out);
         case CommandAction::UsageError:
-            return usageError(commandLine.error, err);
+            return UsageError(commandLine.error, err);
         case CommandAction::Run:
             break;
     }
     const PathOptions& options = commandLine.options;
-    if (const auto error = sameOutputs(options)) {
-        return usageError(*error, err);
+    if (const auto error = SameOutputs(options)) {
+        return UsageError(*error, err);
     }
     const std::optional<CheckedPaths> checked = CheckPaths(options, err);
     if (!checked) {
@@ -96,15 +96,15 @@ int RunCommandLine(const CommandLine& commandLine, const DrawnOutputs& outputs, 
     }
     if (options.image) {
         if (const auto error = outputs.saveImage(options, *checked)) {
-            return notWritten(*error, err);
+            return NotWritten(*error, err);
         }
     }
     if (options.chart) {
         if (const auto error = outputs.saveChart(options, *checked)) {
-            return notWritten(*error, err);
+            return NotWritten(*error, err);
         }
     }
-    return options.quiet ? kExitDone : printTables(options, *checked, out, err);
+    return options.quiet ? kExitDone : PrintTables(options, *checked, out, err);
 }
 
 }  // namespace tavrino::cli

@@ -18,7 +18,7 @@ constexpr sky::DayCount kElapsed = sky::DayCount::Elapsed;
 constexpr std::size_t kMinPathsToSplit = 4;
 
 // A moment as time_ut, and with local its local time after it.
-char* writeMoment(char* out, double days, LocalTimeWriter* local) {
+char* WriteMoment(char* out, double days, LocalTimeWriter* local) {
     out = WriteTimeUt(days, kElapsed, out);
     *out++ = ',';
     if (local != nullptr) {
@@ -57,8 +57,8 @@ char* WriteSunHoursLine(char* out, int path, double dayStart, const sky::DirectS
             *out++ = *empty++;
         }
     } else {
-        out = writeMoment(out, sun.intervals.front().from, local);
-        out = writeMoment(out, sun.intervals.back().to, local) - 1;  // no comma after the last
+        out = WriteMoment(out, sun.intervals.front().from, local);
+        out = WriteMoment(out, sun.intervals.back().to, local) - 1;  // no comma after the last
     }
     *out++ = '\n';
     return out;

@@ -54,7 +54,7 @@ constexpr sky::DayCount kElapsed = sky::DayCount::Elapsed;
 constexpr std::size_t kMinEventPathsToSplit = 4;
 
 // The lines of path i's day of events.
-void appendEvents(std::string& text, const PathOptions& options, const CheckedPaths& checked,
+void AppendEvents(std::string& text, const PathOptions& options, const CheckedPaths& checked,
                   const sky::EventSearch& search, std::size_t i,
                   std::optional<LocalTimeWriter>& local) {
     const PathDay day = DayOfPath(options, checked, i, local ? &*local : nullptr);
@@ -111,7 +111,7 @@ int PrintEvents(const PathOptions& options, const CheckedPaths& checked, std::FI
                              std::optional<LocalTimeWriter> own = local;
                              std::string& text = texts[static_cast<std::size_t>(part)];
                              for (std::size_t i = begin; i < end; ++i) {
-                                 appendEvents(text, options, checked, search, i, own);
+                                 AppendEvents(text, options, checked, search, i, own);
                              }
                          });
     errno = 0;

@@ -7,7 +7,7 @@
 namespace tavrino::cli {
 namespace {
 
-char* writeTwoDigits(char* out, int value) {
+char* WriteTwoDigits(char* out, int value) {
     *out++ = static_cast<char>('0' + value / 10 % 10);
     *out++ = static_cast<char>('0' + value % 10);
     return out;
@@ -16,12 +16,12 @@ char* writeTwoDigits(char* out, int value) {
 }  // namespace
 
 int LocalTimeWriter::offsetAt(double dayNumber) {
-    return m_offsets.offsetAt(sky::InstantSeconds(dayNumber, m_count) + sky::kUnixSecondsAt2000);
+    return mOffsets_.offsetAt(sky::InstantSeconds(dayNumber, mCount_) + sky::kUnixSecondsAt2000);
 }
 
 char* LocalTimeWriter::write(double dayNumber, char* out) {
-    const long long seconds = sky::InstantSeconds(dayNumber, m_count);
-    const int offset = m_offsets.offsetAt(seconds + sky::kUnixSecondsAt2000);
+    const long long seconds = sky::InstantSeconds(dayNumber, mCount_);
+    const int offset = mOffsets_.offsetAt(seconds + sky::kUnixSecondsAt2000);
     out = WriteMoment(sky::CalendarMomentOf(seconds + offset), out);
     return WriteOffset(offset, out);
 }
@@ -29,12 +29,12 @@ char* LocalTimeWriter::write(double dayNumber, char* out) {
 char* WriteOffset(int offsetSeconds, char* out) {
     const int magnitude = std::abs(offsetSeconds);
     *out++ = offsetSeconds < 0 ? '-' : '+';
-    out = writeTwoDigits(out, magnitude / 3600);
+    out = WriteTwoDigits(out, magnitude / 3600);
     *out++ = ':';
-    out = writeTwoDigits(out, magnitude / 60 % 60);
+    out = WriteTwoDigits(out, magnitude / 60 % 60);
     if (magnitude % 60 != 0) {
         *out++ = ':';
-        out = writeTwoDigits(out, magnitude % 60);
+        out = WriteTwoDigits(out, magnitude % 60);
     }
     return out;
 }

@@ -6,7 +6,7 @@ namespace tavrino::cli {
 namespace {
 
 // Writes the last `digits` decimal digits of a value that is not negative, zeros in front.
-char* writeDigits(char* out, int value, int digits) {
+char* WriteDigits(char* out, int value, int digits) {
     for (int i = digits - 1; i >= 0; --i) {
         out[i] = static_cast<char>('0' + value % 10);
         value /= 10;
@@ -27,18 +27,18 @@ char* WriteMoment(const sky::CalendarMoment& m, char* out) {
         // Outside what the checks let through, written out in full all the same.
         out = std::to_chars(out, out + 12, m.year).ptr;
     } else {
-        out = writeDigits(out, m.year, 4);
+        out = WriteDigits(out, m.year, 4);
     }
     *out++ = '-';
-    out = writeDigits(out, m.month, 2);
+    out = WriteDigits(out, m.month, 2);
     *out++ = '-';
-    out = writeDigits(out, m.day, 2);
+    out = WriteDigits(out, m.day, 2);
     *out++ = 'T';
-    out = writeDigits(out, m.hour, 2);
+    out = WriteDigits(out, m.hour, 2);
     *out++ = ':';
-    out = writeDigits(out, m.minute, 2);
+    out = WriteDigits(out, m.minute, 2);
     *out++ = ':';
-    return writeDigits(out, m.second, 2);
+    return WriteDigits(out, m.second, 2);
 }
 
 }  // namespace tavrino::cli

@@ -16,11 +16,11 @@ constexpr Piece kDatePieces[] = {{1, 4}, {5, 6}, {7, 8}};  // year, month, day o
 constexpr Piece kTimePieces[] = {{1, 2}, {3, 4}};          // hours, minutes
 
 // The characters of a piece, as far as the text has them.
-QString piece(const QString& text, Piece p) {
+QString PieceText(const QString& text, Piece p) {
     return text.mid(p.first - 1, p.last - p.first + 1);
 }
 
-QString cleaned(const QString& text, Field field, const DrawInputs& inputs) {
+QString Cleaned(const QString& text, Field field, const DrawInputs& inputs) {
     QString out = text;
     out.replace(u',', u'.');
     if (inputs.WriteBack) {
@@ -30,13 +30,13 @@ QString cleaned(const QString& text, Field field, const DrawInputs& inputs) {
 }
 
 template <std::size_t N>
-bool piecesReadWhole(const QString& text, const Piece (&pieces)[N]) {
+bool PiecesReadWhole(const QString& text, const Piece (&pieces)[N]) {
     if (text.size() > pieces[N - 1].last) {
         return false;
     }
     bool any = false;
     for (const Piece& p : pieces) {
-        const QString part = piece(text, p);
+        const QString part = PieceText(text, p);
         if (!part.isEmpty() && !platform::TextReadsWhole(part)) {
             return false;
         }
@@ -45,27 +45,27 @@ bool piecesReadWhole(const QString& text, const Piece (&pieces)[N]) {
     return any;
 }
 
-bool isWhole(double v) {
+bool IsWhole(double v) {
     return v == std::floor(v);
 }
 
-bool outside(double v, double low, double high) {
+bool Outside(double v, double low, double high) {
     return v < low || v > high;
 }
 
-bool isGregorianLeapYear(double year) {
+bool IsGregorianLeapYear(double year) {
     const auto y = static_cast<long long>(year);
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
 
 // Days in the month, taken as generously as the failed checks before it require.
-double lengthOfMonth(double year, double month, bool yearFailed, bool monthFailed) {
+double LengthOfMonth(double year, double month, bool yearFailed, bool monthFailed) {
     if (monthFailed) {
         return 31;
     }
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const int m = static_cast<int>(month);
-    if (m == 2 && (yearFailed || isGregorianLeapYear(year))) {
+    if (m == 2 && (yearFailed || IsGregorianLeapYear(year))) {
         return 29;
     }
     return kDays[m - 1];
@@ -75,19 +75,19 @@ double lengthOfMonth(double year, double month, bool yearFailed, bool monthFaile
 
 DrawValues ReadDrawInputs(const DrawInputs& inputs) {
     using platform::TextToNumber;
-    const QString latitudeText = cleaned(inputs.TextLocationB, Field::TextLocationB, inputs);
-    const QString longitudeText = cleaned(inputs.TextLocationL, Field::TextLocationL, inputs);
-    const QString intervalText = cleaned(inputs.TextInterval, Field::TextInterval, inputs);
-    const QString durationText = cleaned(inputs.TextDuration, Field::TextDuration, inputs);
+    const QString latitudeText = Cleaned(inputs.TextLocationB, Field::TextLocationB, inputs);
+    const QString longitudeText = Cleaned(inputs.TextLocationL, Field::TextLocationL, inputs);
+    const QString intervalText = Cleaned(inputs.TextInterval, Field::TextInterval, inputs);
+    const QString durationText = Cleaned(inputs.TextDuration, Field::TextDuration, inputs);
 
     DrawValues v;
     v.latitude = TextToNumber(latitudeText);
     v.longitude = TextToNumber(longitudeText);
-    v.year = TextToNumber(piece(inputs.TextDate, kDatePieces[0]));
-    v.month = TextToNumber(piece(inputs.TextDate, kDatePieces[1]));
-    v.dayOfMonth = TextToNumber(piece(inputs.TextDate, kDatePieces[2]));
-    const double minutes = TextToNumber(piece(inputs.TextTime, kTimePieces[1]));
-    const double hours = TextToNumber(piece(inputs.TextTime, kTimePieces[0]));
+    v.year = TextToNumber(PieceText(inputs.TextDate, kDatePieces[0]));
+    v.month = TextToNumber(PieceText(inputs.TextDate, kDatePieces[1]));
+    v.dayOfMonth = TextToNumber(PieceText(inputs.TextDate, kDatePieces[2]));
+    const double minutes = TextToNumber(PieceText(inputs.TextTime, kTimePieces[1]));
+    const double hours = TextToNumber(PieceText(inputs.TextTime, kTimePieces[0]));
     v.interval = TextToNumber(intervalText);
     v.duration = TextToNumber(durationText);
 
@@ -99,9 +99,9 @@ DrawValues ReadDrawInputs(const DrawInputs& inputs) {
 bool FieldReadsWhole(Field field, const QString& text) {
     switch (field) {
         case Field::TextDate:
-            return piecesReadWhole(text, kDatePieces);
+            return PiecesReadWhole(text, kDatePieces);
         case Field::TextTime:
-            return piecesReadWhole(text, kTimePieces);
+            return PiecesReadWhole(text, kTimePieces);
         case Field::TextLocationL:
         case Field::TextLocationB:
         case Field::TextInterval:
@@ -115,10 +115,10 @@ bool FieldReadsWhole(Field field, const QString& text) {
 
 QStringList CheckLocation(double longitude, double latitude) {
     QStringList errors;
-    if (outside(longitude, -180, 180)) {
+    if (Outside(longitude, -180, 180)) {
         errors.append(QStringLiteral("Error in Loc. Long."));
     }
-    if (outside(latitude, -90, 90)) {
+    if (Outside(latitude, -90, 90)) {
         errors.append(QStringLiteral("Error in Loc. Lat."));
     }
     return errors;
@@ -133,14 +133,14 @@ QStringList CheckDrawValues(const DrawValues& v) {
         return failed;
     };
     const bool yearFailed =
-        check(outside(v.year, 1800, 2100) || !isWhole(v.year), "Error in date (year)");
+        check(Outside(v.year, 1800, 2100) || !IsWhole(v.year), "Error in date (year)");
     const bool monthFailed =
-        check(outside(v.month, 1, 12) || !isWhole(v.month), "Error in date (month)");
-    check(outside(v.dayOfMonth, 1, lengthOfMonth(v.year, v.month, yearFailed, monthFailed)) ||
-              !isWhole(v.dayOfMonth),
+        check(Outside(v.month, 1, 12) || !IsWhole(v.month), "Error in date (month)");
+    check(Outside(v.dayOfMonth, 1, LengthOfMonth(v.year, v.month, yearFailed, monthFailed)) ||
+              !IsWhole(v.dayOfMonth),
           "Error in date (day)");
-    check(outside(v.interval, 0.1, 9999), "Error in interval");
-    check(outside(v.duration, 1, 9999) || !isWhole(v.duration), "Error in duration");
+    check(Outside(v.interval, 0.1, 9999), "Error in interval");
+    check(Outside(v.duration, 1, 9999) || !IsWhole(v.duration), "Error in duration");
     return errors;
 }
 

@@ -18,7 +18,7 @@ constexpr double kAnimationWaitSeconds = 0.5;
 // the time still left so that nothing spins while it waits. False as soon as the program is
 // ending: the window, its images and its fields may be on their way out, so the drawing must not
 // touch them again.
-bool animationWait(platform::BusyHost& runtime) {
+bool AnimationWait(platform::BusyHost& runtime) {
     const double begin = runtime.monotonicSeconds();
     double elapsed = 0;
     do {
@@ -34,7 +34,7 @@ bool animationWait(platform::BusyHost& runtime) {
     return true;
 }
 
-int nextPathId() {
+int NextPathId() {
     static std::atomic<int> next{1};
     return next++;
 }
@@ -57,7 +57,7 @@ DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Bus
     PathHeader header;
     if (listener) {
         header = PathHeaderOf(v);
-        header.id = nextPathId();
+        header.id = NextPathId();
         listener->pathBegun(header);
     }
     DrawResult result;
@@ -67,7 +67,7 @@ DrawResult DrawGraph(const DrawInputs& inputs, Panorama& panorama, platform::Bus
         if (listener) {
             listener->stepDrawn(header, {counter, point});
         }
-        if (checkAnim && checkAnim() && !animationWait(runtime)) {
+        if (checkAnim && checkAnim() && !AnimationWait(runtime)) {
             result.outcome = DrawOutcome::Stopped;
             return false;
         }

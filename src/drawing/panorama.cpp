@@ -11,7 +11,7 @@ namespace {
 // The colour the full-size image shows before the first clearing.
 const QRgb kPicture1Initial = qRgb(255, 192, 192);
 
-void clear(platform::Surface& surface) {
+void Clear(platform::Surface& surface) {
     surface.setFillStyle(platform::Fill::Solid);
     surface.setFillColor(kSun);
     surface.setBackColor(kBackground);
@@ -19,12 +19,12 @@ void clear(platform::Surface& surface) {
     surface.Line(0, half, static_cast<float>(surface.width()), half, kHorizon);
 }
 
-void plot(platform::Surface& surface, const sky::SkyPoint& point, float radius) {
+void Plot(platform::Surface& surface, const sky::SkyPoint& point, float radius) {
     const DiscCentre c = DiscCentreOn(surface.width(), surface.height(), point);
     surface.Circle(c.x, c.y, radius, kSun);
 }
 
-void plotAll(platform::Surface& surface, const std::vector<sky::SkyPoint>& points, float radius) {
+void PlotAll(platform::Surface& surface, const std::vector<sky::SkyPoint>& points, float radius) {
     std::vector<platform::DiscAt> centres;
     centres.reserve(points.size());
     for (const sky::SkyPoint& point : points) {
@@ -35,7 +35,7 @@ void plotAll(platform::Surface& surface, const std::vector<sky::SkyPoint>& point
 }
 
 // A quarter of a degree, the sun's apparent radius, at ImgWidth / 360 pixels per degree.
-float picture1Radius(int imgWidth) {
+float Picture1Radius(int imgWidth) {
     return static_cast<float>(std::floor(imgWidth / 360.0 / 4.0) + 1);
 }
 
@@ -61,9 +61,9 @@ bool Panorama::ClearImages() {
     const int width = ImgWidth;
     const bool made = Picture1.resize(width, width / 2);
     if (made) {
-        clear(Picture1);
+        Clear(Picture1);
     }
-    clear(Picture2);
+    Clear(Picture2);
     for (PanoramaListener* listener : listeners_) {
         listener->imagesCleared();
     }
@@ -71,16 +71,16 @@ bool Panorama::ClearImages() {
 }
 
 void Panorama::PlotSun(const sky::SkyPoint& point) {
-    plot(Picture1, point, picture1Radius(ImgWidth));
-    plot(Picture2, point, kPicture2Radius);
+    Plot(Picture1, point, Picture1Radius(ImgWidth));
+    Plot(Picture2, point, kPicture2Radius);
     for (PanoramaListener* listener : listeners_) {
         listener->sunPlotted(point);
     }
 }
 
 void Panorama::PlotSuns(const std::vector<sky::SkyPoint>& points) {
-    plotAll(Picture1, points, picture1Radius(ImgWidth));
-    plotAll(Picture2, points, kPicture2Radius);
+    PlotAll(Picture1, points, Picture1Radius(ImgWidth));
+    PlotAll(Picture2, points, kPicture2Radius);
     for (const sky::SkyPoint& point : points) {
         for (PanoramaListener* listener : listeners_) {
             listener->sunPlotted(point);

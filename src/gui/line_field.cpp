@@ -55,7 +55,7 @@ public:
 
 }  // namespace
 
-void makeOneLineField(QLineEdit* edit) {
+void MakeOneLineField(QLineEdit* edit) {
     edit->setValidator(new OneLineOnly(edit));
     edit->installEventFilter(new ShowStartWhenLeft(edit));
 }

@@ -35,7 +35,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
 MainWindow::MainWindow(std::unique_ptr<QtRuntime> runtime, QWidget* parent)
     : QMainWindow(parent), runtime_(std::move(runtime)) {
     setWindowTitle(QStringLiteral("Tavrino"));
-    setWindowIcon(sunIcon());
+    setWindowIcon(SunIcon());
     // A fixed border with the close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -111,7 +111,7 @@ void MainWindow::createControls() {
         if (row.maxLength > 0) {
             edit->setMaxLength(row.maxLength);
         }
-        makeOneLineField(edit);
+        MakeOneLineField(edit);
         fields_[static_cast<int>(row.field)] = edit;
     }
 

@@ -25,7 +25,7 @@ constexpr double kStep = 1;
 constexpr double kShiftStep = 10;
 
 // The one local file a drag carries; empty for anything else.
-QString droppedFile(const QMimeData* data) {
+QString DroppedFile(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
         return QString();
     }
@@ -139,13 +139,13 @@ void PanoramaView::focusOutEvent(QFocusEvent* event) {
 }
 
 void PanoramaView::dragEnterEvent(QDragEnterEvent* event) {
-    if (!droppedFile(event->mimeData()).isEmpty()) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) {
         event->acceptProposedAction();
     }
 }
 
 void PanoramaView::dropEvent(QDropEvent* event) {
-    const QString path = droppedFile(event->mimeData());
+    const QString path = DroppedFile(event->mimeData());
     if (path.isEmpty()) {
         return;
     }

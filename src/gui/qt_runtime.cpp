@@ -14,7 +14,7 @@ using platform::kCrLf;
 
 namespace {
 
-QString forDisplay(const QString& text) {
+QString ForDisplay(const QString& text) {
     QString shown = text;
     shown.replace(kCrLf, QStringLiteral("\n"));
     return shown;
@@ -37,7 +37,7 @@ platform::Answer QtRuntime::messageBox(const QString& prompt, platform::Icon ico
     static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Critical,
                                                    QMessageBox::Question, QMessageBox::Information};
     const bool yesNo = buttons == platform::Buttons::YesNo;
-    QMessageBox box(kIcons[static_cast<int>(icon)], title, forDisplay(prompt),
+    QMessageBox box(kIcons[static_cast<int>(icon)], title, ForDisplay(prompt),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
@@ -53,7 +53,7 @@ QString QtRuntime::inputBox(const QString& prompt, const QString& title,
     QInputDialog dialog(window_);
     dialog.setObjectName(QStringLiteral("inputBox"));
     dialog.setWindowTitle(title);
-    dialog.setLabelText(forDisplay(prompt));
+    dialog.setLabelText(ForDisplay(prompt));
     dialog.setTextValue(defaultText);
     if (dialog.exec() != QDialog::Accepted) {
         return QString();
@@ -62,7 +62,7 @@ QString QtRuntime::inputBox(const QString& prompt, const QString& title,
 }
 
 QString QtRuntime::showSave(const platform::SaveDialogRequest& request) {
-    return showSaveDialog(window_, request);
+    return ShowSaveDialog(window_, request);
 }
 
 void QtRuntime::beep() {

@@ -4,7 +4,7 @@
 
 namespace tavrino::gui {
 
-QStringList nameFiltersFrom(const QString& filter) {
+QStringList NameFiltersFrom(const QString& filter) {
     const QStringList parts = filter.split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -30,7 +30,7 @@ QStringList nameFiltersFrom(const QString& filter) {
     return filters;
 }
 
-QString showSaveDialog(QWidget* parent, const platform::SaveDialogRequest& request) {
+QString ShowSaveDialog(QWidget* parent, const platform::SaveDialogRequest& request) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -38,7 +38,7 @@ QString showSaveDialog(QWidget* parent, const platform::SaveDialogRequest& reque
     if (!request.InitDir.isEmpty()) {
         dialog.setDirectory(request.InitDir);
     }
-    const QStringList filters = nameFiltersFrom(request.Filter);
+    const QStringList filters = NameFiltersFrom(request.Filter);
     dialog.setNameFilters(filters);
     if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size()) {
         dialog.selectNameFilter(filters[request.FilterIndex - 1]);

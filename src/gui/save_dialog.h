@@ -15,10 +15,10 @@ namespace tavrino::gui {
 // "Alle Dateien (*.*)|*.*|Bilder (*.bmp)|*.bmp|" as Qt's name filters. A description that
 // already names its pattern in parentheses is kept as it is; otherwise the pattern is added.
 // "*.*" means every file, also on systems where names need no dot, and becomes "*".
-QStringList nameFiltersFrom(const QString& filter);
+QStringList NameFiltersFrom(const QString& filter);
 
 // Shows the dialog for saving. The program asks its own overwrite question, so the dialog asks
 // none. Returns the full path, or the empty text when the user cancels.
-QString showSaveDialog(QWidget* parent, const platform::SaveDialogRequest& request);
+QString ShowSaveDialog(QWidget* parent, const platform::SaveDialogRequest& request);
 
 }  // namespace tavrino::gui

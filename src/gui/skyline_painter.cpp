@@ -12,7 +12,7 @@ constexpr double kWidth = drawing::kPicture2Width;
 constexpr double kHeight = drawing::kPicture2Height;
 constexpr double kUnitsPerDegree = kWidth / 360;
 
-QPointF at(double azimuthDeg, double elevationDeg) {
+QPointF At(double azimuthDeg, double elevationDeg) {
     return {azimuthDeg * kUnitsPerDegree, kHeight / 2 - elevationDeg * kUnitsPerDegree};
 }
 
@@ -33,12 +33,12 @@ QPolygonF SkylineEdge(const sky::HorizonProfile& profile) {
         const double span = first.azimuthDeg + 360 - last.azimuthDeg;
         const double t = span > 0 ? (360 - last.azimuthDeg) / span : 0;
         northDeg = last.elevationDeg + t * (first.elevationDeg - last.elevationDeg);
-        edge << at(0, northDeg);
+        edge << At(0, northDeg);
     }
     for (const sky::HorizonPoint& p : points) {
-        edge << at(p.azimuthDeg, p.elevationDeg);
+        edge << At(p.azimuthDeg, p.elevationDeg);
     }
-    edge << at(360, northDeg);
+    edge << At(360, northDeg);
     return edge;
 }
 

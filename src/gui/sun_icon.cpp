@@ -9,7 +9,7 @@
 
 namespace tavrino::gui {
 
-void paintSun(QPainter& p, double size) {
+void PaintSun(QPainter& p, double size) {
     p.setRenderHint(QPainter::Antialiasing);
     const double s = size;
     p.setPen(Qt::NoPen);
@@ -31,20 +31,20 @@ void paintSun(QPainter& p, double size) {
 
 namespace {
 
-QPixmap drawSun(int size) {
+QPixmap DrawSun(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
-    paintSun(p, size);
+    PaintSun(p, size);
     return pixmap;
 }
 
 }  // namespace
 
-QIcon sunIcon() {
+QIcon SunIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128}) {
-        icon.addPixmap(drawSun(size));
+        icon.addPixmap(DrawSun(size));
     }
     return icon;
 }

@@ -10,9 +10,9 @@ namespace tavrino::gui {
 // a rounded square, painted into the square from (0, 0) to (size, size) in the painter's units.
 // One routine for the window's icon and for the installed icon files (SVG and PNG), so that they
 // are the same sun.
-void paintSun(QPainter& p, double size);
+void PaintSun(QPainter& p, double size);
 
 // The icon at the sizes window managers ask for.
-QIcon sunIcon();
+QIcon SunIcon();
 
 }  // namespace tavrino::gui

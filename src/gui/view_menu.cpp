@@ -20,7 +20,7 @@ namespace tavrino::gui {
 namespace {
 
 // Our own format first, then PVGIS's two; the first row takes all three.
-const QStringList& skylineFilters() {
+const QStringList& SkylineFilters() {
     static const QStringList filters = {
         QStringLiteral("Horizon profiles (*.txt *.csv *.json)"),
         QStringLiteral("Azimuth and elevation, a point a line (*.txt)"),
@@ -92,7 +92,7 @@ void ViewMenu::chooseSkyline() {
     dialog.setObjectName(QStringLiteral("skylineDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(skylineFilters());
+    dialog.setNameFilters(SkylineFilters());
     if (!skyline_.path().isEmpty()) {
         dialog.setDirectory(QFileInfo(skyline_.path()).absolutePath());
     }
@@ -134,7 +134,7 @@ void ViewMenu::chooseTimeZone() {
 void ViewMenu::useTimeZone(const QString& name) {
     window::ReadoutZone zone;
     if (!name.isEmpty()) {
-        zone = platform::timeZoneNamed(name);
+        zone = platform::TimeZoneNamed(name);
     }
     zoneName_ = zone ? name : QString();
     view_.setZone(zone);

@@ -12,11 +12,11 @@ namespace tavrino::gui {
 namespace {
 
 // A name as typed: "new york" finds "America/New_York".
-QString searchable(QString text) {
+QString Searchable(QString text) {
     return text.replace(u'_', u' ').toCaseFolded();
 }
 
-QListWidgetItem* addRow(QListWidget* list, const QString& caption, const QString& name) {
+QListWidgetItem* AddRow(QListWidget* list, const QString& caption, const QString& name) {
     auto* item = new QListWidgetItem(caption, list);
     item->setData(Qt::UserRole, name);
     return item;
@@ -44,15 +44,15 @@ ZoneDialog::ZoneDialog(const QString& current, QWidget* parent) : QDialog(parent
     layout->addWidget(buttons);
     resize(360, 420);
 
-    if (const auto local = platform::timeZoneNamed(QStringLiteral("local"))) {
-        const QString name = platform::timeZoneName(*local);
-        if (platform::timeZoneNames().contains(name)) {
-            addRow(list_, name + QStringLiteral(" (this computer's zone)"), name);
+    if (const auto local = platform::TimeZoneNamed(QStringLiteral("local"))) {
+        const QString name = platform::TimeZoneName(*local);
+        if (platform::TimeZoneNames().contains(name)) {
+            AddRow(list_, name + QStringLiteral(" (this computer's zone)"), name);
         }
     }
-    addRow(list_, universalTimeCaption(), QString());
-    for (const QString& name : platform::timeZoneNames()) {
-        addRow(list_, name, name);
+    AddRow(list_, universalTimeCaption(), QString());
+    for (const QString& name : platform::TimeZoneNames()) {
+        AddRow(list_, name, name);
     }
     for (int i = 0; i < list_->count(); ++i) {
         if (list_->item(i)->data(Qt::UserRole).toString() == current) {
@@ -71,11 +71,11 @@ ZoneDialog::ZoneDialog(const QString& current, QWidget* parent) : QDialog(parent
 }
 
 void ZoneDialog::filter(const QString& text) {
-    const QString wanted = searchable(text.trimmed());
+    const QString wanted = Searchable(text.trimmed());
     QListWidgetItem* first = nullptr;
     for (int i = 0; i < list_->count(); ++i) {
         QListWidgetItem* item = list_->item(i);
-        const bool shown = searchable(item->text()).contains(wanted);
+        const bool shown = Searchable(item->text()).contains(wanted);
         item->setHidden(!shown);
         if (shown && !first) {
             first = item;

@@ -17,7 +17,7 @@ constexpr int kFileHeaderBytes = 14;
 constexpr int kInfoHeaderBytes = 40;  // BITMAPINFOHEADER
 constexpr int kFourBitColors = 16;
 
-char* putLittleEndian(char* p, std::uint32_t value, int bytes) {
+char* PutLittleEndian(char* p, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
         *p++ = static_cast<char>((value >> (8 * i)) & 0xff);
     }
@@ -47,20 +47,20 @@ public:
     char* putHeaders(char* p) const {
         *p++ = 'B';
         *p++ = 'M';
-        p = putLittleEndian(p, static_cast<std::uint32_t>(fileBytes()), 4);
-        p = putLittleEndian(p, 0, 4);  // reserved
-        p = putLittleEndian(p, kPixelsAt, 4);
-        p = putLittleEndian(p, kInfoHeaderBytes, 4);
-        p = putLittleEndian(p, static_cast<std::uint32_t>(image_.width()), 4);
-        p = putLittleEndian(p, static_cast<std::uint32_t>(image_.height()), 4);  // bottom-up
-        p = putLittleEndian(p, 1, 2);                                            // planes
-        p = putLittleEndian(p, 4, 2);                                            // bits per pixel
-        p = putLittleEndian(p, 0, 4);                                            // uncompressed
-        p = putLittleEndian(p, static_cast<std::uint32_t>(pixelBytes_), 4);
-        p = putLittleEndian(p, static_cast<std::uint32_t>(image_.dotsPerMeterX()), 4);
-        p = putLittleEndian(p, static_cast<std::uint32_t>(image_.dotsPerMeterY()), 4);
-        p = putLittleEndian(p, kFourBitColors, 4);  // colours used
-        p = putLittleEndian(p, 0, 4);               // all of them important
+        p = PutLittleEndian(p, static_cast<std::uint32_t>(fileBytes()), 4);
+        p = PutLittleEndian(p, 0, 4);  // reserved
+        p = PutLittleEndian(p, kPixelsAt, 4);
+        p = PutLittleEndian(p, kInfoHeaderBytes, 4);
+        p = PutLittleEndian(p, static_cast<std::uint32_t>(image_.width()), 4);
+        p = PutLittleEndian(p, static_cast<std::uint32_t>(image_.height()), 4);  // bottom-up
+        p = PutLittleEndian(p, 1, 2);                                            // planes
+        p = PutLittleEndian(p, 4, 2);                                            // bits per pixel
+        p = PutLittleEndian(p, 0, 4);                                            // uncompressed
+        p = PutLittleEndian(p, static_cast<std::uint32_t>(pixelBytes_), 4);
+        p = PutLittleEndian(p, static_cast<std::uint32_t>(image_.dotsPerMeterX()), 4);
+        p = PutLittleEndian(p, static_cast<std::uint32_t>(image_.dotsPerMeterY()), 4);
+        p = PutLittleEndian(p, kFourBitColors, 4);  // colours used
+        p = PutLittleEndian(p, 0, 4);               // all of them important
         const QList<QRgb> colors = image_.colorTable();
         for (int i = 0; i < kFourBitColors; ++i) {
             const QRgb c = colors.value(i, qRgb(0, 0, 0));
@@ -95,7 +95,7 @@ private:
     qsizetype pixelBytes_;
 };
 
-QByteArray encodeFourBit(const QImage& image) {
+QByteArray EncodeFourBit(const QImage& image) {
     const FourBitLayout layout(image);
     if (!layout.fits()) {
         return QByteArray();
@@ -146,19 +146,19 @@ private:
 // the processor's cache between packing and writing.
 constexpr qsizetype kChunkBytes = 1 << 20;
 
-QString cannotEncode(const QString& path) {
+QString CannotEncode(const QString& path) {
     return QStringLiteral("Cannot write %1: the image could not be encoded")
         .arg(QDir::toNativeSeparators(path));
 }
 
 }  // namespace
 
-QByteArray encodeBmp(const QImage& image) {
+QByteArray EncodeBmp(const QImage& image) {
     if (image.isNull()) {
         return QByteArray();
     }
     if (image.format() == QImage::Format_Indexed8 && image.colorCount() <= kFourBitColors) {
-        return encodeFourBit(image);
+        return EncodeFourBit(image);
     }
     // Encoding into memory first means the file itself is written in one checked write.
     QByteArray bytes;
@@ -171,20 +171,20 @@ QByteArray encodeBmp(const QImage& image) {
     return bytes;
 }
 
-std::optional<QString> saveBmp(const QString& path, const QImage& image, OtherNodes others) {
+std::optional<QString> SaveBmp(const QString& path, const QImage& image, OtherNodes others) {
     if (!image.isNull() && image.format() == QImage::Format_Indexed8 &&
         image.colorCount() <= kFourBitColors) {
         if (!FourBitLayout(image).fits()) {
-            return cannotEncode(path);
+            return CannotEncode(path);
         }
         FourBitChunks chunks(image, kChunkBytes);
-        return writeFileAtomically(path, std::ref(chunks), others);
+        return WriteFileAtomically(path, std::ref(chunks), others);
     }
-    const QByteArray bytes = encodeBmp(image);
+    const QByteArray bytes = EncodeBmp(image);
     if (bytes.isEmpty()) {
-        return cannotEncode(path);
+        return CannotEncode(path);
     }
-    return writeFileAtomically(path, bytes, others);
+    return WriteFileAtomically(path, bytes, others);
 }
 
 }  // namespace tavrino::platform

@@ -15,7 +15,7 @@ constexpr char16_t kKeptByteBase = 0xDC00;  // a kept byte b stands as kKeptByte
 
 // The length of the valid UTF-8 sequence at the start of bytes (1 to 4), or 0 where none starts:
 // overlong forms, surrogates and values past U+10FFFF are not valid.
-int validSequence(QByteArrayView bytes) {
+int ValidSequence(QByteArrayView bytes) {
     const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
     const unsigned char lead = byte(0);
     if (lead < 0x80) {
@@ -48,7 +48,7 @@ int validSequence(QByteArrayView bytes) {
 
 // The position of the kept byte at or after from, or the size when there is none. A low
 // surrogate after a high one is half of a character, not a kept byte.
-qsizetype nextKeptByte(const QString& name, qsizetype from) {
+qsizetype NextKeptByte(const QString& name, qsizetype from) {
     for (qsizetype i = from; i < name.size(); ++i) {
         const char16_t unit = name[i].unicode();
         if (QChar::isHighSurrogate(unit) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
@@ -63,27 +63,27 @@ qsizetype nextKeptByte(const QString& name, qsizetype from) {
 // Where a name leads: the node itself, or its folder and last part while it does not exist.
 using Place = std::tuple<dev_t, ino_t, QByteArray>;
 
-std::optional<Place> placeOf(const QString& name) {
+std::optional<Place> PlaceOf(const QString& name) {
     struct stat status {};
-    if (::stat(nativeFileName(name).constData(), &status) == 0) {
+    if (::stat(NativeFileName(name).constData(), &status) == 0) {
         return Place{status.st_dev, status.st_ino, {}};
     }
     const qsizetype slash = name.lastIndexOf(u'/');
     const QString folder = slash < 0 ? QStringLiteral(".") : name.left(qMax<qsizetype>(slash, 1));
-    if (::stat(nativeFileName(folder).constData(), &status) == 0) {
-        return Place{status.st_dev, status.st_ino, nativeFileName(name.mid(slash + 1))};
+    if (::stat(NativeFileName(folder).constData(), &status) == 0) {
+        return Place{status.st_dev, status.st_ino, NativeFileName(name.mid(slash + 1))};
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-QString fileNameFromNative(QByteArrayView bytes) {
+QString FileNameFromNative(QByteArrayView bytes) {
     QString name;
     qsizetype runStart = 0;
     qsizetype i = 0;
     while (i < bytes.size()) {
-        if (const int length = validSequence(bytes.sliced(i)); length > 0) {
+        if (const int length = ValidSequence(bytes.sliced(i)); length > 0) {
             i += length;
             continue;
         }
@@ -94,10 +94,10 @@ QString fileNameFromNative(QByteArrayView bytes) {
     return name + QString::fromUtf8(bytes.sliced(runStart));
 }
 
-QByteArray nativeFileName(const QString& name) {
+QByteArray NativeFileName(const QString& name) {
     QByteArray bytes;
     qsizetype runStart = 0;
-    for (qsizetype i = nextKeptByte(name, 0); i < name.size(); i = nextKeptByte(name, i)) {
+    for (qsizetype i = NextKeptByte(name, 0); i < name.size(); i = NextKeptByte(name, i)) {
         bytes += QStringView(name).sliced(runStart, i - runStart).toUtf8();
         bytes += static_cast<char>(name[i].unicode() - kKeptByteBase);
         runStart = ++i;
@@ -105,14 +105,14 @@ QByteArray nativeFileName(const QString& name) {
     return bytes + QStringView(name).sliced(runStart).toUtf8();
 }
 
-bool keepsNativeBytes(const QString& name) {
-    return nextKeptByte(name, 0) < name.size();
+bool KeepsNativeBytes(const QString& name) {
+    return NextKeptByte(name, 0) < name.size();
 }
 
-QString shownFileName(const QString& name) {
+QString ShownFileName(const QString& name) {
     QString shown;
     qsizetype runStart = 0;
-    for (qsizetype i = nextKeptByte(name, 0); i < name.size(); i = nextKeptByte(name, i)) {
+    for (qsizetype i = NextKeptByte(name, 0); i < name.size(); i = NextKeptByte(name, i)) {
         shown += QStringView(name).sliced(runStart, i - runStart);
         shown +=
             QStringLiteral("\\x%1").arg(name[i].unicode() - kKeptByteBase, 2, 16, QLatin1Char('0'));
@@ -122,9 +122,9 @@ QString shownFileName(const QString& name) {
     return QDir::toNativeSeparators(shown);
 }
 
-bool sameFile(const QString& a, const QString& b) {
-    const std::optional<Place> placeA = placeOf(a);
-    const std::optional<Place> placeB = placeOf(b);
+bool SameFile(const QString& a, const QString& b) {
+    const std::optional<Place> placeA = PlaceOf(a);
+    const std::optional<Place> placeB = PlaceOf(b);
     if (placeA && placeB) {
         return *placeA == *placeB;
     }

@@ -14,20 +14,20 @@
 namespace tavrino::platform {
 
 // The name for the bytes: valid UTF-8 decoded, every other byte kept as U+DC00 + byte.
-QString fileNameFromNative(QByteArrayView bytes);
+QString FileNameFromNative(QByteArrayView bytes);
 
 // The bytes of a name: the inverse of fileNameFromNative; for a name without kept bytes, its UTF-8.
-QByteArray nativeFileName(const QString& name);
+QByteArray NativeFileName(const QString& name);
 
 // True when the name holds a kept byte, so that only nativeFileName spells it right.
-bool keepsNativeBytes(const QString& name);
+bool KeepsNativeBytes(const QString& name);
 
 // The name as a message shows it: in the system's own separators, each kept byte as "\xHH".
-QString shownFileName(const QString& name);
+QString ShownFileName(const QString& name);
 
 // True when the two names lead to one file: the same device and inode where both exist; else the
 // same last part in the same existing folder (device and inode); else the same absolute path.
 // Links are followed, as a write would follow them.
-bool sameFile(const QString& a, const QString& b);
+bool SameFile(const QString& a, const QString& b);
 
 }  // namespace tavrino::platform

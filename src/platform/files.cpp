@@ -20,19 +20,19 @@
 namespace tavrino::platform {
 namespace {
 
-QString shown(const QString& path) {
-    return shownFileName(path);
+QString Shown(const QString& path) {
+    return ShownFileName(path);
 }
 
-QString cannotRead(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot read %1: %2").arg(shown(path), reason);
+QString CannotRead(const QString& path, const QString& reason) {
+    return QStringLiteral("Cannot read %1: %2").arg(Shown(path), reason);
 }
 
-QString cannotWrite(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot write %1: %2").arg(shown(path), reason);
+QString CannotWrite(const QString& path, const QString& reason) {
+    return QStringLiteral("Cannot write %1: %2").arg(Shown(path), reason);
 }
 
-QStringList splitLines(const QString& text) {
+QStringList SplitLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;
     const qsizetype size = text.size();
@@ -53,12 +53,12 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-QString notRegular() {
+QString NotRegular() {
     return QStringLiteral("it is not a regular file");
 }
 
 // Writes all of bytes to an open, unbuffered file; the reason when not all of them went.
-std::optional<QString> writeAll(QFileDevice& file, QByteArrayView bytes) {
+std::optional<QString> WriteAll(QFileDevice& file, QByteArrayView bytes) {
     if (bytes.isEmpty()) {
         return std::nullopt;
     }
@@ -82,9 +82,9 @@ std::optional<QString> writeAll(QFileDevice& file, QByteArrayView bytes) {
 }
 
 // Every piece in turn, each written whole before the next is made.
-std::optional<QString> writeAll(QFileDevice& file, const ByteChunks& chunks) {
+std::optional<QString> WriteAll(QFileDevice& file, const ByteChunks& chunks) {
     for (QByteArrayView piece = chunks(); !piece.isEmpty(); piece = chunks()) {
-        if (auto reason = writeAll(file, piece)) {
+        if (auto reason = WriteAll(file, piece)) {
             return reason;
         }
     }
@@ -96,7 +96,7 @@ std::optional<QString> writeAll(QFileDevice& file, const ByteChunks& chunks) {
 // machine). ExistingOnly: should the node vanish meanwhile, no regular file takes its place.
 // Opening a named pipe waits until a reader opens it, as it does for every program that writes
 // one, unless waiting is ruled out.
-std::optional<QString> writeIntoNode(const QString& path, const ByteChunks& chunks, bool wait) {
+std::optional<QString> WriteIntoNode(const QString& path, const ByteChunks& chunks, bool wait) {
     QFile file(path);
 #if defined(Q_OS_UNIX)
     struct stat status {};
@@ -107,7 +107,7 @@ std::optional<QString> writeIntoNode(const QString& path, const ByteChunks& chun
         const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             const int systemError = errno;
-            return cannotWrite(
+            return CannotWrite(
                 path, systemError == ENXIO
                           ? QStringLiteral("no program is reading the pipe")
                           : QString::fromStdString(std::generic_category().message(systemError)));
@@ -116,7 +116,7 @@ std::optional<QString> writeIntoNode(const QString& path, const ByteChunks& chun
         if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
                        QFileDevice::AutoCloseHandle)) {
             ::close(fd);
-            return cannotWrite(path, file.errorString());
+            return CannotWrite(path, file.errorString());
         }
     }
 #else
@@ -124,21 +124,21 @@ std::optional<QString> writeIntoNode(const QString& path, const ByteChunks& chun
 #endif
     if (!file.isOpen() &&
         !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::ExistingOnly)) {
-        return cannotWrite(path, file.errorString());
+        return CannotWrite(path, file.errorString());
     }
-    if (auto reason = writeAll(file, chunks)) {
-        return cannotWrite(path, *reason);
+    if (auto reason = WriteAll(file, chunks)) {
+        return CannotWrite(path, *reason);
     }
     file.close();
     if (file.error() != QFileDevice::NoError) {
-        return cannotWrite(path, file.errorString());
+        return CannotWrite(path, file.errorString());
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-NodeKind nodeKind(const QString& path) {
+NodeKind KindOfNode(const QString& path) {
     if (path.isEmpty()) {
         return NodeKind::Missing;
     }
@@ -153,32 +153,32 @@ NodeKind nodeKind(const QString& path) {
     return info.isFile() ? NodeKind::RegularFile : NodeKind::Other;
 }
 
-bool fileExists(const QString& path) {
-    const NodeKind kind = nodeKind(path);
+bool FileExists(const QString& path) {
+    const NodeKind kind = KindOfNode(path);
     return kind == NodeKind::RegularFile || kind == NodeKind::Other;
 }
 
-TextLines readTextLines(const QString& path) {
+TextLines ReadTextLines(const QString& path) {
     // Asked before opening: opening a named pipe for reading waits for a writer, for ever.
-    if (nodeKind(path) == NodeKind::Other) {
-        return {{}, cannotRead(path, notRegular())};
+    if (KindOfNode(path) == NodeKind::Other) {
+        return {{}, CannotRead(path, NotRegular())};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return {{}, cannotRead(path, file.errorString())};
+        return {{}, CannotRead(path, file.errorString())};
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        return {{}, cannotRead(path, file.errorString())};
+        return {{}, CannotRead(path, file.errorString())};
     }
     // fromUtf8 skips a leading byte order mark and turns every invalid byte into U+FFFD.
-    return {splitLines(QString::fromUtf8(bytes)), std::nullopt};
+    return {SplitLines(QString::fromUtf8(bytes)), std::nullopt};
 }
 
-std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView bytes,
+std::optional<QString> WriteFileAtomically(const QString& path, QByteArrayView bytes,
                                            OtherNodes others) {
     bool given = false;
-    return writeFileAtomically(
+    return WriteFileAtomically(
         path,
         [&]() {
             const QByteArrayView piece = given ? QByteArrayView() : bytes;
@@ -188,20 +188,20 @@ std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView b
         others);
 }
 
-std::optional<QString> writeFileAtomically(const QString& path, const ByteChunks& chunks,
+std::optional<QString> WriteFileAtomically(const QString& path, const ByteChunks& chunks,
                                            OtherNodes others) {
-    if (keepsNativeBytes(path)) {
+    if (KeepsNativeBytes(path)) {
         // Qt would write under another name: the system's calls take the very bytes.
-        if (auto reason = detail::writeAtNativeName(nativeFileName(path), chunks, others)) {
-            return cannotWrite(path, *reason);
+        if (auto reason = detail::WriteAtNativeName(NativeFileName(path), chunks, others)) {
+            return CannotWrite(path, *reason);
         }
         return std::nullopt;
     }
-    if (nodeKind(path) == NodeKind::Other) {
+    if (KindOfNode(path) == NodeKind::Other) {
         if (others == OtherNodes::Refuse) {
-            return cannotWrite(path, notRegular());
+            return CannotWrite(path, NotRegular());
         }
-        return writeIntoNode(path, chunks, others == OtherNodes::WriteInto);
+        return WriteIntoNode(path, chunks, others == OtherNodes::WriteInto);
     }
     QSaveFile file(path);
     // A folder that lets no temporary file be made (a locked-down install where only the
@@ -214,14 +214,14 @@ std::optional<QString> writeFileAtomically(const QString& path, const ByteChunks
     // a disk that fills up or a file-size limit then shows as a short count here, while a
     // buffered write would only fail, unnoticed, inside commit().
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return cannotWrite(path, file.errorString());
+        return CannotWrite(path, file.errorString());
     }
-    if (auto reason = writeAll(file, chunks)) {
+    if (auto reason = WriteAll(file, chunks)) {
         file.cancelWriting();
-        return cannotWrite(path, *reason);
+        return CannotWrite(path, *reason);
     }
     if (!file.commit()) {
-        return cannotWrite(path, file.errorString());
+        return CannotWrite(path, file.errorString());
     }
     return std::nullopt;
 }

@@ -20,12 +20,12 @@ enum class NodeKind {
     Folder,
     Other,  // a device, a named pipe (FIFO) or a socket
 };
-NodeKind nodeKind(const QString& path);
+NodeKind KindOfNode(const QString& path);
 
 // True when anything but a folder stands at path: a regular file, a device, a named pipe or a
 // socket. Writing there would put the bytes into it, so the user is asked first; a link counts
 // by what it points to.
-bool fileExists(const QString& path);
+bool FileExists(const QString& path);
 
 // The lines of a text file, or why it could not be read.
 struct TextLines {
@@ -42,7 +42,7 @@ struct TextLines {
 // not valid UTF-8 becomes U+FFFD, so binary junk reads as text and never fails. Only a regular
 // file is read: any other node is refused with "Cannot read <path>: it is not a regular file"
 // before it is opened, so a named pipe without a writer cannot hold the program up.
-TextLines readTextLines(const QString& path);
+TextLines ReadTextLines(const QString& path);
 
 // What a write does where a node other than a regular file or a folder stands.
 enum class OtherNodes {
@@ -63,7 +63,7 @@ enum class OtherNodes {
 // renamed over: others says what happens to it. A folder at path is an error. A name that keeps
 // bytes Qt cannot spell (file_names.h) is written at those very bytes, by the same rules. Returns
 // the message "Cannot write <path>: <system's reason>" on failure, nothing on success.
-std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView bytes,
+std::optional<QString> WriteFileAtomically(const QString& path, QByteArrayView bytes,
                                            OtherNodes others = OtherNodes::WriteInto);
 
 // The bytes of a file as they are made, piece after piece: each call gives the next piece, which
@@ -74,7 +74,7 @@ using ByteChunks = std::function<QByteArrayView()>;
 // The same, with the bytes given piece by piece; each piece is written, and its count checked,
 // before the next is asked for. Every rule above holds: a failure keeps the old file and leaves
 // no temporary file behind.
-std::optional<QString> writeFileAtomically(const QString& path, const ByteChunks& chunks,
+std::optional<QString> WriteFileAtomically(const QString& path, const ByteChunks& chunks,
                                            OtherNodes others = OtherNodes::WriteInto);
 
 }  // namespace tavrino::platform

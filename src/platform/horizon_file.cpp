@@ -14,14 +14,14 @@ namespace tavrino::platform {
 namespace {
 
 // The lines of a text, the last one counted only where it holds anything; at least 1.
-int lineCount(const QByteArray& bytes) {
+int LineCount(const QByteArray& bytes) {
     const qsizetype ends = bytes.count('\n');
     const bool openLast = !bytes.isEmpty() && !bytes.endsWith('\n');
     return static_cast<int>(std::max<qsizetype>(1, ends + (openLast ? 1 : 0)));
 }
 
 // Our own format: one point a line.
-SkylineFile parseOurs(const QByteArray& bytes, const QString& name) {
+SkylineFile ParseOurs(const QByteArray& bytes, const QString& name) {
     SkylineFile file;
     static const QRegularExpression kSeparators(QStringLiteral("[\\s,;]+"));
     const QList<QByteArray> lines = bytes.split('\n');
@@ -37,33 +37,33 @@ SkylineFile parseOurs(const QByteArray& bytes, const QString& name) {
         const int lineNumber = static_cast<int>(i) + 1;
         const QStringList fields = text.split(kSeparators, Qt::SkipEmptyParts);
         if (fields.size() != 2) {
-            return skylineRefusal(name, lineNumber,
+            return SkylineRefusal(name, lineNumber,
                                   QStringLiteral("expected an azimuth and an elevation in "
                                                  "degrees, not '%1'")
                                       .arg(text.left(60)));
         }
         SkylinePoint point;
-        QString why = readDegrees(fields[0], QStringLiteral("azimuth"), point.azimuthDeg);
+        QString why = ReadDegrees(fields[0], QStringLiteral("azimuth"), point.azimuthDeg);
         if (why.isEmpty()) {
-            why = readDegrees(fields[1], QStringLiteral("elevation"), point.elevationDeg);
+            why = ReadDegrees(fields[1], QStringLiteral("elevation"), point.elevationDeg);
         }
         if (why.isEmpty()) {
-            why = addSkylinePoint(file, point);
+            why = AddSkylinePoint(file, point);
         }
         if (!why.isEmpty()) {
-            return skylineRefusal(name, lineNumber, why);
+            return SkylineRefusal(name, lineNumber, why);
         }
     }
-    return finishSkyline(std::move(file), name, lineCount(bytes));
+    return FinishSkyline(std::move(file), name, LineCount(bytes));
 }
 
-bool looksLikeJson(const QByteArray& bytes) {
+bool LooksLikeJson(const QByteArray& bytes) {
     return bytes.trimmed().startsWith('{');
 }
 
 }  // namespace
 
-QString readDegrees(const QString& text, const QString& what, double& value) {
+QString ReadDegrees(const QString& text, const QString& what, double& value) {
     bool ok = false;
     value = text.toDouble(&ok);
     if (!ok || !std::isfinite(value)) {
@@ -72,7 +72,7 @@ QString readDegrees(const QString& text, const QString& what, double& value) {
     return QString();
 }
 
-QString addSkylinePoint(SkylineFile& file, const SkylinePoint& point) {
+QString AddSkylinePoint(SkylineFile& file, const SkylinePoint& point) {
     if (!(point.elevationDeg >= kMinSkylineElevationDeg &&
           point.elevationDeg <= kMaxSkylineElevationDeg)) {
         return QStringLiteral("the elevation %1 lies outside %2 to %3 degrees")
@@ -87,37 +87,37 @@ QString addSkylinePoint(SkylineFile& file, const SkylinePoint& point) {
     return QString();
 }
 
-SkylineFile skylineRefusal(const QString& name, int line, const QString& why) {
+SkylineFile SkylineRefusal(const QString& name, int line, const QString& why) {
     SkylineFile file;
     file.error = line > 0 ? QStringLiteral("%1:%2: %3").arg(name).arg(line).arg(why)
                           : QStringLiteral("%1: %2").arg(name, why);
     return file;
 }
 
-SkylineFile finishSkyline(SkylineFile file, const QString& name, int lastLine) {
+SkylineFile FinishSkyline(SkylineFile file, const QString& name, int lastLine) {
     if (file.points.empty()) {
-        return skylineRefusal(name, lastLine, QStringLiteral("the file holds no point"));
+        return SkylineRefusal(name, lastLine, QStringLiteral("the file holds no point"));
     }
     return file;
 }
 
 SkylineFile ParseSkyline(const QByteArray& bytes, const QString& name) {
-    if (looksLikeJson(bytes)) {
+    if (LooksLikeJson(bytes)) {
         return ParsePvgisJson(bytes, name);
     }
     if (const int header = PvgisHeaderLine(bytes); header > 0) {
         return ParsePvgisCsv(bytes, name, header);
     }
-    return parseOurs(bytes, name);
+    return ParseOurs(bytes, name);
 }
 
 SkylineFile ReadSkylineFile(const QString& path) {
     if (QFileInfo(path).isDir()) {
-        return skylineRefusal(path, 0, QStringLiteral("is a folder, not a skyline file"));
+        return SkylineRefusal(path, 0, QStringLiteral("is a folder, not a skyline file"));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return skylineRefusal(path, 0,
+        return SkylineRefusal(path, 0,
                               QStringLiteral("cannot be read: %1").arg(file.errorString()));
     }
     // Read in pieces up to the bound, so that a pipe or a device is read just once and an
@@ -131,11 +131,11 @@ SkylineFile ReadSkylineFile(const QString& path) {
         bytes += piece;
     }
     if (file.error() != QFileDevice::NoError) {
-        return skylineRefusal(path, 0,
+        return SkylineRefusal(path, 0,
                               QStringLiteral("cannot be read: %1").arg(file.errorString()));
     }
     if (bytes.size() > kMaxSkylineFileBytes) {
-        return skylineRefusal(path, static_cast<int>(bytes.count('\n')),
+        return SkylineRefusal(path, static_cast<int>(bytes.count('\n')),
                               QStringLiteral("the file runs on past %1 MiB")
                                   .arg(kMaxSkylineFileBytes / (1024 * 1024)));
     }

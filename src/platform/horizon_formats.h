@@ -10,17 +10,17 @@
 namespace tavrino::platform {
 
 // Reads a number of degrees; empty when it is one, else why not ("the azimuth 'x' is not ...").
-QString readDegrees(const QString& text, const QString& what, double& value);
+QString ReadDegrees(const QString& text, const QString& what, double& value);
 
 // Adds a point to the file after the checks of its elevation and of the count; empty when it
 // was added, else why not.
-QString addSkylinePoint(SkylineFile& file, const SkylinePoint& point);
+QString AddSkylinePoint(SkylineFile& file, const SkylinePoint& point);
 
 // A refused file: "NAME:LINE: why", or "NAME: why" for line 0.
-SkylineFile skylineRefusal(const QString& name, int line, const QString& why);
+SkylineFile SkylineRefusal(const QString& name, int line, const QString& why);
 
 // The file as read, or refused at its last line when it holds no point.
-SkylineFile finishSkyline(SkylineFile file, const QString& name, int lastLine);
+SkylineFile FinishSkyline(SkylineFile file, const QString& name, int lastLine);
 
 // The line (from 1) of PVGIS's table header, a line whose tab- or blank-separated fields include
 // H_hor and A or A_hor; 0 when there is none.

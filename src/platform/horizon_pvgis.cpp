@@ -14,11 +14,11 @@ namespace tavrino::platform {
 namespace {
 
 // PVGIS's south-based, west-positive azimuth turned to ours: north 0, east 90.
-double fromPvgisAzimuth(double a) {
+double FromPvgisAzimuth(double a) {
     return a + 180;
 }
 
-QStringList fieldsOf(const QByteArray& line) {
+QStringList FieldsOf(const QByteArray& line) {
     static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
     return QString::fromUtf8(line).trimmed().split(kBlanks, Qt::SkipEmptyParts);
 }
@@ -28,7 +28,7 @@ struct Columns {
     qsizetype elevation = -1;
 };
 
-Columns columnsOf(const QStringList& fields) {
+Columns ColumnsOf(const QStringList& fields) {
     Columns c;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (fields[i] == u"A" || fields[i] == u"A_hor") {
@@ -41,7 +41,7 @@ Columns columnsOf(const QStringList& fields) {
 }
 
 // The line of the n-th (from 0) "H_hor" key after the offset: where the n-th point stands.
-int lineOfKey(const QByteArray& bytes, qsizetype from, qsizetype n) {
+int LineOfKey(const QByteArray& bytes, qsizetype from, qsizetype n) {
     qsizetype at = from;
     for (qsizetype k = 0; k <= n && at >= 0; ++k) {
         at = bytes.indexOf("\"H_hor\"", at + 1);
@@ -57,7 +57,7 @@ int lineOfKey(const QByteArray& bytes, qsizetype from, qsizetype n) {
 int PvgisHeaderLine(const QByteArray& bytes) {
     const QList<QByteArray> lines = bytes.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const Columns c = columnsOf(fieldsOf(lines[i]));
+        const Columns c = ColumnsOf(FieldsOf(lines[i]));
         if (c.azimuth >= 0 && c.elevation >= 0) {
             return static_cast<int>(i) + 1;
         }
@@ -69,9 +69,9 @@ SkylineFile ParsePvgisCsv(const QByteArray& bytes, const QString& name, int head
     SkylineFile file;
     file.format = SkylineFormat::PvgisCsv;
     const QList<QByteArray> lines = bytes.split('\n');
-    const Columns columns = columnsOf(fieldsOf(lines[headerLine - 1]));
+    const Columns columns = ColumnsOf(FieldsOf(lines[headerLine - 1]));
     for (qsizetype i = headerLine; i < lines.size(); ++i) {
-        const QStringList fields = fieldsOf(lines[i]);
+        const QStringList fields = FieldsOf(lines[i]);
         bool number = false;
         if (!fields.isEmpty()) {
             fields[0].toDouble(&number);
@@ -81,25 +81,25 @@ SkylineFile ParsePvgisCsv(const QByteArray& bytes, const QString& name, int head
         }
         const int lineNumber = static_cast<int>(i) + 1;
         if (fields.size() <= std::max(columns.azimuth, columns.elevation)) {
-            return skylineRefusal(name, lineNumber,
+            return SkylineRefusal(name, lineNumber,
                                   QStringLiteral("a row of the table without its A and H_hor"));
         }
         SkylinePoint point;
         QString why =
-            readDegrees(fields[columns.azimuth], QStringLiteral("azimuth"), point.azimuthDeg);
+            ReadDegrees(fields[columns.azimuth], QStringLiteral("azimuth"), point.azimuthDeg);
         if (why.isEmpty()) {
-            why = readDegrees(fields[columns.elevation], QStringLiteral("elevation"),
+            why = ReadDegrees(fields[columns.elevation], QStringLiteral("elevation"),
                               point.elevationDeg);
         }
-        point.azimuthDeg = fromPvgisAzimuth(point.azimuthDeg);
+        point.azimuthDeg = FromPvgisAzimuth(point.azimuthDeg);
         if (why.isEmpty()) {
-            why = addSkylinePoint(file, point);
+            why = AddSkylinePoint(file, point);
         }
         if (!why.isEmpty()) {
-            return skylineRefusal(name, lineNumber, why);
+            return SkylineRefusal(name, lineNumber, why);
         }
     }
-    file = finishSkyline(std::move(file), name, headerLine + 1);
+    file = FinishSkyline(std::move(file), name, headerLine + 1);
     file.format = SkylineFormat::PvgisCsv;
     return file;
 }
@@ -109,7 +109,7 @@ SkylineFile ParsePvgisJson(const QByteArray& bytes, const QString& name) {
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError) {
         const int line = static_cast<int>(bytes.left(parse.offset).count('\n')) + 1;
-        return skylineRefusal(
+        return SkylineRefusal(
             name, line, QStringLiteral("not JSON as PVGIS writes it: %1").arg(parse.errorString()));
     }
     const QJsonValue profile = doc.object()
@@ -119,7 +119,7 @@ SkylineFile ParsePvgisJson(const QByteArray& bytes, const QString& name) {
     const qsizetype keyAt = bytes.indexOf("\"horizon_profile\"");
     const int keyLine = static_cast<int>(bytes.left(std::max<qsizetype>(keyAt, 0)).count('\n')) + 1;
     if (!profile.isArray()) {
-        return skylineRefusal(name, keyAt < 0 ? 1 : keyLine,
+        return SkylineRefusal(name, keyAt < 0 ? 1 : keyLine,
                               QStringLiteral("no list outputs.horizon_profile in the JSON"));
     }
     SkylineFile file;
@@ -134,13 +134,13 @@ SkylineFile ParsePvgisJson(const QByteArray& bytes, const QString& name) {
             why =
                 QStringLiteral("point %1 of horizon_profile lacks a number A or H_hor").arg(i + 1);
         } else {
-            why = addSkylinePoint(file, {fromPvgisAzimuth(a.toDouble()), h.toDouble()});
+            why = AddSkylinePoint(file, {FromPvgisAzimuth(a.toDouble()), h.toDouble()});
         }
         if (!why.isEmpty()) {
-            return skylineRefusal(name, lineOfKey(bytes, keyAt, i), why);
+            return SkylineRefusal(name, LineOfKey(bytes, keyAt, i), why);
         }
     }
-    file = finishSkyline(std::move(file), name, keyLine);
+    file = FinishSkyline(std::move(file), name, keyLine);
     file.format = SkylineFormat::PvgisJson;
     return file;
 }

@@ -12,7 +12,7 @@ void ImageMemoryDeleter::operator()(std::uint8_t* bits) const {
     std::free(bits);
 }
 
-ImageMemory allocateImageMemory(std::size_t bytes) {
+ImageMemory AllocateImageMemory(std::size_t bytes) {
     if (bytes == 0) {
         return nullptr;
     }

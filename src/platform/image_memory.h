@@ -16,6 +16,6 @@ struct ImageMemoryDeleter {
 using ImageMemory = std::unique_ptr<std::uint8_t, ImageMemoryDeleter>;
 
 // Null when the memory cannot be had.
-ImageMemory allocateImageMemory(std::size_t bytes);
+ImageMemory AllocateImageMemory(std::size_t bytes);
 
 }  // namespace tavrino::platform

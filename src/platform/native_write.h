@@ -16,7 +16,7 @@
 namespace tavrino::platform::detail {
 
 // Nothing on success, else the reason (without the name), as the system gives it.
-std::optional<QString> writeAtNativeName(const QByteArray& name, const ByteChunks& chunks,
+std::optional<QString> WriteAtNativeName(const QByteArray& name, const ByteChunks& chunks,
                                          OtherNodes others);
 
 }  // namespace tavrino::platform::detail

@@ -10,11 +10,11 @@
 namespace tavrino::platform {
 namespace {
 
-bool isBlank(QChar c) {
+bool IsBlank(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
-bool isDigit(QChar c) {
+bool IsDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
@@ -30,7 +30,7 @@ struct Scanned {
     bool readWhole = false;
 };
 
-Scanned scan(const QString& text) {
+Scanned Scan(const QString& text) {
     Scanned out;
     enum class State { Sign, Integer, Fraction, ExpSign, Exponent };
     State state = State::Sign;
@@ -42,7 +42,7 @@ Scanned scan(const QString& text) {
     std::string exponentPart;
     bool stopped = false;
     for (QChar c : text) {
-        if (isBlank(c)) {
+        if (IsBlank(c)) {
             continue;
         }
         if (state == State::Sign && (c == u'+' || c == u'-')) {
@@ -55,7 +55,7 @@ Scanned scan(const QString& text) {
         if (state == State::Sign) {
             state = State::Integer;
         }
-        if ((state == State::Integer || state == State::Fraction) && isDigit(c)) {
+        if ((state == State::Integer || state == State::Fraction) && IsDigit(c)) {
             out.hasDigits = true;
             if (c != u'0') {
                 significant = true;
@@ -84,7 +84,7 @@ Scanned scan(const QString& text) {
             state = State::Exponent;
             continue;
         }
-        if ((state == State::ExpSign || state == State::Exponent) && isDigit(c)) {
+        if ((state == State::ExpSign || state == State::Exponent) && IsDigit(c)) {
             state = State::Exponent;
             exponentPart.push_back(static_cast<char>(c.unicode()));
             // Anything past this is far beyond a double either way.
@@ -110,7 +110,7 @@ Scanned scan(const QString& text) {
 }  // namespace
 
 double TextToNumber(const QString& text) {
-    const Scanned s = scan(text);
+    const Scanned s = Scan(text);
     if (!s.hasDigits) {
         return 0;
     }
@@ -137,7 +137,7 @@ double TextToNumber(const QString& text) {
 }
 
 bool TextReadsWhole(const QString& text) {
-    return scan(text).readWhole;
+    return Scan(text).readWhole;
 }
 
 QString NumberToText(double value, const QString& pattern, QChar decimalSeparator) {

@@ -20,7 +20,7 @@ constexpr std::size_t kChunkFrame = 12;  // length, type and CRC around a chunk'
 constexpr std::size_t kHeaderBytes = 13;
 constexpr std::size_t kPhysicalBytes = 9;
 
-char* putBigEndian(char* out, std::uint32_t value) {
+char* PutBigEndian(char* out, std::uint32_t value) {
     out[0] = static_cast<char>(value >> 24);
     out[1] = static_cast<char>(value >> 16);
     out[2] = static_cast<char>(value >> 8);
@@ -30,11 +30,11 @@ char* putBigEndian(char* out, std::uint32_t value) {
 
 // Frames the size bytes of data that already lie at chunk + 8 as a chunk of the type; returns
 // the chunk's end.
-char* frameChunk(char* chunk, const char type[4], std::size_t size) {
-    putBigEndian(chunk, static_cast<std::uint32_t>(size));
+char* FrameChunk(char* chunk, const char type[4], std::size_t size) {
+    PutBigEndian(chunk, static_cast<std::uint32_t>(size));
     std::memcpy(chunk + 4, type, 4);
     const std::uint32_t crc = libdeflate_crc32(0, chunk + 4, size + 4);
-    return putBigEndian(chunk + 8 + size, crc);
+    return PutBigEndian(chunk + 8 + size, crc);
 }
 
 // Turns the image's pixels into the rows as the PNG stores them, in the image's own memory
@@ -44,7 +44,7 @@ char* frameChunk(char* chunk, const char type[4], std::size_t size) {
 // most of the result is runs of zeros. Row y's result ends before row y's pixels do, so that the
 // pixels of rows below are still there when their turn comes; the row above is kept aside.
 // Returns the start of the rows, image.width() * 3 + 1 bytes each.
-std::uint8_t* filterInPlace(QImage& image) {
+std::uint8_t* FilterInPlace(QImage& image) {
     const auto width = static_cast<std::size_t>(image.width());
     const std::size_t pixelBytes = 4 * width;
     std::uint8_t* const start = image.bits();
@@ -76,7 +76,7 @@ struct CompressorFree {
 
 }  // namespace
 
-QByteArray encodePng(QImage image) {
+QByteArray EncodePng(QImage image) {
     if (image.isNull() ||
         (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)) {
         return {};
@@ -88,7 +88,7 @@ QByteArray encodePng(QImage image) {
     }
     const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(image.width());
     const std::size_t rawBytes = rowBytes * static_cast<std::size_t>(image.height());
-    const std::uint8_t* rows = filterInPlace(image);
+    const std::uint8_t* rows = FilterInPlace(image);
 
     // The file is laid out in place, the compressed rows written straight into their chunk: the
     // bound is reserved but only the pages the compressed data reaches are ever touched.
@@ -101,23 +101,23 @@ QByteArray encodePng(QImage image) {
     std::memcpy(out, kSignature, kSignatureBytes);
     out += kSignatureBytes;
 
-    char* data = putBigEndian(out + 8, static_cast<std::uint32_t>(image.width()));
-    data = putBigEndian(data, static_cast<std::uint32_t>(image.height()));
+    char* data = PutBigEndian(out + 8, static_cast<std::uint32_t>(image.width()));
+    data = PutBigEndian(data, static_cast<std::uint32_t>(image.height()));
     std::memcpy(data, "\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, filtered, no interlace
-    out = frameChunk(out, "IHDR", kHeaderBytes);
+    out = FrameChunk(out, "IHDR", kHeaderBytes);
 
-    data = putBigEndian(out + 8, static_cast<std::uint32_t>(image.dotsPerMeterX()));
-    data = putBigEndian(data, static_cast<std::uint32_t>(image.dotsPerMeterY()));
+    data = PutBigEndian(out + 8, static_cast<std::uint32_t>(image.dotsPerMeterX()));
+    data = PutBigEndian(data, static_cast<std::uint32_t>(image.dotsPerMeterY()));
     *data = '\x01';  // pixels per metre, the same both ways
-    out = frameChunk(out, "pHYs", kPhysicalBytes);
+    out = FrameChunk(out, "pHYs", kPhysicalBytes);
 
     const std::size_t compressed =
         libdeflate_zlib_compress(compressor.get(), rows, rawBytes, out + 8, bound);
     if (compressed == 0) {
         return {};
     }
-    out = frameChunk(out, "IDAT", compressed);
-    out = frameChunk(out, "IEND", 0);
+    out = FrameChunk(out, "IDAT", compressed);
+    out = FrameChunk(out, "IEND", 0);
     png.truncate(out - png.constData());
     return png;
 }

@@ -13,6 +13,6 @@ namespace tavrino::platform {
 // above, zero wherever the chart repeats itself from row to row), deflated by libdeflate in one
 // pass over the whole image. Only opaque 32-bit images (Format_RGB32, Format_ARGB32 with alpha
 // ignored); empty for any other format or on failure. The image's dots per metre are kept.
-QByteArray encodePng(QImage image);
+QByteArray EncodePng(QImage image);
 
 }  // namespace tavrino::platform

@@ -15,17 +15,17 @@
 namespace tavrino::platform {
 namespace {
 
-using detail::fillBytes;
-using detail::fillSpan;
+using detail::FillBytes;
+using detail::FillSpan;
 
 // The nearest whole number, a half to the lower one.
-double nearestHalfDown(double v) {
+double NearestHalfDown(double v) {
     return std::ceil(v - 0.5);
 }
 
 // Whether column i of a row dy2 (squared) from the centre lies within limit2 (squared) of it:
 // the defining test, computed exactly as Circle documents it.
-inline bool within(double i, double x0, double dy2, double limit2) {
+inline bool Within(double i, double x0, double dy2, double limit2) {
     const double dx = i - x0;
     return dx * dx + dy2 <= limit2;
 }
@@ -44,32 +44,32 @@ struct Span {
 // The columns of one row within limit2, cut to 0..maxX. In a row they are one unbroken run
 // around the centre, since the test grows with the distance. The square root only guesses its
 // ends; the test settles them, stepping from the guess, which is off by a pixel at the most.
-Span rowSpan(double x0, double dy2, double limit2, double maxX) {
+Span RowSpan(double x0, double dy2, double limit2, double maxX) {
     // The column nearest the centre comes nearest of all: if it is out, the row is empty.
-    const double nearest = std::clamp(nearestHalfDown(x0), 0.0, maxX);
-    if (!within(nearest, x0, dy2, limit2)) {
+    const double nearest = std::clamp(NearestHalfDown(x0), 0.0, maxX);
+    if (!Within(nearest, x0, dy2, limit2)) {
         return {0, -1};
     }
     const double half = std::sqrt(std::max(limit2 - dy2, 0.0));
     double l = std::clamp(std::ceil(x0 - half), 0.0, nearest);
     double r = std::clamp(std::floor(x0 + half), nearest, maxX);
-    if (within(l, x0, dy2, limit2)) {
-        while (l > 0 && within(l - 1, x0, dy2, limit2)) {
+    if (Within(l, x0, dy2, limit2)) {
+        while (l > 0 && Within(l - 1, x0, dy2, limit2)) {
             --l;
         }
     } else {
         do {
             ++l;
-        } while (!within(l, x0, dy2, limit2));  // the nearest column ends it
+        } while (!Within(l, x0, dy2, limit2));  // the nearest column ends it
     }
-    if (within(r, x0, dy2, limit2)) {
-        while (r < maxX && within(r + 1, x0, dy2, limit2)) {
+    if (Within(r, x0, dy2, limit2)) {
+        while (r < maxX && Within(r + 1, x0, dy2, limit2)) {
             ++r;
         }
     } else {
         do {
             --r;
-        } while (!within(r, x0, dy2, limit2));
+        } while (!Within(r, x0, dy2, limit2));
     }
     return {static_cast<int>(l), static_cast<int>(r)};
 }
@@ -81,7 +81,7 @@ Span rowSpan(double x0, double dy2, double limit2, double maxX) {
 // from 0, so each difference below is exact and no pixel outside those columns and rows
 // can pass the test.
 template <int K>
-void discInside(std::uint8_t* bits, std::ptrdiff_t stride, double x0, double y0, double outer,
+void DiscInside(std::uint8_t* bits, std::ptrdiff_t stride, double x0, double y0, double outer,
                 std::uint8_t value, Rows rows) {
     const double outer2 = outer * outer;
     const int s = static_cast<int>(x0);  // the column at or left of the centre
@@ -111,14 +111,14 @@ void discInside(std::uint8_t* bits, std::ptrdiff_t stride, double x0, double y0,
         const int l = s + 1 - inLeft;
         const int r = s + inRight;
         if (l <= r) {
-            fillBytes(row + l, static_cast<std::size_t>(r - l + 1), value);
+            FillBytes(row + l, static_cast<std::size_t>(r - l + 1), value);
         }
     }
 }
 
 // Any other disc: clipped at the edges, or with an outline of its own, or large. fill is the
 // inside's colour, none when the inside is left alone.
-void discRows(std::uint8_t* bits, std::ptrdiff_t stride, int width, double x0, double y0,
+void DiscRows(std::uint8_t* bits, std::ptrdiff_t stride, int width, double x0, double y0,
               double radius, std::uint8_t outline, std::optional<std::uint8_t> fill, Rows rows) {
     const double outer = radius + 0.5;
     const double outer2 = outer * outer;
@@ -135,41 +135,41 @@ void discRows(std::uint8_t* bits, std::ptrdiff_t stride, int width, double x0, d
     for (int j = top; j <= bottom; ++j, row += stride) {
         const double dy = j - y0;
         const double dy2 = dy * dy;
-        const Span all = rowSpan(x0, dy2, outer2, maxX);
+        const Span all = RowSpan(x0, dy2, outer2, maxX);
         if (all.right < all.left) {
             continue;
         }
         if (fill == outline) {
-            fillBytes(row + all.left, static_cast<std::size_t>(all.right - all.left + 1), outline);
+            FillBytes(row + all.left, static_cast<std::size_t>(all.right - all.left + 1), outline);
             continue;
         }
-        const Span in = inner >= 0 ? rowSpan(x0, dy2, inner2, maxX) : Span{0, -1};
+        const Span in = inner >= 0 ? RowSpan(x0, dy2, inner2, maxX) : Span{0, -1};
         if (in.right < in.left) {  // the row has no inside: all of it is outline
-            fillBytes(row + all.left, static_cast<std::size_t>(all.right - all.left + 1), outline);
+            FillBytes(row + all.left, static_cast<std::size_t>(all.right - all.left + 1), outline);
             continue;
         }
         if (fill) {
-            fillBytes(row + in.left, static_cast<std::size_t>(in.right - in.left + 1), *fill);
+            FillBytes(row + in.left, static_cast<std::size_t>(in.right - in.left + 1), *fill);
         }
-        fillSpan(row, width, all.left, in.left - 1, outline);
-        fillSpan(row, width, in.right + 1, all.right, outline);
+        FillSpan(row, width, all.left, in.left - 1, outline);
+        FillSpan(row, width, in.right + 1, all.right, outline);
     }
 }
 
 }  // namespace
 
 void Surface::Circle(float cx, float cy, float r, QRgb color) {
-    if (!m_bits) {
+    if (!mBits_) {
         return;
     }
     const DiscInk ink = inkOf(color);
-    circleInRows(cx, cy, r, ink, 0, m_height - 1);
+    circleInRows(cx, cy, r, ink, 0, mHeight_ - 1);
 }
 
 Surface::DiscInk Surface::inkOf(QRgb color) {
     const std::uint8_t outline = indexOf(color);
-    const bool solid = m_fillStyle == Fill::Solid;
-    return {outline, solid ? indexOf(m_fillColor) : outline, solid};
+    const bool solid = mFillStyle_ == Fill::Solid;
+    return {outline, solid ? indexOf(mFillColor_) : outline, solid};
 }
 
 void Surface::circleInRows(float cx, float cy, float r, DiscInk ink, int firstRow, int lastRow) {
@@ -180,8 +180,8 @@ void Surface::circleInRows(float cx, float cy, float r, DiscInk ink, int firstRo
     const double y0 = cy;
     const double radius = std::max(static_cast<double>(r), 0.0);
     const double outer = radius + 0.5;
-    const double maxX = m_width - 1.0;
-    const double maxY = m_height - 1.0;
+    const double maxX = mWidth_ - 1.0;
+    const double maxY = mHeight_ - 1.0;
     // Off the surface altogether; its nearest pixel then is too. This also keeps every
     // coordinate below within reach of an int.
     if (x0 + outer < 0 || y0 + outer < 0 || x0 - outer > maxX || y0 - outer > maxY) {
@@ -195,31 +195,31 @@ void Surface::circleInRows(float cx, float cy, float r, DiscInk ink, int firstRo
     if (oneSpan && outer < 8 && x0 - outer >= 0 && x0 + outer <= maxX && y0 - outer >= 0 &&
         y0 + outer <= maxY) {
         if (outer < 4) {
-            discInside<4>(m_bits.get(), m_stride, x0, y0, outer, ink.outline, rows);
+            DiscInside<4>(mBits_.get(), mStride_, x0, y0, outer, ink.outline, rows);
         } else if (outer < 6) {
-            discInside<6>(m_bits.get(), m_stride, x0, y0, outer, ink.outline, rows);
+            DiscInside<6>(mBits_.get(), mStride_, x0, y0, outer, ink.outline, rows);
         } else {
-            discInside<8>(m_bits.get(), m_stride, x0, y0, outer, ink.outline, rows);
+            DiscInside<8>(mBits_.get(), mStride_, x0, y0, outer, ink.outline, rows);
         }
     } else {
-        discRows(m_bits.get(), m_stride, m_width, x0, y0, radius, ink.outline,
+        DiscRows(mBits_.get(), mStride_, mWidth_, x0, y0, radius, ink.outline,
                  ink.solid ? std::optional<std::uint8_t>(ink.fill) : std::nullopt, rows);
     }
 
     // A radius below about 0.21 reaches no pixel coordinate; the nearest pixel still shows it.
     if (outer2 < 0.5) {
-        const double ni = nearestHalfDown(x0);
-        const double nj = nearestHalfDown(y0);
+        const double ni = NearestHalfDown(x0);
+        const double nj = NearestHalfDown(y0);
         if (ni >= 0 && ni <= maxX && nj >= firstRow && nj <= lastRow &&
-            !within(ni, x0, (nj - y0) * (nj - y0), outer2)) {
-            m_bits.get()[static_cast<std::size_t>(static_cast<int>(nj) * m_stride +
+            !Within(ni, x0, (nj - y0) * (nj - y0), outer2)) {
+            mBits_.get()[static_cast<std::size_t>(static_cast<int>(nj) * mStride_ +
                                                   static_cast<int>(ni))] = ink.outline;
         }
     }
 }
 
 void Surface::Circles(const std::vector<DiscAt>& centres, float r, QRgb color) {
-    if (!m_bits || centres.empty()) {
+    if (!mBits_ || centres.empty()) {
         return;
     }
     const DiscInk ink = inkOf(color);  // the colour table changes here only, before the threads
@@ -231,25 +231,25 @@ void Surface::Circles(const std::vector<DiscAt>& centres, float r, QRgb color) {
     };
     RunBoth(
         WorthSplitting(centres.size(), kMinDiscsToSplit) && split > 0, [&] { band(0, split - 1); },
-        [&] { band(split, m_height - 1); });
+        [&] { band(split, mHeight_ - 1); });
 }
 
 // The row that has about as many centres above it as from it on, so that a path mostly above
 // the horizon still gives each thread half of the discs. Any row gives the same image.
 int Surface::balancedRow(const std::vector<DiscAt>& centres) const {
-    std::vector<std::size_t> perRow(static_cast<std::size_t>(m_height), 0);
+    std::vector<std::size_t> perRow(static_cast<std::size_t>(mHeight_), 0);
     for (const DiscAt& c : centres) {
-        const float y = std::clamp(c.y, 0.0f, static_cast<float>(m_height - 1));  // NaN: 0
+        const float y = std::clamp(c.y, 0.0f, static_cast<float>(mHeight_ - 1));  // NaN: 0
         ++perRow[static_cast<std::size_t>(y >= 0 ? y : 0)];
     }
     std::size_t above = 0;
-    for (int j = 0; j < m_height; ++j) {
+    for (int j = 0; j < mHeight_; ++j) {
         if (2 * above >= centres.size()) {
             return j;
         }
         above += perRow[static_cast<std::size_t>(j)];
     }
-    return m_height - 1;
+    return mHeight_ - 1;
 }
 
 }  // namespace tavrino::platform

@@ -11,21 +11,21 @@
 namespace tavrino::platform {
 namespace {
 
-using detail::fillSpan;
+using detail::FillSpan;
 
 // Lines whose ends lie further out than this are not drawn: no surface comes near it, and it
 // keeps the pixel arithmetic inside 64-bit integers.
 constexpr double kFarthestLineEnd = 1e9;
 
 // The nearest whole number, a half to the lower one.
-double nearestHalfDown(double v) {
+double NearestHalfDown(double v) {
     return std::ceil(v - 0.5);
 }
 
 }  // namespace
 
 void Surface::Line(float x1, float y1, float x2, float y2, QRgb color) {
-    if (!m_bits) {
+    if (!mBits_) {
         return;
     }
     for (const float v : {x1, y1, x2, y2}) {
@@ -33,10 +33,10 @@ void Surface::Line(float x1, float y1, float x2, float y2, QRgb color) {
             return;
         }
     }
-    const auto ax = static_cast<std::int64_t>(nearestHalfDown(x1));
-    const auto ay = static_cast<std::int64_t>(nearestHalfDown(y1));
-    const auto bx = static_cast<std::int64_t>(nearestHalfDown(x2));
-    const auto by = static_cast<std::int64_t>(nearestHalfDown(y2));
+    const auto ax = static_cast<std::int64_t>(NearestHalfDown(x1));
+    const auto ay = static_cast<std::int64_t>(NearestHalfDown(y1));
+    const auto bx = static_cast<std::int64_t>(NearestHalfDown(x2));
+    const auto by = static_cast<std::int64_t>(NearestHalfDown(y2));
     const std::uint8_t index = indexOf(color);
     const std::int64_t dx = bx - ax;
     const std::int64_t dy = by - ay;
@@ -45,12 +45,12 @@ void Surface::Line(float x1, float y1, float x2, float y2, QRgb color) {
         return;  // the end point is never drawn, and here it is the whole line
     }
     if (dy == 0) {  // the horizon: one span
-        if (ay >= 0 && ay < m_height) {
+        if (ay >= 0 && ay < mHeight_) {
             const std::int64_t from = dx > 0 ? ax : bx + 1;
             const std::int64_t to = dx > 0 ? bx - 1 : ax;
-            fillSpan(m_bits.get() + ay * m_stride, m_width,
-                     static_cast<int>(std::clamp<std::int64_t>(from, -1, m_width)),
-                     static_cast<int>(std::clamp<std::int64_t>(to, -1, m_width)), index);
+            FillSpan(mBits_.get() + ay * mStride_, mWidth_,
+                     static_cast<int>(std::clamp<std::int64_t>(from, -1, mWidth_)),
+                     static_cast<int>(std::clamp<std::int64_t>(to, -1, mWidth_)), index);
         }
         return;
     }
@@ -59,7 +59,7 @@ void Surface::Line(float x1, float y1, float x2, float y2, QRgb color) {
     const bool alongX = std::llabs(dx) >= std::llabs(dy);
     const std::int64_t major0 = alongX ? ax : ay;
     const std::int64_t majorSign = (alongX ? dx : dy) > 0 ? 1 : -1;
-    const std::int64_t majorLimit = alongX ? m_width : m_height;
+    const std::int64_t majorLimit = alongX ? mWidth_ : mHeight_;
     std::int64_t kFirst = 0;
     std::int64_t kLast = steps - 1;
     // major0 + k * majorSign must lie in [0, majorLimit).
@@ -72,11 +72,11 @@ void Surface::Line(float x1, float y1, float x2, float y2, QRgb color) {
     for (std::int64_t k = kFirst; k <= kLast; ++k) {
         const std::int64_t major = major0 + k * majorSign;
         const auto minor = static_cast<std::int64_t>(
-            nearestHalfDown(minorStart + minorSlope * static_cast<double>(k)));
+            NearestHalfDown(minorStart + minorSlope * static_cast<double>(k)));
         const std::int64_t x = alongX ? major : minor;
         const std::int64_t y = alongX ? minor : major;
-        if (x >= 0 && x < m_width && y >= 0 && y < m_height) {
-            m_bits.get()[static_cast<std::size_t>(y * m_stride + x)] = index;
+        if (x >= 0 && x < mWidth_ && y >= 0 && y < mHeight_) {
+            mBits_.get()[static_cast<std::size_t>(y * mStride_ + x)] = index;
         }
     }
 }

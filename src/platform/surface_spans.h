@@ -11,7 +11,7 @@ namespace tavrino::platform::detail {
 
 // memset, with the short rows of a sun disc written as two overlapping stores: a call per row
 // of a few pixels would cost more than the row.
-inline void fillBytes(std::uint8_t* p, std::size_t n, std::uint8_t value) {
+inline void FillBytes(std::uint8_t* p, std::size_t n, std::uint8_t value) {
     if (n > 16) {
         std::memset(p, value, n);
         return;
@@ -31,11 +31,11 @@ inline void fillBytes(std::uint8_t* p, std::size_t n, std::uint8_t value) {
 }
 
 // Fills the pixels x1..x2 of a row of that width, as far as they lie on it.
-inline void fillSpan(std::uint8_t* row, int width, int x1, int x2, std::uint8_t value) {
+inline void FillSpan(std::uint8_t* row, int width, int x1, int x2, std::uint8_t value) {
     x1 = std::max(x1, 0);
     x2 = std::min(x2, width - 1);
     if (x1 <= x2) {
-        fillBytes(row + x1, static_cast<std::size_t>(x2 - x1 + 1), value);
+        FillBytes(row + x1, static_cast<std::size_t>(x2 - x1 + 1), value);
     }
 }
 

@@ -8,33 +8,33 @@
 
 namespace tavrino::platform {
 
-QString timeZoneName(const QTimeZone& zone) {
+QString TimeZoneName(const QTimeZone& zone) {
     if (zone.id() == "UTC") {
         return QStringLiteral("UTC");
     }
     return QString::fromUtf8(zone.id());
 }
 
-ZoneOffsets::ZoneOffsets(QTimeZone zone) : m_zone(std::move(zone)) {}
+ZoneOffsets::ZoneOffsets(QTimeZone zone) : mZone_(std::move(zone)) {}
 
 int ZoneOffsets::offsetAt(qint64 unixSeconds) {
-    if (unixSeconds >= m_from && unixSeconds < m_until) {
-        return m_offset;
+    if (unixSeconds >= mFrom_ && unixSeconds < mUntil_) {
+        return mOffset_;
     }
     const QDateTime at = QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC);
-    m_offset = m_zone.offsetFromUtc(at);
-    m_from = unixSeconds;
-    m_until = std::numeric_limits<qint64>::max();
-    if (m_zone.hasTransitions()) {
-        const QTimeZone::OffsetData next = m_zone.nextTransition(at);
+    mOffset_ = mZone_.offsetFromUtc(at);
+    mFrom_ = unixSeconds;
+    mUntil_ = std::numeric_limits<qint64>::max();
+    if (mZone_.hasTransitions()) {
+        const QTimeZone::OffsetData next = mZone_.nextTransition(at);
         if (next.atUtc.isValid()) {
-            m_until = next.atUtc.toSecsSinceEpoch();
+            mUntil_ = next.atUtc.toSecsSinceEpoch();
         }
     }
-    return m_offset;
+    return mOffset_;
 }
 
-QString offsetText(int offsetSeconds) {
+QString OffsetText(int offsetSeconds) {
     const int magnitude = std::abs(offsetSeconds);
     QString text = QStringLiteral("%1%2:%3")
                        .arg(QChar(offsetSeconds < 0 ? u'-' : u'+'))

@@ -19,7 +19,7 @@ inline constexpr char kZoneInfoFolder[] = "/usr/share/zoneinfo";
 // "US/Eastern", "Etc/GMT-14", "UTC"), sorted, read once from the database's own list
 // (tzdata.zi in kZoneInfoFolder); where that list is missing, the names Qt lists. What --tz
 // accepts, its error message and the shell completion offer.
-const QStringList& timeZoneNames();
+const QStringList& TimeZoneNames();
 
 // A zone looked up by name, or why there is none.
 struct ZoneLookup {
@@ -33,14 +33,14 @@ struct ZoneLookup {
 // ("/usr/share/zoneinfo/Asia/Tokyo"), or a rule the system reads ("JST-9"); without TZ (or with
 // it empty), the system's own zone. A TZ that cannot be read is refused with its value, never
 // taken as UTC.
-ZoneLookup lookUpTimeZone(const QString& name);
+ZoneLookup LookUpTimeZone(const QString& name);
 
 // lookUpTimeZone's zone alone.
-std::optional<QTimeZone> timeZoneNamed(const QString& name);
+std::optional<QTimeZone> TimeZoneNamed(const QString& name);
 
 // The name a zone is shown by: the name it was looked up by ("Europe/Vienna"; the system's own
 // zone by the name the system gives it), "UTC" for Universal Time.
-QString timeZoneName(const QTimeZone& zone);
+QString TimeZoneName(const QTimeZone& zone);
 
 // The offset from UTC in force at an instant, seconds east of Greenwich. The zone is asked only
 // when an instant leaves the span the last answer holds for (up to the zone's next transition),
@@ -51,17 +51,17 @@ public:
 
     // unixSeconds: seconds since 1970-01-01 00:00 UTC.
     int offsetAt(qint64 unixSeconds);
-    const QTimeZone& zone() const { return m_zone; }
+    const QTimeZone& zone() const { return mZone_; }
 
 private:
-    QTimeZone m_zone;
-    qint64 m_from = 1;   // the last answer holds from m_from (inclusive) ...
-    qint64 m_until = 0;  // ... to m_until (exclusive); empty at first
-    int m_offset = 0;
+    QTimeZone mZone_;
+    qint64 mFrom_ = 1;   // the last answer holds from m_from (inclusive) ...
+    qint64 mUntil_ = 0;  // ... to m_until (exclusive); empty at first
+    int mOffset_ = 0;
 };
 
 // An offset as ISO 8601 writes it: "+02:00", "-03:00", "+05:45", "+00:00"; with seconds where
 // the offset has them, as the local mean times before standard time do ("+01:05:21").
-QString offsetText(int offsetSeconds);
+QString OffsetText(int offsetSeconds);
 
 }  // namespace tavrino::platform

@@ -21,7 +21,7 @@ struct ZoneDatabase {
 
 // tzdata.zi lists a zone as "Z name rules..." and a link as "L target name"; rules and comments
 // are the other lines. Every zone of the database and every link has its line.
-ZoneDatabase readZoneList(QFile& file) {
+ZoneDatabase ReadZoneList(QFile& file) {
     ZoneDatabase db;
     while (!file.atEnd()) {
         const QList<QByteArray> fields = file.readLine().simplified().split(' ');
@@ -36,11 +36,11 @@ ZoneDatabase readZoneList(QFile& file) {
     return db;
 }
 
-ZoneDatabase loadDatabase() {
+ZoneDatabase LoadDatabase() {
     ZoneDatabase db;
     QFile file(QStringLiteral("%1/tzdata.zi").arg(QLatin1String(kZoneInfoFolder)));
     if (file.open(QIODevice::ReadOnly)) {
-        db = readZoneList(file);
+        db = ReadZoneList(file);
     }
     if (db.names.isEmpty()) {
         // No list of its own (a system without tzdata.zi): the names Qt knows, without links.
@@ -53,23 +53,23 @@ ZoneDatabase loadDatabase() {
     return db;
 }
 
-const ZoneDatabase& database() {
-    static const ZoneDatabase db = loadDatabase();
+const ZoneDatabase& Database() {
+    static const ZoneDatabase db = LoadDatabase();
     return db;
 }
 
-bool isKnown(const QString& name) {
-    const QStringList& names = database().names;
+bool IsKnown(const QString& name) {
+    const QStringList& names = Database().names;
     return std::binary_search(names.begin(), names.end(), name);
 }
 
 // The zone of a name of the database. Qt reads a link's file under the link's own name, which
 // it then shows; should it not, the target gives the same offsets.
-std::optional<QTimeZone> zoneOfKnownName(const QString& name) {
+std::optional<QTimeZone> ZoneOfKnownName(const QString& name) {
     QTimeZone zone(name.toUtf8());
     if (!zone.isValid()) {
-        const auto target = database().links.constFind(name);
-        if (target != database().links.constEnd()) {
+        const auto target = Database().links.constFind(name);
+        if (target != Database().links.constEnd()) {
             zone = QTimeZone(target->toUtf8());
         }
     }
@@ -78,7 +78,7 @@ std::optional<QTimeZone> zoneOfKnownName(const QString& name) {
 
 // The name of the database a file stands for: a file of the database's folder, reached by any
 // path or link. Empty for any other file.
-QString nameOfZoneFile(const QString& path) {
+QString NameOfZoneFile(const QString& path) {
     const QString folder = QFileInfo(QLatin1String(kZoneInfoFolder)).canonicalFilePath();
     const QString file = QFileInfo(path).canonicalFilePath();
     if (folder.isEmpty() || !file.startsWith(folder + u'/')) {
@@ -92,26 +92,26 @@ QString nameOfZoneFile(const QString& path) {
     return name;
 }
 
-ZoneLookup refused(const QString& why) {
+ZoneLookup Refused(const QString& why) {
     return {std::nullopt, why};
 }
 
 // The zone TZ names, as the C library reads it; the system's own zone without it.
-ZoneLookup localZone() {
+ZoneLookup LocalZone() {
     const QString tz = qEnvironmentVariable("TZ");
     if (tz.isEmpty()) {
         const QTimeZone zone = QTimeZone::systemTimeZone();
         if (zone.isValid()) {
             return {zone, {}};
         }
-        return refused(
+        return Refused(
             QStringLiteral("The system's time zone cannot be read (see /etc/localtime "
                            "and /etc/timezone); give a zone by name."));
     }
     const QString text = tz.startsWith(u':') ? tz.mid(1) : tz;
-    const QString name = text.startsWith(u'/') ? nameOfZoneFile(text) : text;
-    if (isKnown(name)) {
-        if (auto zone = zoneOfKnownName(name)) {
+    const QString name = text.startsWith(u'/') ? NameOfZoneFile(text) : text;
+    if (IsKnown(name)) {
+        if (auto zone = ZoneOfKnownName(name)) {
             return {std::move(zone), {}};
         }
     } else if (!text.startsWith(u'/')) {
@@ -121,7 +121,7 @@ ZoneLookup localZone() {
             return {zone, {}};
         }
     }
-    return refused(QStringLiteral("TZ='%1' names no zone of the system's time-zone database "
+    return Refused(QStringLiteral("TZ='%1' names no zone of the system's time-zone database "
                                   "(%2); set TZ to a name such as Europe/Vienna, or give "
                                   "--tz a zone by name.")
                        .arg(tz, QLatin1String(kZoneInfoFolder)));
@@ -129,10 +129,10 @@ ZoneLookup localZone() {
 
 // Names of the database that the one typed may have meant: the same name in other letter case,
 // or the same place under another region ("vienna" for "Europe/Vienna").
-QStringList likelyMeant(const QString& typed) {
+QStringList LikelyMeant(const QString& typed) {
     const QString place = typed.section(u'/', -1);
     QStringList meant;
-    for (const QString& name : database().names) {
+    for (const QString& name : Database().names) {
         if (name.compare(typed, Qt::CaseInsensitive) == 0 ||
             (!place.isEmpty() && name.section(u'/', -1).compare(place, Qt::CaseInsensitive) == 0)) {
             meant << name;
@@ -143,16 +143,16 @@ QStringList likelyMeant(const QString& typed) {
 
 }  // namespace
 
-const QStringList& timeZoneNames() {
-    return database().names;
+const QStringList& TimeZoneNames() {
+    return Database().names;
 }
 
-ZoneLookup lookUpTimeZone(const QString& name) {
+ZoneLookup LookUpTimeZone(const QString& name) {
     if (name == u"local") {
-        return localZone();
+        return LocalZone();
     }
-    if (isKnown(name)) {
-        if (auto zone = zoneOfKnownName(name)) {
+    if (IsKnown(name)) {
+        if (auto zone = ZoneOfKnownName(name)) {
             return {std::move(zone), {}};
         }
     }
@@ -160,14 +160,14 @@ ZoneLookup lookUpTimeZone(const QString& name) {
                       "Unknown time zone '%1': give an IANA name such as Europe/Vienna "
                       "('timedatectl list-timezones' lists them) or 'local'.")
                       .arg(name);
-    if (const QStringList meant = likelyMeant(name); !meant.isEmpty()) {
+    if (const QStringList meant = LikelyMeant(name); !meant.isEmpty()) {
         why += QStringLiteral(" Did you mean %1?").arg(meant.mid(0, 3).join(QLatin1String(", ")));
     }
-    return refused(why);
+    return Refused(why);
 }
 
-std::optional<QTimeZone> timeZoneNamed(const QString& name) {
-    return lookUpTimeZone(name).zone;
+std::optional<QTimeZone> TimeZoneNamed(const QString& name) {
+    return LookUpTimeZone(name).zone;
 }
 
 }  // namespace tavrino::platform

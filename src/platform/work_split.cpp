@@ -13,7 +13,7 @@ namespace {
 
 // The processors this process may run on (taskset, a container's limit), which the count of
 // the machine's processors does not tell.
-int allowedProcessors() {
+int AllowedProcessors() {
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) != 0) {
@@ -33,7 +33,7 @@ int WorkThreads() {
             return 2;
         }
     }
-    return allowedProcessors() > 1 ? 2 : 1;
+    return AllowedProcessors() > 1 ? 2 : 1;
 }
 
 bool WorthSplitting(std::size_t count, std::size_t minToSplit) {

@@ -49,20 +49,20 @@ CirsVector ApparentSunCirs(double daysUt) {
 }
 
 const CirsVector& ApparentSunTable::node(long long index) {
-    const auto count = static_cast<long long>(m_nodes.size());
-    if (m_nodes.empty() || index < m_first - kLargestGap || index > m_first + count + kLargestGap) {
-        m_nodes.assign(1, ApparentSunCirs(static_cast<double>(index) * kNodeDays));
-        m_first = index;
+    const auto count = static_cast<long long>(mNodes_.size());
+    if (mNodes_.empty() || index < mFirst_ - kLargestGap || index > mFirst_ + count + kLargestGap) {
+        mNodes_.assign(1, ApparentSunCirs(static_cast<double>(index) * kNodeDays));
+        mFirst_ = index;
     }
-    while (index < m_first) {
-        --m_first;
-        m_nodes.insert(m_nodes.begin(), ApparentSunCirs(static_cast<double>(m_first) * kNodeDays));
+    while (index < mFirst_) {
+        --mFirst_;
+        mNodes_.insert(mNodes_.begin(), ApparentSunCirs(static_cast<double>(mFirst_) * kNodeDays));
     }
-    while (index >= m_first + static_cast<long long>(m_nodes.size())) {
-        const auto next = m_first + static_cast<long long>(m_nodes.size());
-        m_nodes.push_back(ApparentSunCirs(static_cast<double>(next) * kNodeDays));
+    while (index >= mFirst_ + static_cast<long long>(mNodes_.size())) {
+        const auto next = mFirst_ + static_cast<long long>(mNodes_.size());
+        mNodes_.push_back(ApparentSunCirs(static_cast<double>(next) * kNodeDays));
     }
-    return m_nodes[static_cast<std::size_t>(index - m_first)];
+    return mNodes_[static_cast<std::size_t>(index - mFirst_)];
 }
 
 CirsVector ApparentSunTable::At(double daysUt) {

@@ -34,8 +34,8 @@ public:
 private:
     const CirsVector& node(long long index);
 
-    std::vector<CirsVector> m_nodes;  // nodes m_first, m_first + 1, ...
-    long long m_first = 0;
+    std::vector<CirsVector> mNodes_;  // nodes m_first, m_first + 1, ...
+    long long mFirst_ = 0;
 };
 
 }  // namespace tavrino::precise

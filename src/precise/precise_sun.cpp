@@ -12,20 +12,20 @@ namespace tavrino::precise {
 using sky::kRadPerDeg;
 
 PreciseSun::PreciseSun(double latitudeDeg, double longitudeDeg)
-    : m_longitudeRad(longitudeDeg * kRadPerDeg),
-      m_sinLatitude(std::sin(latitudeDeg * kRadPerDeg)),
-      m_cosLatitude(std::cos(latitudeDeg * kRadPerDeg)) {
+    : mLongitudeRad_(longitudeDeg * kRadPerDeg),
+      mSinLatitude_(std::sin(latitudeDeg * kRadPerDeg)),
+      mCosLatitude_(std::cos(latitudeDeg * kRadPerDeg)) {
     // The place on the WGS84 ellipsoid, at the prime meridian: its distance from the axis and
     // its height above the equator's plane.
     double xyz[3];
     eraGd2gc(ERFA_WGS84, 0, latitudeDeg * kRadPerDeg, 0, xyz);
-    m_meridianAu = xyz[0] / ERFA_DAU;
-    m_northAu = xyz[2] / ERFA_DAU;
+    mMeridianAu_ = xyz[0] / ERFA_DAU;
+    mNorthAu_ = xyz[2] / ERFA_DAU;
 }
 
 sky::SkyPoint PreciseSun::At(double daysUt) {
-    return TopocentricAzAlt(m_table.At(daysUt), daysUt, m_longitudeRad, m_sinLatitude,
-                            m_cosLatitude, m_meridianAu, m_northAu);
+    return TopocentricAzAlt(mTable_.At(daysUt), daysUt, mLongitudeRad_, mSinLatitude_,
+                            mCosLatitude_, mMeridianAu_, mNorthAu_);
 }
 
 sky::SkyPoint TopocentricAzAlt(const CirsVector& sun, double daysUt, double longitudeRad,

@@ -23,14 +23,14 @@ public:
     sky::SkyPoint At(double daysUt);
 
 private:
-    ApparentSunTable m_table;
-    double m_longitudeRad;
-    double m_sinLatitude;
-    double m_cosLatitude;
+    ApparentSunTable mTable_;
+    double mLongitudeRad_;
+    double mSinLatitude_;
+    double mCosLatitude_;
     // The place's geocentric position in au, in the frame of its meridian: towards the meridian
     // in the equator's plane, and towards the north pole.
-    double m_meridianAu;
-    double m_northAu;
+    double mMeridianAu_;
+    double mNorthAu_;
 };
 
 // The same reduction from a given apparent place, without the table: the horizon of a place

@@ -18,7 +18,7 @@ const QString kLocationB = QStringLiteral("LocationB");
 // The three lines end by CR LF, whatever system writes them.
 const QString kLineEnd = QStringLiteral("\r\n");
 
-QByteArray iniBytes(const QString& width, const QString& longitudeText,
+QByteArray IniBytes(const QString& width, const QString& longitudeText,
                     const QString& latitudeText) {
     const QString separator = QStringLiteral(" = ");
     const QString text = kImgWidth + separator + width + kLineEnd + kLocationL + separator +
@@ -35,12 +35,12 @@ QString IniPath(const QString& ProgPath) {
 
 IniEnsured EnsureIni(const QString& ProgPath) {
     const QString path = IniPath(ProgPath);
-    if (platform::fileExists(path)) {
+    if (platform::FileExists(path)) {
         return {};
     }
     const IniValues defaults = DefaultIniValues();
-    if (auto error = platform::writeFileAtomically(
-            path, iniBytes(defaults.ImgWidth, defaults.LocationL, defaults.LocationB),
+    if (auto error = platform::WriteFileAtomically(
+            path, IniBytes(defaults.ImgWidth, defaults.LocationL, defaults.LocationB),
             platform::OtherNodes::Refuse)) {
         return {false, std::move(error)};
     }
@@ -60,7 +60,7 @@ QString FindIniValue(const QStringList& lines, const QString& key) {
 }
 
 IniLookup ReadIni(const QString& ProgPath, const QString& key) {
-    const platform::TextLines file = platform::readTextLines(IniPath(ProgPath));
+    const platform::TextLines file = platform::ReadTextLines(IniPath(ProgPath));
     if (file.error) {
         return {QString(), file.error};
     }
@@ -80,8 +80,8 @@ std::optional<QString> WriteIni(const QString& ProgPath, std::int16_t width,
     }
     // The settings file must be a regular file: a device or a pipe in its place is left as it
     // is, never written into.
-    return platform::writeFileAtomically(
-        IniPath(ProgPath), iniBytes(platform::NumberToText(width), longitudeText, latitudeText),
+    return platform::WriteFileAtomically(
+        IniPath(ProgPath), IniBytes(platform::NumberToText(width), longitudeText, latitudeText),
         platform::OtherNodes::Refuse);
 }
 
@@ -92,7 +92,7 @@ IniValues DefaultIniValues() {
 
 IniReading ReadIniValues(const QString& ProgPath) {
     // One reading for the three lookups, so that a file that cannot be read is told once.
-    const platform::TextLines file = platform::readTextLines(IniPath(ProgPath));
+    const platform::TextLines file = platform::ReadTextLines(IniPath(ProgPath));
     if (file.error) {
         return {DefaultIniValues(), {}, file.error};
     }

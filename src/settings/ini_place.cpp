@@ -28,7 +28,7 @@ QString ChooseIniFolder(const QString& programFolder, const QString& installedFo
     const QString program = QFileInfo(programFolder).canonicalFilePath();
     const bool installed =
         !program.isEmpty() && program == QFileInfo(installedFolder).canonicalFilePath();
-    if (!installed || platform::fileExists(QDir(programFolder).filePath(kIniFileName))) {
+    if (!installed || platform::FileExists(QDir(programFolder).filePath(kIniFileName))) {
         return programFolder;
     }
     return configFolder;

@@ -10,7 +10,7 @@ namespace {
 constexpr long long kSecondsPerDay = 86400;
 
 // The whole days GregorianDayNumber adds to a day number.
-int gregorianShiftDays(double dayNumber) {
+int GregorianShiftDays(double dayNumber) {
     // The day a moment belongs to starts at 00:00 UT, half a day before the count's whole number.
     const double dayStart = std::floor(dayNumber + 0.5) - 0.5;
     if (dayStart < DayNumber(1800, 3, 1)) {
@@ -25,7 +25,7 @@ int gregorianShiftDays(double dayNumber) {
     return 0;
 }
 
-long long floorDiv(long long a, long long b) {
+long long FloorDiv(long long a, long long b) {
     const long long q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
@@ -33,7 +33,7 @@ long long floorDiv(long long a, long long b) {
 }  // namespace
 
 double GregorianDayNumber(double dayNumber) {
-    return dayNumber + gregorianShiftDays(dayNumber);
+    return dayNumber + GregorianShiftDays(dayNumber);
 }
 
 long long InstantSeconds(double dayNumber, DayCount count) {
@@ -42,20 +42,20 @@ long long InstantSeconds(double dayNumber, DayCount count) {
         static_cast<long long>(std::floor(dayNumber * kSecondsPerDay + (kSecondsPerDay / 2 + 0.5)));
     if (count == DayCount::Typed) {
         // Whole days added to the rounded seconds, so that the time of day stays as typed.
-        return seconds + gregorianShiftDays(dayNumber) * kSecondsPerDay;
+        return seconds + GregorianShiftDays(dayNumber) * kSecondsPerDay;
     }
     return seconds;
 }
 
 CalendarMoment CalendarMomentOf(long long seconds) {
-    const long long days = floorDiv(seconds, kSecondsPerDay);
+    const long long days = FloorDiv(seconds, kSecondsPerDay);
     const long long ofDay = seconds - days * kSecondsPerDay;
 
     // Years counted from 1 March put the leap day at the end of each; 400 years are 146,097 days
     // and begin on 1 March 2000, 60 days after 1 January 2000.
     constexpr long long kDaysPerEra = 146097;
     const long long fromMarch2000 = days - 60;
-    const long long era = floorDiv(fromMarch2000, kDaysPerEra);
+    const long long era = FloorDiv(fromMarch2000, kDaysPerEra);
     const long long dayOfEra = fromMarch2000 - era * kDaysPerEra;  // 0 .. 146096
     const long long yearOfEra =
         (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;

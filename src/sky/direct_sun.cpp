@@ -18,27 +18,27 @@ constexpr double kBesideDays = 0.5 / 86400;
 constexpr double kBandMarginDeg = 0.01;
 
 // The azimuth of a point less a given one, degrees in [-180, 180).
-double azimuthFrom(const SkyPoint& p, double azimuthDeg) {
+double AzimuthFrom(const SkyPoint& p, double azimuthDeg) {
     const double d = std::fmod(p.Azimuth * kDegPerRad - azimuthDeg, 360.0);
     return d >= 180 ? d - 360 : (d < -180 ? d + 360 : d);
 }
 
 // Whether the sun passes azimuthDeg between two samples: the difference changes sign through 0,
 // not across the opposite azimuth.
-bool passesBetween(const Sample& a, const Sample& b, double azimuthDeg) {
-    const double da = azimuthFrom(a.point, azimuthDeg);
-    const double db = azimuthFrom(b.point, azimuthDeg);
+bool PassesBetween(const Sample& a, const Sample& b, double azimuthDeg) {
+    const double da = AzimuthFrom(a.point, azimuthDeg);
+    const double db = AzimuthFrom(b.point, azimuthDeg);
     return (da < 0) != (db < 0) && std::abs(da) + std::abs(db) < 180;
 }
 
 // Calls visit for the points (sorted by azimuth in [0, 360)) whose azimuth lies on the short arc
 // between the azimuths of two samples, ends included: a binary search, not a walk of them all.
 template <typename Visit>
-void forPointsPassed(const std::vector<HorizonPoint>& points, const Sample& a, const Sample& b,
+void ForPointsPassed(const std::vector<HorizonPoint>& points, const Sample& a, const Sample& b,
                      Visit&& visit) {
     const double from =
-        azimuthFrom(a.point, 0) < 0 ? azimuthFrom(a.point, 0) + 360 : azimuthFrom(a.point, 0);
-    const double turn = azimuthFrom(b.point, from);  // degrees east from a to b
+        AzimuthFrom(a.point, 0) < 0 ? AzimuthFrom(a.point, 0) + 360 : AzimuthFrom(a.point, 0);
+    const double turn = AzimuthFrom(b.point, from);  // degrees east from a to b
     const double lo = turn >= 0 ? from : std::fmod(from + turn + 360, 360.0);
     const double span = std::abs(turn);
     auto it = std::lower_bound(points.begin(), points.end(), lo,
@@ -61,7 +61,7 @@ void forPointsPassed(const std::vector<HorizonPoint>& points, const Sample& a, c
 // The points of a skyline where the sun may slip behind it or out from it between two samples:
 // its peaks and dips and the sides of its walls. Between them the skyline climbs or falls
 // evenly, and the minute samples follow the sun there.
-std::vector<HorizonPoint> turningPoints(const std::vector<HorizonPoint>& points) {
+std::vector<HorizonPoint> TurningPoints(const std::vector<HorizonPoint>& points) {
     const std::size_t n = points.size();
     std::vector<HorizonPoint> turning;
     for (std::size_t i = 0; i < n; ++i) {
@@ -83,7 +83,7 @@ std::vector<HorizonPoint> turningPoints(const std::vector<HorizonPoint>& points)
 // The samples for a skyline that is not level: each minute, and beside every moment the sun
 // passes the azimuth of one of its turning points, found by interpolating the azimuth within
 // the step.
-std::vector<Sample> skylineSamples(const SunAtMoment& sunAt, double dayStart, double dayEnd,
+std::vector<Sample> SkylineSamples(const SunAtMoment& sunAt, double dayStart, double dayEnd,
                                    const HorizonProfile& profile) {
     // Only where the sun's altitude reaches the band in which the skyline can hide it: below
     // the lowest point's threshold it is hidden whatever the azimuth, above the highest's seen.
@@ -101,17 +101,17 @@ std::vector<Sample> skylineSamples(const SunAtMoment& sunAt, double dayStart, do
             const double to = std::max(a.point.Altitude, b.point.Altitude) * kDegPerRad;
             return to >= bandFrom && from <= bandTo;
         });
-    const std::vector<HorizonPoint> turning = turningPoints(profile.points());
+    const std::vector<HorizonPoint> turning = TurningPoints(profile.points());
     std::vector<Sample> beside;
     for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
         const Sample& a = samples[i];
         const Sample& b = samples[i + 1];
-        forPointsPassed(turning, a, b, [&](const HorizonPoint& p) {
-            if (!passesBetween(a, b, p.azimuthDeg)) {
+        ForPointsPassed(turning, a, b, [&](const HorizonPoint& p) {
+            if (!PassesBetween(a, b, p.azimuthDeg)) {
                 return;
             }
-            const double da = azimuthFrom(a.point, p.azimuthDeg);
-            const double db = azimuthFrom(b.point, p.azimuthDeg);
+            const double da = AzimuthFrom(a.point, p.azimuthDeg);
+            const double db = AzimuthFrom(b.point, p.azimuthDeg);
             const double t = a.time + (b.time - a.time) * da / (da - db);
             for (const double at : {t - kBesideDays, t + kBesideDays}) {
                 if (at > a.time && at < b.time) {
@@ -136,7 +136,7 @@ ViewChanges FindViewChanges(const SunAtMoment& sunAt, double dayStart, double da
     }
     const std::vector<Sample> samples = profile.isLevel()
                                             ? detail::AltitudeSamples(sunAt, dayStart, dayEnd)
-                                            : skylineSamples(sunAt, dayStart, dayEnd, profile);
+                                            : SkylineSamples(sunAt, dayStart, dayEnd, profile);
     const auto inView = [&](double t) { return SunInView(profile, sunAt(t)); };
     result.inViewAtStart = SunInView(profile, samples.front().point);
     bool before = result.inViewAtStart;
@@ -190,12 +190,12 @@ std::vector<double> FindAzimuthPasses(const SunAtMoment& sunAt, double dayStart,
     }
     const std::vector<Sample> samples = detail::MinuteSamples(sunAt, dayStart, dayEnd);
     for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
-        if (!passesBetween(samples[i], samples[i + 1], azimuthDeg)) {
+        if (!PassesBetween(samples[i], samples[i + 1], azimuthDeg)) {
             continue;
         }
-        const bool loEast = azimuthFrom(samples[i].point, azimuthDeg) < 0;
+        const bool loEast = AzimuthFrom(samples[i].point, azimuthDeg) < 0;
         const double t = Bisect(samples[i].time, samples[i + 1].time, loEast,
-                                [&](double at) { return azimuthFrom(sunAt(at), azimuthDeg) < 0; });
+                                [&](double at) { return AzimuthFrom(sunAt(at), azimuthDeg) < 0; });
         if (t >= dayStart && t < dayEnd) {
             passes.push_back(t);
         }

@@ -13,7 +13,7 @@ constexpr double kMinuteDays = 1.0 / 1440;
 
 // The moment of the highest (sign +1) or lowest (sign -1) altitude in [lo, hi], by golden-section
 // search: the altitude is one-humped there, since the bracket spans two coarse steps.
-double extremeBetween(const SunAtMoment& sunAt, double lo, double hi, double sign) {
+double ExtremeBetween(const SunAtMoment& sunAt, double lo, double hi, double sign) {
     const double ratio = (std::sqrt(5.0) - 1) / 2;
     double a = hi - ratio * (hi - lo);
     double b = lo + ratio * (hi - lo);
@@ -38,7 +38,7 @@ double extremeBetween(const SunAtMoment& sunAt, double lo, double hi, double sig
 }
 
 // +1 where the middle of three altitudes is a highest point, -1 a lowest, else 0.
-double turnAt(double before, double here, double after) {
+double TurnAt(double before, double here, double after) {
     if (here >= before && here >= after && (here > before || here > after)) {
         return 1;
     }
@@ -48,7 +48,7 @@ double turnAt(double before, double here, double after) {
     return 0;
 }
 
-void sortByTime(std::vector<Sample>& samples) {
+void SortByTime(std::vector<Sample>& samples) {
     std::sort(samples.begin(), samples.end(),
               [](const Sample& a, const Sample& b) { return a.time < b.time; });
 }
@@ -69,18 +69,18 @@ std::vector<Sample> AltitudeSamples(const SunAtMoment& sunAt, double dayStart, d
     std::vector<Sample> samples(grid.begin() + 1, grid.end() - 1);
     for (std::size_t i = 1; i + 1 < grid.size(); ++i) {
         const double sign =
-            turnAt(grid[i - 1].point.Altitude, grid[i].point.Altitude, grid[i + 1].point.Altitude);
+            TurnAt(grid[i - 1].point.Altitude, grid[i].point.Altitude, grid[i + 1].point.Altitude);
         if (sign == 0) {
             continue;
         }
         const double lo = std::max(grid[i - 1].time, dayStart);
         const double hi = std::min(grid[i + 1].time, dayEnd);
-        const double t = extremeBetween(sunAt, lo, hi, sign);
+        const double t = ExtremeBetween(sunAt, lo, hi, sign);
         if (t > dayStart && t < dayEnd) {
             samples.push_back({t, sunAt(t)});
         }
     }
-    sortByTime(samples);
+    SortByTime(samples);
     return samples;
 }
 
@@ -100,7 +100,7 @@ std::vector<Sample> MinuteSamples(const SunAtMoment& sunAt, double dayStart, dou
             samples.push_back({t, sunAt(t)});
         }
     }
-    sortByTime(samples);
+    SortByTime(samples);
     return samples;
 }
 

@@ -18,7 +18,7 @@ struct Threshold {
 
 // The day's altitude crossings: the twilights, sunrise and sunset (lowered by the observer's
 // dip), then the altitudes asked for.
-std::vector<Threshold> thresholdsOf(const EventSearch& search) {
+std::vector<Threshold> ThresholdsOf(const EventSearch& search) {
     std::vector<Threshold> thresholds = {
         {kAstronomicalTwilightDeg * kRadPerDeg, SunEventKind::AstronomicalDawn,
          SunEventKind::AstronomicalDusk},
@@ -34,7 +34,7 @@ std::vector<Threshold> thresholdsOf(const EventSearch& search) {
     return thresholds;
 }
 
-double eastComponent(const SkyPoint& p) {
+double EastComponent(const SkyPoint& p) {
     return std::cos(p.Altitude) * std::sin(p.Azimuth);
 }
 
@@ -99,7 +99,7 @@ std::vector<SunEvent> FindSunEvents(const SunAtMoment& sunAt, double dayStart, d
     };
 
     bool risesOrSets = false;
-    const std::vector<Threshold> thresholds = thresholdsOf(search);
+    const std::vector<Threshold> thresholds = ThresholdsOf(search);
     for (const Threshold& threshold : thresholds) {
         const auto above = [&](double t) { return sunAt(t).Altitude > threshold.altitudeRad; };
         for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
@@ -116,9 +116,9 @@ std::vector<SunEvent> FindSunEvents(const SunAtMoment& sunAt, double dayStart, d
         }
     }
 
-    const auto east = [&](double t) { return eastComponent(sunAt(t)) > 0; };
+    const auto east = [&](double t) { return EastComponent(sunAt(t)) > 0; };
     for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
-        if (eastComponent(samples[i].point) > 0 && !(eastComponent(samples[i + 1].point) > 0)) {
+        if (EastComponent(samples[i].point) > 0 && !(EastComponent(samples[i + 1].point) > 0)) {
             found(SunEventKind::Noon, Bisect(samples[i].time, samples[i + 1].time, true, east));
         }
     }

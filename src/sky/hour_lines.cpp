@@ -15,17 +15,17 @@ constexpr double kSolarTolerance = 1e-6;  // degrees of hour angle
 constexpr int kMaxSolarIterations = 12;
 
 // An angle in degrees brought into (-180, 180].
-double wrap180(double degrees) {
+double Wrap180(double degrees) {
     const double w = Wrap360(degrees);
     return w > 180 ? w - 360 : w;
 }
 
 // The instant near guess (days) at which the sun's hour angle is targetDeg.
-HourLineStep solarStep(const SunAtMoment& sunAt, double guess, double targetDeg,
+HourLineStep SolarStep(const SunAtMoment& sunAt, double guess, double targetDeg,
                        double latitudeRad) {
     HourLineStep step{guess, sunAt(guess)};
     for (int i = 0; i < kMaxSolarIterations; ++i) {
-        const double miss = wrap180(HourAngleDeg(step.point, latitudeRad) - targetDeg);
+        const double miss = Wrap180(HourAngleDeg(step.point, latitudeRad) - targetDeg);
         if (std::fabs(miss) < kSolarTolerance) {
             break;
         }
@@ -65,7 +65,7 @@ std::vector<HourLine> HourLines(const SunAtMoment& sunAt, double yearStartDays, 
             // Local mean time first: the equation of time, a quarter of an hour at most, is
             // what Newton's method then finds.
             const double meanGuess = yearStartDays + day + (hour - longitudeDeg / 15) / 24;
-            line.steps.push_back(solarStep(sunAt, meanGuess, 15.0 * (hour - 12), latitudeRad));
+            line.steps.push_back(SolarStep(sunAt, meanGuess, 15.0 * (hour - 12), latitudeRad));
         }
         if (std::any_of(line.steps.begin(), line.steps.end(),
                         [](const HourLineStep& s) { return s.point.Altitude > 0; })) {

@@ -12,7 +12,7 @@ namespace {
 // of the program's own positions, so the single-precision Rads has no business here.
 
 // Saemundsson's formula in degrees, for h >= -1 degree.
-double saemundssonDeg(double hDeg) {
+double SaemundssonDeg(double hDeg) {
     const double arcminutes = 1.02 / std::tan((hDeg + 10.3 / (hDeg + 5.11)) * kRadPerDeg);
     return std::max(arcminutes, 0.0) / 60;
 }
@@ -25,9 +25,9 @@ double StandardRefraction(double altitudeRad) {
         if (!(hDeg > -90)) {
             return 0;
         }
-        return saemundssonDeg(-1) * (hDeg + 90) / 89 * kRadPerDeg;
+        return SaemundssonDeg(-1) * (hDeg + 90) / 89 * kRadPerDeg;
     }
-    return saemundssonDeg(hDeg) * kRadPerDeg;
+    return SaemundssonDeg(hDeg) * kRadPerDeg;
 }
 
 double RefractedAltitude(double altitudeRad) {

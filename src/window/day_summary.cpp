@@ -14,24 +14,24 @@ namespace tavrino::window {
 namespace {
 
 // Seconds since 1970 of the instant a day number stands for, on the window's own sun.
-qint64 unixSecondsOf(double dayNumber) {
+qint64 UnixSecondsOf(double dayNumber) {
     return sky::InstantSeconds(dayNumber, sky::DayCount::Elapsed) + sky::kUnixSecondsAt2000;
 }
 
-int offsetAt(const ReadoutZone& zone, double dayNumber) {
+int ZoneOffsetAt(const ReadoutZone& zone, double dayNumber) {
     return zone ? zone->offsetFromUtc(
-                      QDateTime::fromSecsSinceEpoch(unixSecondsOf(dayNumber), QTimeZone::utc()))
+                      QDateTime::fromSecsSinceEpoch(UnixSecondsOf(dayNumber), QTimeZone::utc()))
                 : 0;
 }
 
 // The time of day on the zone's clock, "04:54:12".
-QString clockText(const ReadoutZone& zone, double dayNumber) {
-    const qint64 wall = unixSecondsOf(dayNumber) + offsetAt(zone, dayNumber);
+QString ClockText(const ReadoutZone& zone, double dayNumber) {
+    const qint64 wall = UnixSecondsOf(dayNumber) + ZoneOffsetAt(zone, dayNumber);
     return QDateTime::fromSecsSinceEpoch(wall, QTimeZone::utc())
         .toString(QStringLiteral("HH:mm:ss"));
 }
 
-QString lengthText(double days) {
+QString LengthText(double days) {
     const long long minutes = std::llround(days * 24 * 60);
     return QStringLiteral("%1 h %2 min")
         .arg(minutes / 60)
@@ -39,15 +39,15 @@ QString lengthText(double days) {
 }
 
 // "first direct sun 05:41:07, last direct sun 19:58:40, direct sun 13 h 42 min".
-QString directSunText(const sky::SunAtMoment& sunAt, double dayStart, double dayEnd,
+QString DirectSunText(const sky::SunAtMoment& sunAt, double dayStart, double dayEnd,
                       const ReadoutZone& zone, const sky::HorizonProfile& profile) {
     const sky::DirectSun sun = sky::FindDirectSun(sunAt, dayStart, dayEnd, profile);
     if (sun.intervals.empty()) {
         return QStringLiteral("no direct sun");
     }
     return QStringLiteral("first direct sun %1, last direct sun %2, direct sun %3")
-        .arg(clockText(zone, sun.intervals.front().from), clockText(zone, sun.intervals.back().to),
-             lengthText(sun.minutes() / (24 * 60)));
+        .arg(ClockText(zone, sun.intervals.front().from), ClockText(zone, sun.intervals.back().to),
+             LengthText(sun.minutes() / (24 * 60)));
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ QString DaySummaryText(const drawing::DrawnPath& path, const ReadoutZone& zone,
     double dayStart = h.midnight;
     double dayEnd = dayStart + 1;
     if (zone) {
-        const sky::OffsetAt offsets = [&zone](double d) { return offsetAt(zone, d); };
+        const sky::OffsetAt offsets = [&zone](double d) { return ZoneOffsetAt(zone, d); };
         dayStart = sky::LocalDayStart(dayStart, offsets);
         dayEnd = sky::LocalDayStart(h.midnight + 1, offsets);
     }
@@ -87,8 +87,8 @@ QString DaySummaryText(const drawing::DrawnPath& path, const ReadoutZone& zone,
     if (zone) {
         text += QStringLiteral(" (%1, UTC%2)")
                     .arg(zone->abbreviation(QDateTime::fromSecsSinceEpoch(
-                             unixSecondsOf(offsetMoment), QTimeZone::utc())),
-                         platform::offsetText(offsetAt(zone, offsetMoment)));
+                             UnixSecondsOf(offsetMoment), QTimeZone::utc())),
+                         platform::OffsetText(ZoneOffsetAt(zone, offsetMoment)));
     } else {
         text += QStringLiteral(" (UT)");
     }
@@ -97,17 +97,17 @@ QString DaySummaryText(const drawing::DrawnPath& path, const ReadoutZone& zone,
         parts << allDay;
     }
     if (rise) {
-        parts << QStringLiteral("sunrise ") + clockText(zone, *rise);
+        parts << QStringLiteral("sunrise ") + ClockText(zone, *rise);
     }
     if (set) {
-        parts << QStringLiteral("sunset ") + clockText(zone, *set);
+        parts << QStringLiteral("sunset ") + ClockText(zone, *set);
     }
     if (rise && set && *set > *rise) {
-        parts << QStringLiteral("day length ") + lengthText(*set - *rise);
+        parts << QStringLiteral("day length ") + LengthText(*set - *rise);
     }
     text += QStringLiteral(": ") + parts.join(QStringLiteral(", "));
     if (profile) {
-        text += u'\n' + directSunText(sunAt, dayStart, dayEnd, zone, *profile);
+        text += u'\n' + DirectSunText(sunAt, dayStart, dayEnd, zone, *profile);
     }
     return text;
 }

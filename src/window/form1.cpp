@@ -25,7 +25,7 @@ constexpr std::int16_t kFallbackWidth = platform::kDefaultImgWidth;
 constexpr qsizetype kShownWidthLength = 40;
 
 // The width text as the box shows it: trimmed, and cut with "..." when it is longer than that.
-QString shownWidth(const QString& text) {
+QString ShownWidth(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.size() <= kShownWidthLength) {
         return trimmed;
@@ -77,7 +77,7 @@ void Form1::startUp() {
     if (!allowed && !ini.ImgWidth.isEmpty()) {
         ShowError(runtime_,
                   QStringLiteral("The image width \"%1\" in %2 is not from %3 to %4 pixels.")
-                          .arg(shownWidth(ini.ImgWidth), settings::IniPath(ProgPath_))
+                          .arg(ShownWidth(ini.ImgWidth), settings::IniPath(ProgPath_))
                           .arg(drawing::kMinImgWidth)
                           .arg(drawing::kMaxImgWidth) +
                       platform::kCrLf +

@@ -19,16 +19,16 @@ constexpr double kPixelsPerTurn = drawing::kPicture2Width;
 constexpr double kHorizonY = drawing::kPicture2Height / 2.0;
 
 // Rounded to one decimal, never "-0.0".
-double tenths(double v) {
+double Tenths(double v) {
     return std::round(v * 10) / 10 + 0.0;
 }
 
-QString degrees(double v) {
+QString Degrees(double v) {
     return QString::number(v, 'f', 1) + QChar(0xB0);
 }
 
 // "2024-06-21 08:00", with ":SS" only where there are seconds.
-QString dateTimeText(int year, int month, int day, QTime time) {
+QString DateTimeText(int year, int month, int day, QTime time) {
     const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
     QString text =
         QStringLiteral("%1-%2-%3 %4:%5")
@@ -54,15 +54,15 @@ QString CompassPoint(double azimuth) {
 }
 
 QString PositionText(SkyPosition position) {
-    double azimuth = tenths(std::fmod(position.azimuth, 360.0));
+    double azimuth = Tenths(std::fmod(position.azimuth, 360.0));
     if (azimuth < 0) {
-        azimuth = tenths(azimuth + 360);
+        azimuth = Tenths(azimuth + 360);
     }
     if (azimuth >= 360) {
         azimuth = 0;
     }
     return QStringLiteral("Azimuth %1 (%2), altitude %3")
-        .arg(degrees(azimuth), CompassPoint(azimuth), degrees(tenths(position.altitude)));
+        .arg(Degrees(azimuth), CompassPoint(azimuth), Degrees(Tenths(position.altitude)));
 }
 
 std::optional<DiscRef> NearestDisc(const std::vector<drawing::DrawnPath>& paths, QPointF point,
@@ -88,7 +88,7 @@ std::optional<DiscRef> NearestDisc(const std::vector<drawing::DrawnPath>& paths,
 QString DiscTimeText(const DiscRef& disc, const ReadoutZone& zone) {
     const sky::CalendarMoment m = sky::StepMoment(disc.step->dayNumber, sky::DayCount::Elapsed);
     if (!zone) {
-        return dateTimeText(m.year, m.month, m.day, QTime(m.hour, m.minute, m.second)) +
+        return DateTimeText(m.year, m.month, m.day, QTime(m.hour, m.minute, m.second)) +
                QStringLiteral(" UT");
     }
     // The same instant on the zone's clock: UT moved by the offset in force then.
@@ -98,8 +98,8 @@ QString DiscTimeText(const DiscRef& disc, const ReadoutZone& zone) {
     const QDateTime wall = ut.addSecs(offset);
     const QDate d = wall.date();
     return QStringLiteral("%1 %2 (UTC%3)")
-        .arg(dateTimeText(d.year(), d.month(), d.day(), wall.time()), zone->abbreviation(ut),
-             platform::offsetText(offset));
+        .arg(DateTimeText(d.year(), d.month(), d.day(), wall.time()), zone->abbreviation(ut),
+             platform::OffsetText(offset));
 }
 
 QString InViewText(const sky::HorizonProfile& profile, SkyPosition position,

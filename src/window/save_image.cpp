@@ -24,14 +24,14 @@ void SaveImage(platform::Runtime& runtime, const platform::Surface& Picture1) {
         return;
     }
     const QString name = WithBmpExtension(chosen);
-    if (platform::fileExists(name)) {
+    if (platform::FileExists(name)) {
         if (ShowError(runtime, QStringLiteral("File exists! Should I Overwrite it?"),
                       platform::Buttons::YesNo) != platform::Answer::Yes) {
             return;
         }
     }
     // A pipe nobody reads yet is refused rather than waited for: the window would freeze.
-    if (const auto error = platform::saveBmp(name, Picture1.image(),
+    if (const auto error = platform::SaveBmp(name, Picture1.image(),
                                              platform::OtherNodes::WriteIntoWithoutWaiting)) {
         ShowError(runtime, *error);
     }

@@ -9,7 +9,7 @@ namespace tavrino::window {
 namespace {
 
 // Every "," of the field's text turned into ".", put back into the field.
-void clean(FormView& view, Field field) {
+void Clean(FormView& view, Field field) {
     QString text = view.text(field);
     text.replace(u',', u'.');
     view.setText(field, text);
@@ -26,8 +26,8 @@ void SaveOptions(platform::Runtime& runtime, const QString& ProgPath, std::int16
         return;
     }
 
-    clean(view, Field::TextLocationL);
-    clean(view, Field::TextLocationB);
+    Clean(view, Field::TextLocationL);
+    Clean(view, Field::TextLocationB);
     // From here on the fields are read as they now stand, which is what gets saved.
     const QString longitudeText = view.text(Field::TextLocationL);
     const QString latitudeText = view.text(Field::TextLocationB);

@@ -24,15 +24,15 @@ protected:
     QByteArray svgOf(const std::vector<ChartPath>& paths, const ChartOptions& options,
                      int width = 1600) {
         const QByteArray svg = RenderChart(ChartFormat::Svg, width, paths, options);
-        const QString path = dir.filePath(QStringLiteral("chart%1.svg").arg(++written));
+        const QString path = dir_.filePath(QStringLiteral("chart%1.svg").arg(++written_));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(svg) == svg.size());
         file.close();
-        EXPECT_EQ(test::xmllintComplaint(path), QString());
+        EXPECT_EQ(test::XmllintComplaint(path), QString());
         return svg;
     }
-    QTemporaryDir dir;
-    int written = 0;
+    QTemporaryDir dir_;
+    int written_ = 0;
 };
 
 }  // namespace tavrino::chart::test

@@ -25,12 +25,12 @@ namespace tavrino::chart {
 namespace {
 
 using test::ChartFileTest;
-using test::computedPath;
-using test::svgDots;
-using test::svgPolylines;
-using test::svgTexts;
-using test::utcSeconds;
-using test::workedPath;
+using test::ComputedPath;
+using test::SvgDots;
+using test::SvgPolylines;
+using test::SvgTexts;
+using test::UtcSeconds;
+using test::WorkedPath;
 
 struct ProjectionCase {
     const char* name;
@@ -48,7 +48,7 @@ TEST_P(WorkedPositionTest, LandsWhereTheProjectionPutsIt) {
     const ProjectionCase& c = GetParam();
     ChartOptions options;
     options.range = c.range;
-    const std::vector<ChartPath> paths{workedPath()};
+    const std::vector<ChartPath> paths{WorkedPath()};
     const QByteArray svg = svgOf(paths, options, c.width);
 
     const ChartLayout layout = LayoutChart(QRectF(0, 0, c.width, 0), paths, options);
@@ -56,17 +56,17 @@ TEST_P(WorkedPositionTest, LandsWhereTheProjectionPutsIt) {
     EXPECT_NEAR(plot.width() / 360, plot.height() / c.degreesHigh, 1e-9) << "pixels per degree";
     const double x = plot.left() + 150.711462 / 360 * plot.width();
     const double y = plot.top() + (90 - 59.748454) / c.degreesHigh * plot.height();
-    const std::vector<QPointF> dots = svgDots(svg);
+    const std::vector<QPointF> dots = SvgDots(svg);
     ASSERT_EQ(dots.size(), 3u) << "two steps and the legend's";
     EXPECT_NEAR(dots[0].x(), x, 0.01);
     EXPECT_NEAR(dots[0].y(), y, 0.01);
     // The line starts there too, on the nearest whole pixel.
-    const auto lines = svgPolylines(svg);
+    const auto lines = SvgPolylines(svg);
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
         return std::fabs(line.front().x() - x) <= 0.5 && std::fabs(line.front().y() - y) <= 0.5;
     }));
 
-    const QStringList texts = svgTexts(svg);
+    const QStringList texts = SvgTexts(svg);
     for (int az = 0; az <= 360; az += 45) {
         EXPECT_TRUE(texts.contains(CompassLabel(az))) << CompassLabel(az).toStdString();
     }
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WorkedPositionTest, ::testing::ValuesIn(kProject
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A grid line or the plot's frame: a few points, every step straight across or straight down.
-bool isGrid(const std::vector<QPointF>& line) {
+bool IsGrid(const std::vector<QPointF>& line) {
     for (std::size_t i = 1; i < line.size(); ++i) {
         if (line[i].x() != line[i - 1].x() && line[i].y() != line[i - 1].y()) {
             return false;
@@ -98,14 +98,14 @@ bool isGrid(const std::vector<QPointF>& line) {
 // At 65 degrees north on 21 June the sun passes north just below the horizon at night: the
 // line ends at one edge and goes on from the other, never across the chart.
 TEST_F(ChartFileTest, NorthCrossingIsSplitAtTheEdges) {
-    const std::vector<ChartPath> paths{computedPath(65, 2024, 6, 21, 0.25, 48)};
+    const std::vector<ChartPath> paths{ComputedPath(65, 2024, 6, 21, 0.25, 48)};
     ChartOptions options;
     const QByteArray svg = svgOf(paths, options);
     const QRectF plot = LayoutChart(QRectF(0, 0, 1600, 0), paths, options).plot;
     int atLeft = 0;
     int atRight = 0;
-    for (const auto& line : svgPolylines(svg)) {
-        if (isGrid(line)) {
+    for (const auto& line : SvgPolylines(svg)) {
+        if (IsGrid(line)) {
             continue;
         }
         for (std::size_t i = 1; i < line.size(); ++i) {
@@ -122,7 +122,7 @@ TEST_F(ChartFileTest, NorthCrossingIsSplitAtTheEdges) {
 // Above the horizon only: the line is cut where the sun sets and starts afresh where it rises;
 // no dot or line below the horizon.
 TEST_F(ChartFileTest, AboveHorizonCutsTheLineAtTheHorizon) {
-    const std::vector<ChartPath> paths{computedPath(48.25, 2024, 12, 21, 0.5, 48)};
+    const std::vector<ChartPath> paths{ComputedPath(48.25, 2024, 12, 21, 0.5, 48)};
     ChartOptions options;
     options.range = ChartRange::AboveHorizon;
     const QByteArray svg = svgOf(paths, options);
@@ -133,7 +133,7 @@ TEST_F(ChartFileTest, AboveHorizonCutsTheLineAtTheHorizon) {
         EXPECT_EQ(line.front().y(), std::lround(layout.plot.bottom())) << "rises on the horizon";
         EXPECT_EQ(line.back().y(), std::lround(layout.plot.bottom())) << "sets on the horizon";
     }
-    std::vector<QPointF> dots = svgDots(svg);
+    std::vector<QPointF> dots = SvgDots(svg);
     dots.pop_back();  // the legend's
     ASSERT_FALSE(dots.empty());
     for (const QPointF& dot : dots) {
@@ -155,7 +155,7 @@ class HoursTest : public ::testing::TestWithParam<HoursCase> {};
 // (+01:00) is followed by 03:00 local (+02:00).
 TEST_P(HoursTest, LabelsFollowTheZone) {
     const HoursCase& c = GetParam();
-    ChartPath path = computedPath(48.25, c.year, 3, 31, 1, 4);
+    ChartPath path = ComputedPath(48.25, c.year, 3, 31, 1, 4);
     ASSERT_EQ(path.steps.size(), 5u);
     ChartOptions options;
     options.zone = QTimeZone(c.zone);
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HoursTest, ::testing::ValuesIn(kHours),
 // Five identical paths: each hour has four places beside its dot, so a fifth label there
 // overlaps and is left out; no two labels placed overlap.
 TEST(HourLabelsTest, OverlappingLabelsAreLeftOut) {
-    const std::vector<ChartPath> paths(5, workedPath());
+    const std::vector<ChartPath> paths(5, WorkedPath());
     const ChartOptions options;
     const ChartLayout layout = LayoutChart(QRectF(0, 0, 1600, 0), paths, options);
     const std::vector<HourLabel> labels = PlaceHourLabels(paths, layout, options);
@@ -236,16 +236,16 @@ TEST(HourLabelsTest, OverlappingLabelsAreLeftOut) {
 // The largest path the checks admit (interval 0.1 h over 9999 h) stays a usable SVG file: its line
 // merged to the pixel grid, no dots.
 TEST_F(ChartFileTest, LargestPathSvgStaysSmall) {
-    const std::vector<ChartPath> paths{computedPath(48.25, 2024, 1, 1, 0.1, 9999)};
+    const std::vector<ChartPath> paths{ComputedPath(48.25, 2024, 1, 1, 0.1, 9999)};
     ASSERT_GE(paths[0].steps.size(), 99990u);
     const QByteArray svg = svgOf(paths, ChartOptions());
     EXPECT_LE(svg.size(), 2 * 1000 * 1000);
-    EXPECT_EQ(svgDots(svg).size(), 1u) << "the legend's dot only";
+    EXPECT_EQ(SvgDots(svg).size(), 1u) << "the legend's dot only";
 }
 
 // The PNG is the chart at its size, white paper, with the worked dot in the first path's colour.
 TEST(ChartPngTest, IsTheChartAtItsSize) {
-    const std::vector<ChartPath> paths{workedPath()};
+    const std::vector<ChartPath> paths{WorkedPath()};
     const ChartOptions options;
     const QImage image =
         QImage::fromData(RenderChart(ChartFormat::Png, 1600, paths, options), "PNG");

@@ -22,32 +22,32 @@ namespace tavrino::chart {
 namespace {
 
 using test::ChartFileTest;
-using test::computedPath;
-using test::svgTextBoxes;
+using test::ComputedPath;
+using test::SvgTextBoxes;
 
 // The program's sun at the place of the sample paths, for days elapsed since 2000-01-01 12:00 UT.
-sky::SunAtMoment programSun(double latitudeDeg) {
+sky::SunAtMoment ProgramSun(double latitudeDeg) {
     const double R = sky::Rads;
     return
         [lat = latitudeDeg * R, lon = 16.33 * R](double d) { return sky::SunAzAlt(d, lat, lon); };
 }
 
-std::vector<ChartPath> viennaMonths(int year) {
+std::vector<ChartPath> ViennaMonths(int year) {
     std::vector<ChartPath> paths;
     for (int month = 1; month <= 12; ++month) {
-        paths.push_back(computedPath(48.25, year, month, 21, 1, 24));
+        paths.push_back(ComputedPath(48.25, year, month, 21, 1, 24));
     }
     return paths;
 }
 
-ChartOptions viennaOptions(ChartTime time) {
+ChartOptions ViennaOptions(ChartTime time) {
     ChartOptions options;
     options.zone = QTimeZone("Europe/Vienna");
     options.time = time;
     return options;
 }
 
-const ChartHourLine& lineOf(const std::vector<ChartHourLine>& lines, int hour) {
+const ChartHourLine& LineOf(const std::vector<ChartHourLine>& lines, int hour) {
     const auto it = std::find_if(lines.begin(), lines.end(),
                                  [&](const ChartHourLine& l) { return l.hour == hour; });
     EXPECT_NE(it, lines.end()) << "no line for " << hour;
@@ -55,7 +55,7 @@ const ChartHourLine& lineOf(const std::vector<ChartHourLine>& lines, int hour) {
 }
 
 // Whether the segments ab and cd cross (touching ends do not count).
-bool cross(const ChartStep& a, const ChartStep& b, const ChartStep& c, const ChartStep& d) {
+bool Cross(const ChartStep& a, const ChartStep& b, const ChartStep& c, const ChartStep& d) {
     const auto side = [](const ChartStep& p, const ChartStep& q, const ChartStep& r) {
         return (q.azimuthDeg - p.azimuthDeg) * (r.altitudeDeg - p.altitudeDeg) -
                (q.altitudeDeg - p.altitudeDeg) * (r.azimuthDeg - p.azimuthDeg);
@@ -68,11 +68,11 @@ bool cross(const ChartStep& a, const ChartStep& b, const ChartStep& c, const Cha
 // the December solstice to near the June one and falls back, once each, and the curve crosses
 // itself once.
 TEST(ChartHourLinesTest, ViennaThirteenHundredIsAnAnalemma) {
-    const std::vector<ChartPath> paths = viennaMonths(2024);
-    const ChartOptions options = viennaOptions(ChartTime::Standard);
+    const std::vector<ChartPath> paths = ViennaMonths(2024);
+    const ChartOptions options = ViennaOptions(ChartTime::Standard);
     const std::vector<ChartHourLine> lines =
-        HourLinesOfChart(paths, options, programSun(48.25), false);
-    const ChartHourLine& line = lineOf(lines, 13);
+        HourLinesOfChart(paths, options, ProgramSun(48.25), false);
+    const ChartHourLine& line = LineOf(lines, 13);
     ASSERT_EQ(line.steps.size(), 367u);
     for (const ChartStep& step : line.steps) {
         ASSERT_EQ(step.utSeconds % 86400, 12 * 3600) << step.utSeconds;
@@ -106,7 +106,7 @@ TEST(ChartHourLinesTest, ViennaThirteenHundredIsAnAnalemma) {
                 continue;  // neighbours across the new year
             }
             crossings +=
-                cross(line.steps[i], line.steps[i + 1], line.steps[j], line.steps[(j + 1) % n]);
+                Cross(line.steps[i], line.steps[i + 1], line.steps[j], line.steps[(j + 1) % n]);
         }
     }
     EXPECT_EQ(crossings, 1) << "a figure of eight";
@@ -115,10 +115,10 @@ TEST(ChartHourLinesTest, ViennaThirteenHundredIsAnAnalemma) {
 // Every dot on a whole hour of the chart's clock lies on that hour's line, at the line's point of
 // its date: in standard time in winter and summer alike.
 TEST(ChartHourLinesTest, DotsSitOnTheLinesOfTheirHours) {
-    const std::vector<ChartPath> paths = viennaMonths(2024);
-    for (const ChartOptions& options : {viennaOptions(ChartTime::Standard), ChartOptions()}) {
+    const std::vector<ChartPath> paths = ViennaMonths(2024);
+    for (const ChartOptions& options : {ViennaOptions(ChartTime::Standard), ChartOptions()}) {
         const std::vector<ChartHourLine> lines =
-            HourLinesOfChart(paths, options, programSun(48.25), false);
+            HourLinesOfChart(paths, options, ProgramSun(48.25), false);
         ChartClock clock(options);
         int onLines = 0;
         for (const ChartPath& path : paths) {
@@ -127,7 +127,7 @@ TEST(ChartHourLinesTest, DotsSitOnTheLinesOfTheirHours) {
                 if (step.altitudeDeg <= 0 || reading % 3600 != 0) {
                     continue;
                 }
-                const ChartHourLine& line = lineOf(lines, static_cast<int>(reading / 3600 % 24));
+                const ChartHourLine& line = LineOf(lines, static_cast<int>(reading / 3600 % 24));
                 const auto same =
                     std::find_if(line.steps.begin(), line.steps.end(),
                                  [&](const ChartStep& s) { return s.utSeconds == step.utSeconds; });
@@ -145,11 +145,11 @@ TEST(ChartHourLinesTest, DotsSitOnTheLinesOfTheirHours) {
 // the clock's reading from a position and the lines' search for a position agree.
 TEST(ChartHourLinesTest, SolarClockReadsTheSolarLines) {
     for (const double latitude : {48.25, -33.87, 69.65}) {
-        std::vector<ChartPath> paths{computedPath(latitude, 2024, 6, 21, 1, 24)};
-        const ChartOptions options = viennaOptions(ChartTime::Solar);
+        std::vector<ChartPath> paths{ComputedPath(latitude, 2024, 6, 21, 1, 24)};
+        const ChartOptions options = ViennaOptions(ChartTime::Solar);
         ChartClock clock(options);
         for (const ChartHourLine& line :
-             HourLinesOfChart(paths, options, programSun(latitude), false)) {
+             HourLinesOfChart(paths, options, ProgramSun(latitude), false)) {
             for (const ChartStep& step : line.steps) {
                 const qint64 ofDay = (clock.readingAt(paths[0], step) % 86400 + 86400) % 86400;
                 EXPECT_NEAR(static_cast<double>(ofDay), line.hour * 3600.0, 2)
@@ -174,7 +174,7 @@ class ClockTest : public ::testing::TestWithParam<ClockCase> {};
 // there that day (the longitude's 1:05, less the equation of time's 4 minutes).
 TEST_P(ClockTest, LabelsAndNote) {
     const ClockCase& c = GetParam();
-    const std::vector<ChartPath> paths{computedPath(48.25, 2024, 3, 31, 1, 4)};
+    const std::vector<ChartPath> paths{ComputedPath(48.25, 2024, 3, 31, 1, 4)};
     ChartOptions options;
     options.zone = QTimeZone(c.zone);
     options.time = c.time;
@@ -231,20 +231,20 @@ class HourLinesChartTest : public ChartFileTest,
 // lines run below the horizon on the whole sky only.
 TEST_P(HourLinesChartTest, SolarLinesOnEveryProjection) {
     const ProjectionCase& c = GetParam();
-    const std::vector<ChartPath> paths = viennaMonths(2024);
-    ChartOptions options = viennaOptions(ChartTime::Solar);
+    const std::vector<ChartPath> paths = ViennaMonths(2024);
+    ChartOptions options = ViennaOptions(ChartTime::Solar);
     options.projection = c.projection;
     options.range = c.range;
-    options.hourLines = HourLinesOfChart(paths, options, programSun(48.25), false);
+    options.hourLines = HourLinesOfChart(paths, options, ProgramSun(48.25), false);
     ASSERT_EQ(options.hourLines.size(), 15u) << "5:00 to 19:00";
     const QByteArray svg = svgOf(paths, options);
     const ChartLayout layout = LayoutChart(QRectF(0, 0, 1600, 0), paths, options);
 
-    const auto texts = svgTextBoxes(svg);
+    const auto texts = SvgTextBoxes(svg);
     const auto noon =
         std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text == u"12"; });
     ASSERT_NE(noon, texts.end());
-    const QPointF top = layout.at(180, HighestStep(lineOf(options.hourLines, 12)).altitudeDeg);
+    const QPointF top = layout.at(180, HighestStep(LineOf(options.hourLines, 12)).altitudeDeg);
     EXPECT_LT(std::hypot(noon->box.center().x() - top.x(), noon->box.center().y() - top.y()),
               2 * noon->box.height())
         << "beside the line's top";

@@ -20,21 +20,21 @@ namespace tavrino::chart {
 namespace {
 
 using test::ChartFileTest;
-using test::computedPath;
-using test::svgDotBoxes;
-using test::svgTextBoxes;
-using test::svgTexts;
+using test::ComputedPath;
+using test::SvgDotBoxes;
+using test::SvgTextBoxes;
+using test::SvgTexts;
 
 // The 21st of every month of 2024 at 48.25 N, hourly, as --monthly makes them.
-std::vector<ChartPath> monthly(double latitude = 48.25) {
+std::vector<ChartPath> Monthly(double latitude = 48.25) {
     std::vector<ChartPath> paths;
     for (int month = 1; month <= 12; ++month) {
-        paths.push_back(computedPath(latitude, 2024, month, 21, 1, 24));
+        paths.push_back(ComputedPath(latitude, 2024, month, 21, 1, 24));
     }
     return paths;
 }
 
-bool isName(const QString& text) {
+bool IsName(const QString& text) {
     static const QStringList bands = {
         QStringLiteral("civil twilight"), QStringLiteral("nautical twilight"),
         QStringLiteral("astronomical twilight"), QStringLiteral("night")};
@@ -46,8 +46,8 @@ bool isName(const QString& text) {
 constexpr double kLargestDot = 40;
 
 // No two texts of the SVG cover each other, and no band's or curve's name covers a dot.
-void expectNothingCovered(const QByteArray& svg) {
-    const std::vector<test::SvgText> texts = svgTextBoxes(svg);
+void ExpectNothingCovered(const QByteArray& svg) {
+    const std::vector<test::SvgText> texts = SvgTextBoxes(svg);
     ASSERT_FALSE(texts.empty());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
@@ -55,10 +55,10 @@ void expectNothingCovered(const QByteArray& svg) {
                 << '"' << texts[i].text.toStdString() << "\" and \"" << texts[j].text.toStdString()
                 << '"';
         }
-        if (!isName(texts[i].text)) {
+        if (!IsName(texts[i].text)) {
             continue;
         }
-        for (const QRectF& dot : svgDotBoxes(svg)) {
+        for (const QRectF& dot : SvgDotBoxes(svg)) {
             if (dot.width() >= kLargestDot) {
                 continue;  // a ring of a round chart's grid
             }
@@ -86,25 +86,25 @@ TEST_P(PaperLabelsTest, NoLabelCoversAnother) {
     options.range = c.range;
     options.zone = QTimeZone(c.zone);
     options.projection = c.projection;
-    expectNothingCovered(svgOf(c.paths, options, c.width));
+    ExpectNothingCovered(svgOf(c.paths, options, c.width));
 }
 
 const PaperCase kPaper[] = {
     // The sun stays in the twilight bands all day, under their names at the south.
-    {"PolarDecember", {computedPath(78, 2024, 12, 21, 1, 24)}, ChartRange::WholeSky, "UTC", 1600},
+    {"PolarDecember", {ComputedPath(78, 2024, 12, 21, 1, 24)}, ChartRange::WholeSky, "UTC", 1600},
     {"PolarDecemberNarrow",
-     {computedPath(78, 2024, 12, 21, 0.5, 24)},
+     {ComputedPath(78, 2024, 12, 21, 0.5, 24)},
      ChartRange::WholeSky,
      "UTC",
      800},
-    {"MonthlyVienna", monthly(), ChartRange::WholeSky, "Europe/Vienna", 1600},
-    {"MonthlyAboveHorizon", monthly(), ChartRange::AboveHorizon, "Europe/Vienna", 1600},
-    {"MonthlyTropicNarrow", monthly(10), ChartRange::WholeSky, "Asia/Kolkata", 800},
-    {"MonthlyPolar", monthly(), ChartRange::AboveHorizon, "Europe/Vienna", 1600,
+    {"MonthlyVienna", Monthly(), ChartRange::WholeSky, "Europe/Vienna", 1600},
+    {"MonthlyAboveHorizon", Monthly(), ChartRange::AboveHorizon, "Europe/Vienna", 1600},
+    {"MonthlyTropicNarrow", Monthly(10), ChartRange::WholeSky, "Asia/Kolkata", 800},
+    {"MonthlyPolar", Monthly(), ChartRange::AboveHorizon, "Europe/Vienna", 1600,
      sky::Projection::Polar},
-    {"MonthlyStereographicNarrow", monthly(), ChartRange::AboveHorizon, "Europe/Vienna", 800,
+    {"MonthlyStereographicNarrow", Monthly(), ChartRange::AboveHorizon, "Europe/Vienna", 800,
      sky::Projection::Stereographic},
-    {"ArcticStereographic", monthly(70), ChartRange::AboveHorizon, "UTC", 1600,
+    {"ArcticStereographic", Monthly(70), ChartRange::AboveHorizon, "UTC", 1600,
      sky::Projection::Stereographic},
 };
 INSTANTIATE_TEST_SUITE_P(Table, PaperLabelsTest, ::testing::ValuesIn(kPaper),
@@ -116,7 +116,7 @@ TEST(OverlayLabelsTest, HoursStayClearOfTheAltitudes) {
     for (const double latitude : {48.25, 65.0, 10.0}) {
         std::vector<ChartPath> paths;
         for (const int month : {3, 6, 9, 12}) {
-            paths.push_back(computedPath(latitude, 2024, month, 21, 0.25, 24));
+            paths.push_back(ComputedPath(latitude, 2024, month, 21, 0.25, 24));
         }
         ChartOptions options;
         options.look = ChartLook::Overlay;
@@ -131,15 +131,15 @@ TEST(OverlayLabelsTest, HoursStayClearOfTheAltitudes) {
         painter.end();
         SCOPED_TRACE(latitude);
         const QByteArray bytes = buffer.data();
-        EXPECT_GT(svgTexts(bytes).size(), 40) << "hours and axes";
-        expectNothingCovered(bytes);
+        EXPECT_GT(SvgTexts(bytes).size(), 40) << "hours and axes";
+        ExpectNothingCovered(bytes);
     }
 }
 
 // February and October, January and November, ...: each mirror pair differs in colour and in
 // line style, so that two curves that lie close are told apart.
 TEST(PathLooksTest, MirrorMonthsDiffer) {
-    const ChartLayout layout = LayoutChart(QRectF(0, 0, 1600, 0), monthly(), ChartOptions());
+    const ChartLayout layout = LayoutChart(QRectF(0, 0, 1600, 0), Monthly(), ChartOptions());
     for (int first = 0; first < 5; ++first) {
         const int mirror = 10 - first;
         SCOPED_TRACE(::testing::Message() << "months " << first + 1 << " and " << mirror + 1);
@@ -159,14 +159,14 @@ TEST(PathLooksTest, MirrorMonthsDiffer) {
 TEST_F(ChartFileTest, DateCurvesAreNamedAtTheirEnds) {
     ChartOptions options;
     options.range = ChartRange::AboveHorizon;
-    const std::vector<ChartPath> paths = monthly();
+    const std::vector<ChartPath> paths = Monthly();
     const ChartLayout layout = LayoutChart(QRectF(0, 0, 1600, 0), paths, options);
     const ChartLabels labels = PlaceLabels(paths, layout, options);
     EXPECT_GE(labels.names.size(), 8u) << "most of the twelve fit";
     for (const PlacedText& name : labels.names) {
         EXPECT_EQ(name.text, CurveName(paths[static_cast<std::size_t>(name.path)]));
     }
-    const QStringList texts = svgTexts(svgOf(paths, options));
+    const QStringList texts = SvgTexts(svgOf(paths, options));
     EXPECT_TRUE(texts.contains(QStringLiteral("21 Jun")) || texts.contains("21 Dec"));
     EXPECT_EQ(CurveName(paths[1]), QStringLiteral("21 Feb"));
 
@@ -177,7 +177,7 @@ TEST_F(ChartFileTest, DateCurvesAreNamedAtTheirEnds) {
 // 500 paths at the widest chart: the legend stops at the plot's height and counts the rest.
 TEST(LegendTest, HeightIsBounded) {
     for (const int width : {800, 1600, 8000}) {
-        const std::vector<ChartPath> paths(500, test::workedPath());
+        const std::vector<ChartPath> paths(500, test::WorkedPath());
         ChartOptions options;
         const ChartLayout layout = LayoutChart(QRectF(0, 0, width, 0), paths, options);
         SCOPED_TRACE(width);
@@ -189,7 +189,7 @@ TEST(LegendTest, HeightIsBounded) {
         EXPECT_EQ(layout.legendTexts.size() - 1 + layout.legendMore, 500u);
     }
     // Twelve paths keep every entry.
-    const ChartLayout monthlyLayout = LayoutChart(QRectF(0, 0, 800, 0), monthly(), ChartOptions());
+    const ChartLayout monthlyLayout = LayoutChart(QRectF(0, 0, 800, 0), Monthly(), ChartOptions());
     EXPECT_EQ(monthlyLayout.legendTexts.size(), 12u);
     EXPECT_EQ(monthlyLayout.legendMore, 0);
 }
@@ -198,9 +198,9 @@ TEST(LegendTest, HeightIsBounded) {
 TEST_F(ChartFileTest, PathThatNeverRisesSaysSo) {
     ChartOptions options;
     options.range = ChartRange::AboveHorizon;
-    const std::vector<ChartPath> paths{computedPath(78, 2024, 12, 21, 1, 24),
-                                       computedPath(48.25, 2024, 12, 21, 1, 24)};
-    const QStringList texts = svgTexts(svgOf(paths, options));
+    const std::vector<ChartPath> paths{ComputedPath(78, 2024, 12, 21, 1, 24),
+                                       ComputedPath(48.25, 2024, 12, 21, 1, 24)};
+    const QStringList texts = SvgTexts(svgOf(paths, options));
     const auto says = [&](int index) {
         return std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
             const ChartPath& path = paths[static_cast<std::size_t>(index)];
@@ -211,7 +211,7 @@ TEST_F(ChartFileTest, PathThatNeverRisesSaysSo) {
     EXPECT_TRUE(says(0));
     EXPECT_FALSE(says(1)) << "Vienna's sun rises";
     // On the whole sky the path is drawn, and the legend says nothing of it.
-    const QStringList whole = svgTexts(svgOf(paths, ChartOptions()));
+    const QStringList whole = SvgTexts(svgOf(paths, ChartOptions()));
     EXPECT_FALSE(whole.join(u'\n').contains(QStringLiteral("below the horizon")));
 }
 

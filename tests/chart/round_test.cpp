@@ -17,9 +17,9 @@ namespace tavrino::chart {
 namespace {
 
 using test::ChartFileTest;
-using test::computedPath;
-using testing::svgDotBoxes;
-using testing::svgTexts;
+using test::ComputedPath;
+using testing::SvgDotBoxes;
+using testing::SvgTexts;
 
 constexpr double kRadPerDeg = 3.141592653589793 / 180;
 
@@ -40,9 +40,9 @@ protected:
 };
 
 // The centres of the dots of the SVG: its circles, less the rings of the grid.
-std::vector<QPointF> dotsOf(const QByteArray& svg) {
+std::vector<QPointF> DotsOf(const QByteArray& svg) {
     std::vector<QPointF> dots;
-    for (const QRectF& box : svgDotBoxes(svg)) {
+    for (const QRectF& box : SvgDotBoxes(svg)) {
         if (box.width() < 40) {
             dots.push_back(box.center());
         }
@@ -55,18 +55,18 @@ std::vector<QPointF> dotsOf(const QByteArray& svg) {
 // north up and east right.
 TEST_P(RoundChartTest, WorkedPositionLandsWhereTheProjectionPutsIt) {
     const RoundCase& c = GetParam();
-    const std::vector<ChartPath> paths{test::workedPath()};
+    const std::vector<ChartPath> paths{test::WorkedPath()};
     const QByteArray svg = svgOf(paths, options(), c.width);
     const QRectF plot = LayoutChart(QRectF(0, 0, c.width, 0), paths, options()).plot;
     EXPECT_DOUBLE_EQ(plot.width(), plot.height()) << "the horizon's circle in a square";
     const double radius = plot.width() / 2 * c.workedRadius;
     const double x = plot.center().x() + radius * std::sin(150.711462 * kRadPerDeg);
     const double y = plot.center().y() - radius * std::cos(150.711462 * kRadPerDeg);
-    const std::vector<QPointF> dots = dotsOf(svg);
+    const std::vector<QPointF> dots = DotsOf(svg);
     ASSERT_EQ(dots.size(), 3u) << "two steps and the legend's";
     EXPECT_NEAR(dots[0].x(), x, 0.01);
     EXPECT_NEAR(dots[0].y(), y, 0.01);
-    const QStringList texts = svgTexts(svg);
+    const QStringList texts = SvgTexts(svg);
     for (const char* expected : {"N 0°", "E 90°", "S 180°", "W 270°", "15°", "80°", "10", "11"}) {
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
     }
@@ -76,7 +76,7 @@ TEST_P(RoundChartTest, WorkedPositionLandsWhereTheProjectionPutsIt) {
 // 70 degrees north at midsummer: the sun circles the sky and crosses north above the horizon.
 // The line goes on across north; none of its pieces jumps across the chart.
 TEST_P(RoundChartTest, MidnightSunGoesRoundAcrossNorth) {
-    const std::vector<ChartPath> paths{computedPath(70, 2024, 6, 21, 0.25, 24)};
+    const std::vector<ChartPath> paths{ComputedPath(70, 2024, 6, 21, 0.25, 24)};
     const ChartLayout layout = LayoutChart(QRectF(0, 0, 1600, 0), paths, options());
     const std::vector<QPolygon> lines = PathLines(paths[0], layout);
     ASSERT_EQ(lines.size(), 1u) << "one line all day";
@@ -89,7 +89,7 @@ TEST_P(RoundChartTest, MidnightSunGoesRoundAcrossNorth) {
 // At Vienna in December the path is cut where the sun sets and goes on where it rises: every
 // line starts and ends on the horizon's circle, and no dot lies outside it.
 TEST_P(RoundChartTest, PathsStopAtTheHorizon) {
-    const std::vector<ChartPath> paths{computedPath(48.25, 2024, 12, 21, 0.5, 48)};
+    const std::vector<ChartPath> paths{ComputedPath(48.25, 2024, 12, 21, 0.5, 48)};
     const QByteArray svg = svgOf(paths, options());
     const ChartLayout layout = LayoutChart(QRectF(0, 0, 1600, 0), paths, options());
     const QPointF centre = layout.plot.center();
@@ -103,7 +103,7 @@ TEST_P(RoundChartTest, PathsStopAtTheHorizon) {
         EXPECT_NEAR(distance(line.front()), horizon, 1) << "rises on the horizon";
         EXPECT_NEAR(distance(line.back()), horizon, 1) << "sets on the horizon";
     }
-    std::vector<QPointF> dots = dotsOf(svg);
+    std::vector<QPointF> dots = DotsOf(svg);
     dots.pop_back();  // the legend's
     ASSERT_FALSE(dots.empty());
     for (const QPointF& dot : dots) {

@@ -12,25 +12,25 @@
 
 namespace tavrino::chart::test {
 
-inline qint64 utcSeconds(int year, int month, int day, int hour) {
+inline qint64 UtcSeconds(int year, int month, int day, int hour) {
     return QDateTime(QDate(year, month, day), QTime(hour, 0), Qt::UTC).toSecsSinceEpoch();
 }
 
 // The worked position: 16.33 E, 48.25 N, 2005-07-20 10:00 UT, and the hour after it.
-inline ChartPath workedPath() {
+inline ChartPath WorkedPath() {
     ChartPath path;
     path.longitudeDeg = 16.33;
     path.latitudeDeg = 48.25;
     path.start = QStringLiteral("2005-07-20 10:00");
     path.intervalHours = 1;
     path.durationHours = 1;
-    path.steps = {{utcSeconds(2005, 7, 20, 10), 150.711462, 59.748454},
-                  {utcSeconds(2005, 7, 20, 11), 179.462405, 62.343345}};
+    path.steps = {{UtcSeconds(2005, 7, 20, 10), 150.711462, 59.748454},
+                  {UtcSeconds(2005, 7, 20, 11), 179.462405, 62.343345}};
     return path;
 }
 
 // A path as tavrino-path computes it, from the sun itself.
-inline ChartPath computedPath(double latitude, int year, int month, int day, double interval,
+inline ChartPath ComputedPath(double latitude, int year, int month, int day, double interval,
                               double duration) {
     drawing::DrawInputs in;
     in.TextLocationL = QStringLiteral("16.33");

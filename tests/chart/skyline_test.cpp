@@ -19,8 +19,8 @@ namespace tavrino::chart {
 namespace {
 
 using test::ChartFileTest;
-using test::utcSeconds;
-using test::workedPath;
+using test::UtcSeconds;
+using test::WorkedPath;
 
 struct ProjectionCase {
     const char* name;
@@ -95,7 +95,7 @@ const ProfileCase kProfiles[] = {
 TEST_P(SkylineTest, SilhouetteCoversWhatTheProfileHides) {
     for (const ProfileCase& profile : kProfiles) {
         const ChartLayout layout =
-            LayoutChart(QRectF(0, 0, 1600, 0), {workedPath()}, options(std::nullopt));
+            LayoutChart(QRectF(0, 0, 1600, 0), {WorkedPath()}, options(std::nullopt));
         const QPolygonF silhouette = SkylinePolygon(sky::HorizonProfile(profile.points), layout);
         for (const Probe& probe : profile.probes) {
             EXPECT_EQ(silhouette.containsPoint(layout.at(probe.azimuthDeg, probe.altitudeDeg),
@@ -113,13 +113,13 @@ TEST_P(SkylineTest, SilhouetteCoversWhatTheProfileHides) {
 // a ring with the silhouette in its middle; paper outside the silhouette stays white.
 TEST_P(SkylineTest, SilhouetteUnderTheDotsAndHiddenDotsAreRings) {
     const sky::HorizonProfile wall({{100, 0}, {100, 30}, {140, 30}, {140, 0}});
-    std::vector<ChartPath> paths(3, workedPath());
+    std::vector<ChartPath> paths(3, WorkedPath());
     const double positions[][2] = {{110, 29.9}, {130, 29.5}, {250, 40}};
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        paths[i].steps = {{utcSeconds(2005, 7, 20, 10), positions[i][0], positions[i][1]}};
+        paths[i].steps = {{UtcSeconds(2005, 7, 20, 10), positions[i][0], positions[i][1]}};
     }
     const ChartOptions with = options(wall);
-    const std::vector<QRectF> circles = test::svgDotBoxes(svgOf(paths, with));
+    const std::vector<QRectF> circles = test::SvgDotBoxes(svgOf(paths, with));
     EXPECT_EQ(std::count_if(circles.begin(), circles.end(),
                             [](const QRectF& box) { return box.width() < 40; }),
               6)
@@ -144,7 +144,7 @@ TEST_P(SkylineTest, SilhouetteUnderTheDotsAndHiddenDotsAreRings) {
 // A skyline that stays below the chart's lowest altitude leaves the picture as it is without
 // one; on the whole sky the silhouette goes down to the nadir.
 TEST_P(SkylineTest, SkylineBelowTheChartChangesNothing) {
-    const std::vector<ChartPath> paths{workedPath()};
+    const std::vector<ChartPath> paths{WorkedPath()};
     const sky::HorizonProfile low({{0, -5}, {180, -1}});
     const QByteArray without = RenderChart(ChartFormat::Png, 800, paths, options(std::nullopt));
     const QByteArray with = RenderChart(ChartFormat::Png, 800, paths, options(low));

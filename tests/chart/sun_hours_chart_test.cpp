@@ -12,9 +12,9 @@
 namespace tavrino::chart {
 namespace {
 
-using testing::svgTexts;
+using testing::SvgTexts;
 
-SunHoursChart chartOf(std::vector<SunHoursDay> days) {
+SunHoursChart ChartOf(std::vector<SunHoursDay> days) {
     SunHoursChart chart;
     chart.days = std::move(days);
     chart.place = QStringLiteral("48.25° N, 16.33° E");
@@ -25,18 +25,18 @@ SunHoursChart chartOf(std::vector<SunHoursDay> days) {
 }
 
 // Every day of a year, 8 to 16 hours long, the sun in view for three quarters of it.
-SunHoursChart yearOf(int year) {
+SunHoursChart YearOf(int year) {
     std::vector<SunHoursDay> days;
     for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1)) {
         const double day = 720 - 240 * std::cos((d.dayOfYear() + 10) * 2 * M_PI / 365.25);
         days.push_back({d, day * 0.75, day});
     }
-    return chartOf(days);
+    return ChartOf(days);
 }
 
 // The longest run of pixels in column x that match.
 template <typename Match>
-int tallestRun(const QImage& image, int x, Match match) {
+int TallestRun(const QImage& image, int x, Match match) {
     int tallest = 0;
     int run = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -51,7 +51,7 @@ int tallestRun(const QImage& image, int x, Match match) {
 // column of 24 hours spans.
 TEST(SunHoursChart, ColumnsAreAsTallAsTheirHours) {
     const SunHoursChart chart =
-        chartOf({{QDate(2024, 6, 21), 720, 1440}, {QDate(2024, 12, 21), 180, 360}});
+        ChartOf({{QDate(2024, 6, 21), 720, 1440}, {QDate(2024, 12, 21), 180, 360}});
     const QImage image =
         QImage::fromData(RenderSunHoursChart(ChartFormat::Png, 1600, chart), "PNG");
     ASSERT_FALSE(image.isNull());
@@ -78,11 +78,11 @@ TEST(SunHoursChart, ColumnsAreAsTallAsTheirHours) {
         }
     }
     ASSERT_EQ(found, 2);
-    const int full = tallestRun(image, dayX[0], isDay);  // 24 hours
+    const int full = TallestRun(image, dayX[0], isDay);  // 24 hours
     EXPECT_GT(full, 300);
-    EXPECT_NEAR(tallestRun(image, sunX[0], isSun), full / 2.0, 2);
-    EXPECT_NEAR(tallestRun(image, dayX[1], isDay), full / 4.0, 2);
-    EXPECT_NEAR(tallestRun(image, sunX[1], isSun), full / 8.0, 2);
+    EXPECT_NEAR(TallestRun(image, sunX[0], isSun), full / 2.0, 2);
+    EXPECT_NEAR(TallestRun(image, dayX[1], isDay), full / 4.0, 2);
+    EXPECT_NEAR(TallestRun(image, sunX[1], isSun), full / 8.0, 2);
     EXPECT_LT(dayX[0], sunX[0]);  // the day beside the sun, on its left
 }
 
@@ -97,7 +97,7 @@ class SunHoursAxisTest : public ::testing::TestWithParam<AxisCase> {};
 
 TEST_P(SunHoursAxisTest, LabelsTheDatesOrTheMonths) {
     const AxisCase& c = GetParam();
-    const QStringList texts = svgTexts(RenderSunHoursChart(ChartFormat::Svg, 1600, c.chart));
+    const QStringList texts = SvgTexts(RenderSunHoursChart(ChartFormat::Svg, 1600, c.chart));
     for (const char* text : c.shown) {
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text << "\n"
                                                              << texts.join(u'|').toStdString();
@@ -107,7 +107,7 @@ TEST_P(SunHoursAxisTest, LabelsTheDatesOrTheMonths) {
     }
 }
 
-std::vector<SunHoursDay> twentyFirsts() {
+std::vector<SunHoursDay> TwentyFirsts() {
     std::vector<SunHoursDay> days;
     for (int month = 1; month <= 12; ++month) {
         days.push_back({QDate(2024, month, 21), 500, 700});
@@ -117,17 +117,17 @@ std::vector<SunHoursDay> twentyFirsts() {
 
 const AxisCase kAxes[] = {
     {"AYearHasItsMonths",
-     yearOf(2024),
+     YearOf(2024),
      {"Jan 2024", "Feb", "Jun", "Dec", "24 h", "0 h", "Hours of direct sun at 48.25° N, 16.33° E",
       "Skyline: town.txt", "Days: UT", "direct sun over the skyline"},
      {"21 Jan", "26 h"}},
-    {"TwelveDatesAreDated", chartOf(twentyFirsts()), {"21 Jan", "21 Jun", "21 Dec"}, {"Feb"}},
+    {"TwelveDatesAreDated", ChartOf(TwentyFirsts()), {"21 Jan", "21 Jun", "21 Dec"}, {"Feb"}},
     {"DatesOfTwoYearsShowTheYear",
-     chartOf({{QDate(2024, 12, 21), 300, 500}, {QDate(2025, 6, 21), 900, 960}}),
+     ChartOf({{QDate(2024, 12, 21), 300, 500}, {QDate(2025, 6, 21), 900, 960}}),
      {"21 Dec 2024", "21 Jun 2025"},
      {}},
     // A local day of 25 hours with the sun up all of it: the hours reach past 24.
-    {"ALongDayRaisesTheTop", chartOf({{QDate(2024, 10, 27), 1500, 1500}}), {"26 h"}, {"28 h"}},
+    {"ALongDayRaisesTheTop", ChartOf({{QDate(2024, 10, 27), 1500, 1500}}), {"26 h"}, {"28 h"}},
 };
 INSTANTIATE_TEST_SUITE_P(Table, SunHoursAxisTest, ::testing::ValuesIn(kAxes),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -135,14 +135,14 @@ INSTANTIATE_TEST_SUITE_P(Table, SunHoursAxisTest, ::testing::ValuesIn(kAxes),
 TEST(SunHoursChart, HeightFollowsTheWidthAlone) {
     for (const int width : {800, 2400}) {
         const QImage image =
-            QImage::fromData(RenderSunHoursChart(ChartFormat::Png, width, yearOf(2023)), "PNG");
+            QImage::fromData(RenderSunHoursChart(ChartFormat::Png, width, YearOf(2023)), "PNG");
         EXPECT_EQ(image.size(), SunHoursChartSize(width)) << width;
         EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
     }
     EXPECT_EQ(SunHoursChartSize(1600), SunHoursChartSize(1600));
     EXPECT_GT(SunHoursChartSize(2400).height(), SunHoursChartSize(800).height());
     // No dates: the grid and the texts alone, nothing divided by zero.
-    EXPECT_FALSE(RenderSunHoursChart(ChartFormat::Svg, 800, chartOf({})).isEmpty());
+    EXPECT_FALSE(RenderSunHoursChart(ChartFormat::Svg, 800, ChartOf({})).isEmpty());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct Ran {
     QString output;
 };
 
-Ran runWith(const QString& program, const QStringList& arguments, const QByteArray& input,
+Ran RunWith(const QString& program, const QStringList& arguments, const QByteArray& input,
             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -68,7 +68,7 @@ TEST(ManPage, FormatsWithoutWarnings) {
     if (groff.isEmpty() || man.isEmpty()) {
         GTEST_SKIP() << "groff or man is not installed (tools/deps.sh installs them)";
     }
-    const Ran strict = runWith(groff, {"-ww", "-z", "-man"}, page);
+    const Ran strict = RunWith(groff, {"-ww", "-z", "-man"}, page);
     ASSERT_TRUE(strict.started);
     EXPECT_EQ(strict.output.toStdString(), "");
 
@@ -81,7 +81,7 @@ TEST(ManPage, FormatsWithoutWarnings) {
     environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     const Ran shown =
-        runWith(QStringLiteral("sh"),
+        RunWith(QStringLiteral("sh"),
                 {"-c", QStringLiteral("man --warnings -l '%1' 2>&1 >/dev/null").arg(path)}, {},
                 environment);
     ASSERT_TRUE(shown.started);
@@ -97,14 +97,14 @@ struct CompletionCase {
 class CompletionTest : public ::testing::TestWithParam<CompletionCase> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        QFile script(dir.filePath(QStringLiteral("tavrino-path.bash")));
+        ASSERT_TRUE(dir_.isValid());
+        QFile script(dir_.filePath(QStringLiteral("tavrino-path.bash")));
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
         script.write(BashCompletion().toUtf8());
-        QFile(dir.filePath(QStringLiteral("sky.png"))).open(QIODevice::WriteOnly);
-        QFile(dir.filePath(QStringLiteral("sun.bmp"))).open(QIODevice::WriteOnly);
+        QFile(dir_.filePath(QStringLiteral("sky.png"))).open(QIODevice::WriteOnly);
+        QFile(dir_.filePath(QStringLiteral("sun.bmp"))).open(QIODevice::WriteOnly);
     }
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };
 
 // The completion function run as bash runs it: the words, the index of the word being completed.
@@ -118,9 +118,9 @@ TEST_P(CompletionTest, Offers) {
         QStringLiteral(
             "cd '%1' && source ./tavrino-path.bash && COMP_WORDS=(%2) && "
             "COMP_CWORD=%3 && _tavrino_path && printf '%s\\n' \"${COMPREPLY[@]}\" | sort")
-            .arg(dir.path(), words)
+            .arg(dir_.path(), words)
             .arg(c.words.size());
-    const Ran ran = runWith(QStringLiteral("bash"), {"-c", script}, {});
+    const Ran ran = RunWith(QStringLiteral("bash"), {"-c", script}, {});
     ASSERT_TRUE(ran.started) << "no bash";
     // An empty reply prints one empty line.
     EXPECT_EQ(ran.output == u"\n" ? std::string() : ran.output.toStdString(), c.expected);

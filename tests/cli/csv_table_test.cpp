@@ -16,7 +16,7 @@
 namespace tavrino::cli {
 namespace {
 
-std::string lineOf(int path, int step, double dayNumber, sky::SkyPoint point) {
+std::string LineOf(int path, int step, double dayNumber, sky::SkyPoint point) {
     char text[kMaxCsvLine];
     return std::string(text,
                        WriteCsvLine(text, path, step, dayNumber, point, sky::DayCount::Elapsed));
@@ -26,12 +26,12 @@ TEST(WriteCsvLine, TheWorkedPosition) {
     const double R = sky::Rads;
     const double d = sky::DayNumber(2005, 7, 20 + 10.0 / 24);
     const sky::SkyPoint p = sky::SunAzAlt(d, 48.25 * R, 16.33 * R);
-    EXPECT_EQ(lineOf(1, 0, d, p),
+    EXPECT_EQ(LineOf(1, 0, d, p),
               "1,0,2005-07-20T10:00:00Z,2026.9166666666279,150.711462,59.748454,"
               "2.630411239035457,1.0428072445436833\n");
 }
 
-std::vector<std::string> fieldsOf(const std::string& line) {
+std::vector<std::string> FieldsOf(const std::string& line) {
     std::vector<std::string> fields;
     std::size_t from = 0;
     for (std::size_t comma; (comma = line.find(',', from)) != std::string::npos; from = comma + 1) {
@@ -41,7 +41,7 @@ std::vector<std::string> fieldsOf(const std::string& line) {
     return fields;
 }
 
-double read(const std::string& field) {
+double Read(const std::string& field) {
     std::size_t used = 0;
     const double value = std::stod(field, &used);
     EXPECT_EQ(used, field.size()) << field;
@@ -55,25 +55,25 @@ TEST(WriteCsvLine, RadiansAndDayNumbersReadBackExactly) {
         {0, 0}, {sky::Pi2 - 1e-15, -sky::Pi / 2}, {1e-9, -3.0e-7}, {0.1 + 0.2, sky::Pi / 2}};
     const double d = -73048.5 + 0.1 / 24;
     for (const sky::SkyPoint& p : points) {
-        const std::string line = lineOf(12, 99990, d, p);
+        const std::string line = LineOf(12, 99990, d, p);
         SCOPED_TRACE(line);
         ASSERT_EQ(line.back(), '\n');
-        const std::vector<std::string> fields = fieldsOf(line.substr(0, line.size() - 1));
+        const std::vector<std::string> fields = FieldsOf(line.substr(0, line.size() - 1));
         ASSERT_EQ(fields.size(), 8u);
-        EXPECT_EQ(read(fields[3]), d);
-        EXPECT_EQ(read(fields[6]), p.Azimuth);
-        EXPECT_EQ(read(fields[7]), p.Altitude);
+        EXPECT_EQ(Read(fields[3]), d);
+        EXPECT_EQ(Read(fields[6]), p.Azimuth);
+        EXPECT_EQ(Read(fields[7]), p.Altitude);
     }
-    EXPECT_EQ(lineOf(1, 0, 0, {1e-9, -3.0e-7}),
+    EXPECT_EQ(LineOf(1, 0, 0, {1e-9, -3.0e-7}),
               "1,0,2000-01-01T12:00:00Z,0,0.000000,-0.000017,1e-09,-3e-07\n");
 }
 
-std::string fixed6(double value) {
+std::string Fixed6(double value) {
     char text[32];
     return std::string(text, WriteFixed6(text, value));
 }
 
-std::string toCharsFixed6(double value) {
+std::string ToCharsFixed6(double value) {
     char text[64];
     return std::string(
         text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6).ptr);
@@ -108,11 +108,11 @@ TEST(WriteFixed6, WritesWhatToCharsWrites) {
         values.push_back((k + 1) / 128.0);
     }
     for (const double v : values) {
-        ASSERT_EQ(fixed6(v), toCharsFixed6(v)) << std::hexfloat << v;
+        ASSERT_EQ(Fixed6(v), ToCharsFixed6(v)) << std::hexfloat << v;
     }
 }
 
-using testing::contentsOf;
+using testing::ContentsOf;
 
 // More lines than one buffer holds come out whole and in order.
 TEST(CsvTable, WritesEveryLineThroughItsBuffer) {
@@ -126,13 +126,13 @@ TEST(CsvTable, WritesEveryLineThroughItsBuffer) {
             const double d = step * 0.25;
             const sky::SkyPoint p{step * 1e-4, -step * 1e-5};
             table.line(3, step, d, p);
-            expected += lineOf(3, step, d, p);
+            expected += LineOf(3, step, d, p);
         }
         EXPECT_TRUE(table.finish());
         EXPECT_EQ(table.errorNumber(), 0);
     }
     EXPECT_GT(expected.size(), std::size_t{2} << 20);
-    EXPECT_EQ(contentsOf(file), expected);
+    EXPECT_EQ(ContentsOf(file), expected);
     std::fclose(file);
 }
 

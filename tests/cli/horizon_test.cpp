@@ -23,7 +23,7 @@ namespace tavrino::cli {
 namespace {
 
 using testing::Outcome;
-using testing::runInProcess;
+using testing::RunInProcess;
 using Rows = std::vector<std::vector<std::string>>;
 
 // Skyline files written for a test, removed with it.
@@ -41,21 +41,21 @@ protected:
     // Runs "arguments" with "--horizon file" after them.
     Outcome run(const std::string& arguments, const std::string& file = {}) {
         const std::string line = file.empty() ? arguments : arguments + " --horizon " + file;
-        return runInProcess(line.c_str());
+        return RunInProcess(line.c_str());
     }
 
     Rows rows(const std::string& arguments, const std::string& file = {}) {
         const Outcome o = run(arguments, file);
         EXPECT_EQ(o.status, kExitDone) << o.err;
         EXPECT_EQ(o.err, "");
-        return testing::csvRowsOf(o.out);
+        return testing::CsvRowsOf(o.out);
     }
 
     QTemporaryDir dir_;
 };
 
 // Seconds after 2000-01-01 00:00 UT of a time_ut field "yyyy-mm-ddThh:mm:ssZ".
-double secondsOf(const std::string& timeUt) {
+double SecondsOf(const std::string& timeUt) {
     const double days =
         sky::DayNumber(std::stoi(timeUt.substr(0, 4)), std::stoi(timeUt.substr(5, 2)),
                        std::stoi(timeUt.substr(8, 2)));
@@ -64,7 +64,7 @@ double secondsOf(const std::string& timeUt) {
 }
 
 // The rows of one event, in order.
-Rows rowsNamed(const Rows& rows, const std::string& event) {
+Rows RowsNamed(const Rows& rows, const std::string& event) {
     Rows named;
     for (const auto& row : rows) {
         if (row.at(2) == event) {
@@ -90,16 +90,16 @@ TEST_F(HorizonTest, ALevelSkylineAppearsWithinSecondsOfSunriseAndSunset) {
           Case{"--events --precise --lat 60 --lon 10 --date 20241221", 8}}) {
         SCOPED_TRACE(c.arguments);
         const Rows all = rows(c.arguments, level);
-        const Rows appears = rowsNamed(all, "sun_appears");
-        const Rows disappears = rowsNamed(all, "sun_disappears");
-        const Rows rises = rowsNamed(all, "sunrise");
-        const Rows sets = rowsNamed(all, "sunset");
+        const Rows appears = RowsNamed(all, "sun_appears");
+        const Rows disappears = RowsNamed(all, "sun_disappears");
+        const Rows rises = RowsNamed(all, "sunrise");
+        const Rows sets = RowsNamed(all, "sunset");
         ASSERT_EQ(appears.size(), 1u);
         ASSERT_EQ(disappears.size(), 1u);
         ASSERT_EQ(rises.size(), 1u);
         ASSERT_EQ(sets.size(), 1u);
-        const double early = secondsOf(rises[0][3]) - secondsOf(appears[0][3]);
-        const double late = secondsOf(disappears[0][3]) - secondsOf(sets[0][3]);
+        const double early = SecondsOf(rises[0][3]) - SecondsOf(appears[0][3]);
+        const double late = SecondsOf(disappears[0][3]) - SecondsOf(sets[0][3]);
         EXPECT_GE(early, 0);
         EXPECT_LE(early, c.boundSeconds);
         EXPECT_GE(late, 0);
@@ -113,7 +113,7 @@ TEST_F(HorizonTest, ALevelSkylineAppearsWithinSecondsOfSunriseAndSunset) {
 // Without --horizon nothing is added: the rows stay those of the plain events.
 TEST_F(HorizonTest, EventsWithoutTheNewOptionsStayAsTheyWere) {
     const Outcome plain = run("--events --date 20240621");
-    for (const auto& row : testing::csvRowsOf(plain.out)) {
+    for (const auto& row : testing::CsvRowsOf(plain.out)) {
         EXPECT_EQ(row.at(2).find("sun_"), std::string::npos);
         EXPECT_EQ(row.at(2).find("altitude_"), std::string::npos);
         EXPECT_NE(row.at(2), "azimuth");
@@ -128,21 +128,21 @@ TEST_F(HorizonTest, EventsWithoutTheNewOptionsStayAsTheyWere) {
 TEST_F(HorizonTest, AWallMovesSunriseAndSplitsTheDay) {
     const std::string wall = skyline("wall.txt", "100 0\n100 30\n140 30\n140 0\n");
     const Rows december = rows("--events --azimuth 140 --date 20241221", wall);
-    const Rows appears = rowsNamed(december, "sun_appears");
-    const Rows passes = rowsNamed(december, "azimuth");
+    const Rows appears = RowsNamed(december, "sun_appears");
+    const Rows passes = RowsNamed(december, "azimuth");
     ASSERT_EQ(appears.size(), 1u);
     ASSERT_EQ(passes.size(), 1u);
     EXPECT_EQ(appears[0][3], passes[0][3]);
-    EXPECT_LT(secondsOf(rowsNamed(december, "sunrise").at(0)[3]), secondsOf(appears[0][3]));
+    EXPECT_LT(SecondsOf(RowsNamed(december, "sunrise").at(0)[3]), SecondsOf(appears[0][3]));
     EXPECT_LT(std::stod(appears[0][5]), 30);
 
     const Rows march = rows("--events --date 20240320", wall);
-    ASSERT_EQ(rowsNamed(march, "sun_appears").size(), 2u);
-    const Rows hidden = rowsNamed(march, "sun_disappears");
+    ASSERT_EQ(RowsNamed(march, "sun_appears").size(), 2u);
+    const Rows hidden = RowsNamed(march, "sun_disappears");
     ASSERT_EQ(hidden.size(), 2u);
     EXPECT_NEAR(std::stod(hidden[0][4]), 100, 1e-4);  // behind the wall's side
     // Out over the top: the upper limb clears 30 degrees with its refraction.
-    EXPECT_NEAR(std::stod(rowsNamed(march, "sun_appears")[1][5]), sky::InViewAltitudeDeg(30), 1e-5);
+    EXPECT_NEAR(std::stod(RowsNamed(march, "sun_appears")[1][5]), sky::InViewAltitudeDeg(30), 1e-5);
 
     const Rows hours = rows("--sun-hours --date 20240320 --date 20240621 --date 20241221", wall);
     ASSERT_EQ(hours.size(), 3u);
@@ -176,11 +176,11 @@ TEST_F(HorizonTest, SunHoursAgreeWithTheEventsEveryDayOfAYear) {
         double from = 0;
         for (const auto& row : eventsByPath[day[0]]) {
             if (row[2] == "sun_appears") {
-                from = secondsOf(row[3]);
+                from = SecondsOf(row[3]);
                 ++spells;
                 first = first.empty() ? row[3] : first;
             } else if (row[2] == "sun_disappears") {
-                minutes += (secondsOf(row[3]) - from) / 60;
+                minutes += (SecondsOf(row[3]) - from) / 60;
                 last = row[3];
             }
         }
@@ -248,19 +248,19 @@ TEST_F(HorizonTest, ObserverHeightSinksTheLevelHorizonByTheDip) {
     const double dipDeg = 1.76 / 60 * 10;
     const Rows plain = rows("--events --date 20240320");
     const Rows high = rows("--events --observer-height 100 --date 20240320");
-    const auto sunriseOf = [](const Rows& r) { return rowsNamed(r, "sunrise").at(0); };
-    const auto sunsetOf = [](const Rows& r) { return rowsNamed(r, "sunset").at(0); };
+    const auto sunriseOf = [](const Rows& r) { return RowsNamed(r, "sunrise").at(0); };
+    const auto sunsetOf = [](const Rows& r) { return RowsNamed(r, "sunset").at(0); };
     EXPECT_NEAR(std::stod(sunriseOf(high)[5]), -50.0 / 60 - dipDeg, 1e-5);
     // The sun's climb at sunrise, from the program's own sun a minute either side.
-    const double rise = secondsOf(sunriseOf(plain)[3]) / 86400;
+    const double rise = SecondsOf(sunriseOf(plain)[3]) / 86400;
     const double lat = 48.25 * sky::kRadPerDeg;
     const double lon = 16.33 * sky::kRadPerDeg;
     const double perMinuteDeg = (sky::SunAzAlt(rise + 1.0 / 1440, lat, lon).Altitude -
                                  sky::SunAzAlt(rise - 1.0 / 1440, lat, lon).Altitude) /
                                 sky::kRadPerDeg / 2;
     const double expectedSeconds = dipDeg / perMinuteDeg * 60;
-    EXPECT_NEAR(secondsOf(sunriseOf(plain)[3]) - secondsOf(sunriseOf(high)[3]), expectedSeconds, 2);
-    EXPECT_NEAR(secondsOf(sunsetOf(high)[3]) - secondsOf(sunsetOf(plain)[3]), expectedSeconds, 2);
+    EXPECT_NEAR(SecondsOf(sunriseOf(plain)[3]) - SecondsOf(sunriseOf(high)[3]), expectedSeconds, 2);
+    EXPECT_NEAR(SecondsOf(sunsetOf(high)[3]) - SecondsOf(sunsetOf(plain)[3]), expectedSeconds, 2);
 
     // The hours of sun: the upper limb over the level horizon seen at -dip, where the
     // refraction is a little stronger than at 0: longer by the climb from one to the other.
@@ -329,9 +329,9 @@ TEST_F(HorizonTest, WithoutASkylineTheHoursAreTheDaysLength) {
         double rise = 0, set = 0;
         for (const auto& row : events) {
             if (row[0] == path && row[2] == "sunrise") {
-                rise = secondsOf(row[3]);
+                rise = SecondsOf(row[3]);
             } else if (row[0] == path && row[2] == "sunset") {
-                set = secondsOf(row[3]);
+                set = SecondsOf(row[3]);
             }
         }
         const double minutes = std::stod(hours[i][2]);
@@ -353,8 +353,8 @@ TEST_F(HorizonTest, SunHoursTakeTheDayTheEventsTake) {
         const Rows events = rows(std::string("--events ") + arguments, level);
         const Rows hours = rows(std::string("--sun-hours ") + arguments, level);
         ASSERT_EQ(hours.size(), 1u);
-        const Rows appears = rowsNamed(events, "sun_appears");
-        const Rows disappears = rowsNamed(events, "sun_disappears");
+        const Rows appears = RowsNamed(events, "sun_appears");
+        const Rows disappears = RowsNamed(events, "sun_disappears");
         ASSERT_EQ(appears.size(), 1u);
         ASSERT_EQ(disappears.size(), 1u);
         EXPECT_EQ(hours[0][1], events[0][1]);  // the date
@@ -371,8 +371,8 @@ TEST_F(HorizonTest, AltitudesAreCrossedWhereAsked) {
                                       "--altitude -6 --altitude -4 --altitude 6 --date 20240621";
         SCOPED_TRACE(arguments);
         const Rows all = rows(arguments);
-        const Rows rising = rowsNamed(all, "altitude_rising");
-        const Rows setting = rowsNamed(all, "altitude_setting");
+        const Rows rising = RowsNamed(all, "altitude_rising");
+        const Rows setting = RowsNamed(all, "altitude_setting");
         ASSERT_EQ(rising.size(), 3u);
         ASSERT_EQ(setting.size(), 3u);
         const double asked[] = {-6, -4, 6};
@@ -381,11 +381,11 @@ TEST_F(HorizonTest, AltitudesAreCrossedWhereAsked) {
             EXPECT_NEAR(std::stod(setting[2 - i][5]), asked[i], 1e-4);
         }
         // In time order among the others: -6 with civil dawn, sunrise between -4 and 6.
-        const Rows civil = rowsNamed(all, "civil_dawn");
+        const Rows civil = RowsNamed(all, "civil_dawn");
         EXPECT_EQ(civil.at(0)[3], rising[0][3]);
-        const double sunrise = secondsOf(rowsNamed(all, "sunrise").at(0)[3]);
-        EXPECT_LT(secondsOf(rising[1][3]), sunrise);
-        EXPECT_GT(secondsOf(rising[2][3]), sunrise);
+        const double sunrise = SecondsOf(RowsNamed(all, "sunrise").at(0)[3]);
+        EXPECT_LT(SecondsOf(rising[1][3]), sunrise);
+        EXPECT_GT(SecondsOf(rising[2][3]), sunrise);
     }
 }
 
@@ -403,7 +403,7 @@ TEST_F(HorizonTest, AzimuthsArePassedWhereAsked) {
                           Case{"--events --lat 10 --azimuth 360 --date 20240621", 0, 2},
                           Case{"--events --precise --azimuth 270 --date 20240320", 270, 1}}) {
         SCOPED_TRACE(c.arguments);
-        const Rows passes = rowsNamed(rows(c.arguments), "azimuth");
+        const Rows passes = RowsNamed(rows(c.arguments), "azimuth");
         ASSERT_EQ(passes.size(), c.passes);
         for (const auto& row : passes) {
             const double off = std::remainder(std::stod(row[4]) - c.azimuthDeg, 360.0);

@@ -22,12 +22,12 @@
 namespace tavrino::cli {
 namespace {
 
-using testing::csvRowsOf;
-using testing::runInProcess;
+using testing::CsvRowsOf;
+using testing::RunInProcess;
 
 // Seconds since 1970-01-01 00:00 UTC of "yyyy-mm-ddThh:mm:ss" followed by "Z" or an offset
 // "+hh:mm" / "-hh:mm:ss", read on Qt's Gregorian calendar.
-long long instantOf(const std::string& text) {
+long long InstantOf(const std::string& text) {
     const QDate date(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
                      std::stoi(text.substr(8, 2)));
     long long seconds = (date.toJulianDay() - 2440588) * 86400LL +
@@ -45,12 +45,12 @@ long long instantOf(const std::string& text) {
 }
 
 // The instant a day number counts to (days since 2000-01-01 12:00 UT), to the second.
-long long elapsedInstantOf(double dayNumber) {
+long long ElapsedInstantOf(double dayNumber) {
     return std::llround((dayNumber + 0.5) * 86400) + 946684800;
 }
 
 // 00:00 UT of a date on the Gregorian calendar.
-long long midnightOf(const char* yyyymmdd) {
+long long MidnightOf(const char* yyyymmdd) {
     const int v = std::atoi(yyyymmdd);
     return (QDate(v / 10000, v / 100 % 100, v % 100).toJulianDay() - 2440588) * 86400LL;
 }
@@ -66,15 +66,15 @@ TEST(Instants, TheTableNamesTheInstantOfTheSunInBothColumns) {
             const std::string line = std::string("--tz Europe/Vienna --duration 3 --date ") + date +
                                      (precise ? " --precise" : "");
             SCOPED_TRACE(line);
-            const testing::Outcome o = runInProcess(line.c_str());
+            const testing::Outcome o = RunInProcess(line.c_str());
             ASSERT_EQ(o.status, kExitDone) << o.err;
-            const auto rows = csvRowsOf(o.out);
+            const auto rows = CsvRowsOf(o.out);
             ASSERT_GE(rows.size(), 3u);  // a running sum: 3 hours at 1 hour take 3 or 4 steps
             for (std::size_t i = 0; i < rows.size(); ++i) {
-                const long long ut = instantOf(rows[i][2]);
-                EXPECT_EQ(instantOf(rows[i][3]), ut) << rows[i][3];
+                const long long ut = InstantOf(rows[i][2]);
+                EXPECT_EQ(InstantOf(rows[i][3]), ut) << rows[i][3];
                 const long long expected =
-                    precise ? midnightOf(date) + 3600 * i : elapsedInstantOf(std::stod(rows[i][4]));
+                    precise ? MidnightOf(date) + 3600 * i : ElapsedInstantOf(std::stod(rows[i][4]));
                 EXPECT_EQ(ut, expected) << rows[i][2];
             }
         }
@@ -89,20 +89,20 @@ TEST(Instants, EventsLieInTheDayTheirDateNames) {
             const std::string line = std::string("--events --tz Europe/Vienna --date ") + date +
                                      (precise ? " --precise" : "");
             SCOPED_TRACE(line);
-            const testing::Outcome o = runInProcess(line.c_str());
+            const testing::Outcome o = RunInProcess(line.c_str());
             ASSERT_EQ(o.status, kExitDone) << o.err;
-            const auto rows = csvRowsOf(o.out);
+            const auto rows = CsvRowsOf(o.out);
             ASSERT_GE(rows.size(), 5u);
             for (const auto& row : rows) {
                 EXPECT_EQ(row[4].substr(0, 10), row[1]) << row[2];
-                EXPECT_EQ(instantOf(row[3]), instantOf(row[4])) << row[2];
+                EXPECT_EQ(InstantOf(row[3]), InstantOf(row[4])) << row[2];
             }
             // The day searched: the date typed on the precise sun, on the program's own the
             // date its day number counts to.
             const int v = std::atoi(date);
             const double typedDayNumber = sky::DayNumber(v / 10000, v / 100 % 100, v % 100);
-            EXPECT_EQ(instantOf(rows[0][1] + "T00:00:00Z"),
-                      precise ? midnightOf(date) : elapsedInstantOf(typedDayNumber));
+            EXPECT_EQ(InstantOf(rows[0][1] + "T00:00:00Z"),
+                      precise ? MidnightOf(date) : ElapsedInstantOf(typedDayNumber));
         }
     }
 }
@@ -113,9 +113,9 @@ TEST(Instants, TheWindowsReadoutIsTheTablesTime) {
     for (const char* date : kDates) {
         SCOPED_TRACE(date);
         const testing::Outcome o =
-            runInProcess((std::string("--duration 3 --interval 0.77 --date ") + date).c_str());
+            RunInProcess((std::string("--duration 3 --interval 0.77 --date ") + date).c_str());
         ASSERT_EQ(o.status, kExitDone) << o.err;
-        const auto rows = csvRowsOf(o.out);
+        const auto rows = CsvRowsOf(o.out);
         ASSERT_EQ(rows.size(), 4u);
         drawing::DrawnPath path;
         for (const auto& row : rows) {
@@ -128,7 +128,7 @@ TEST(Instants, TheWindowsReadoutIsTheTablesTime) {
             }
             EXPECT_EQ(window::DiscTimeText({&path, &path.steps[i]}).toStdString(),
                       expected + " UT");
-            EXPECT_EQ(path.timeOf(path.steps[i]).toSecsSinceEpoch(), instantOf(rows[i][2]));
+            EXPECT_EQ(path.timeOf(path.steps[i]).toSecsSinceEpoch(), InstantOf(rows[i][2]));
         }
     }
 }
@@ -140,7 +140,7 @@ TEST(Instants, NewYorkChangesToStandardTimeOnItsDay) {
                              "--tz America/New_York --time 1500 --duration 3 --date 18831118 "
                              "--precise"}) {
         SCOPED_TRACE(line);
-        const auto rows = csvRowsOf(runInProcess(line).out);
+        const auto rows = CsvRowsOf(RunInProcess(line).out);
         ASSERT_EQ(rows.size(), 4u);
         EXPECT_EQ(rows[1][2], "1883-11-18T16:00:00Z");
         EXPECT_EQ(rows[1][3], "1883-11-18T11:03:58-04:56:02");

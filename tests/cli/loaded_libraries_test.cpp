@@ -16,7 +16,7 @@
 namespace tavrino::cli {
 namespace {
 
-using testing::runProcess;
+using testing::RunProcess;
 
 struct RunCase {
     const char* name;
@@ -31,18 +31,18 @@ void PrintTo(const RunCase& c, std::ostream* out) {
 
 class LoadedLibrariesTest : public ::testing::TestWithParam<RunCase> {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
     std::string inDir(const std::string& name) const {
-        return QFile::encodeName(dir.path()).toStdString() + "/" + name;
+        return QFile::encodeName(dir_.path()).toStdString() + "/" + name;
     }
     // The loader's report goes to standard error, beside the program's own lines.
     testing::ProcessOutcome runReporting(const std::vector<std::string>& args) {
         ::setenv("LD_DEBUG", "libs", 1);
-        testing::ProcessOutcome o = runProcess(TAVRINO_PATH_PROGRAM, args, inDir("run"));
+        testing::ProcessOutcome o = RunProcess(TAVRINO_PATH_PROGRAM, args, inDir("run"));
         ::unsetenv("LD_DEBUG");
         return o;
     }
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };
 
 TEST_P(LoadedLibrariesTest, LoadsTheGraphicsLibrariesOnlyForADrawing) {
@@ -96,7 +96,7 @@ TEST(DrawingModule, MissingFailsTheDrawingAlone) {
     const std::string image =
         QFile::encodeName(dir.filePath(QStringLiteral("sky.bmp"))).toStdString();
 
-    testing::ProcessOutcome o = runProcess(run, {"--date", "20240621", "--image", image}, run);
+    testing::ProcessOutcome o = RunProcess(run, {"--date", "20240621", "--image", image}, run);
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err.rfind("tavrino-path: Cannot write " + image + ": ", 0), 0u) << o.err;
@@ -104,15 +104,15 @@ TEST(DrawingModule, MissingFailsTheDrawingAlone) {
         << o.err;
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("sky.bmp"))));
 
-    o = runProcess(run, {"--date", "20240621", "--chart", "x.svg"}, run);
+    o = RunProcess(run, {"--date", "20240621", "--chart", "x.svg"}, run);
     EXPECT_EQ(o.status, 1);
     EXPECT_NE(o.err.find("tavrino-path-drawing-svg.so could not be loaded"), std::string::npos)
         << o.err;
 
-    o = runProcess(run, {"--date", "20240621"}, run);
+    o = RunProcess(run, {"--date", "20240621"}, run);
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_NE(o.out.find("2024"), std::string::npos);
-    EXPECT_EQ(runProcess(run, {"--help"}, run).status, 0);
+    EXPECT_EQ(RunProcess(run, {"--help"}, run).status, 0);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 using testing::kToday;
 
 // A value each kind takes, for the rows that take one.
-QString sampleOf(const OptionRow& row) {
+QString SampleOf(const OptionRow& row) {
     if (row.range) {
         return QString::number(row.range->max);
     }
@@ -92,7 +92,7 @@ TEST(OptionTable, BothFormsReadTheSame) {
                       QStringLiteral("option '%1' takes no value").arg(row.name));
             continue;
         }
-        const QString value = sampleOf(row);
+        const QString value = SampleOf(row);
         QStringList tail{QStringLiteral("--date"), QStringLiteral("20240320")};
         if (std::holds_alternative<QStringList PathOptions::*>(row.target)) {
             tail << QStringLiteral("--events");  // the rows it adds are the events'
@@ -180,7 +180,7 @@ TEST(OptionTable, BoundedNumbersRefuseWhatLiesOutside) {
 
 // The names the shell completion offers after --tz: the database's zones and links, and "local".
 TEST(OptionTable, ListZonesPrintsWhatTzAccepts) {
-    const testing::Outcome o = testing::runInProcess("--list-zones");
+    const testing::Outcome o = testing::RunInProcess("--list-zones");
     EXPECT_EQ(o.status, kExitDone);
     EXPECT_EQ(o.err, "");
     for (const char* name : {"\nEurope/Vienna\n", "\nAsia/Calcutta\n", "\nEtc/UTC\n"}) {

@@ -17,22 +17,22 @@
 namespace tavrino::cli {
 namespace {
 
-using testing::runProcess;
+using testing::RunProcess;
 
 class OutputsTest : public ::testing::Test {
 protected:
     testing::ProcessOutcome run(const std::vector<std::string>& args) {
-        return runProcess(TAVRINO_PATH_PROGRAM, args, inDir("run"));
+        return RunProcess(TAVRINO_PATH_PROGRAM, args, inDir("run"));
     }
     std::string inDir(const std::string& name) const {
-        return QFile::encodeName(dir.path()).toStdString() + "/" + name;
+        return QFile::encodeName(dir_.path()).toStdString() + "/" + name;
     }
-    void TearDown() override { testing::removeNativeEntries(dir.path()); }
-    std::vector<std::string> entries() const { return testing::nativeEntriesOf(dir.path()); }
-    QTemporaryDir dir;
-    const std::vector<std::string> path{"--date", "20240621", "--quiet"};
+    void TearDown() override { testing::RemoveNativeEntries(dir_.path()); }
+    std::vector<std::string> entries() const { return testing::NativeEntriesOf(dir_.path()); }
+    QTemporaryDir dir_;
+    const std::vector<std::string> path_{"--date", "20240621", "--quiet"};
     std::vector<std::string> with(std::vector<std::string> more) const {
-        std::vector<std::string> args = path;
+        std::vector<std::string> args = path_;
         args.insert(args.end(), more.begin(), more.end());
         return args;
     }
@@ -49,8 +49,8 @@ TEST_F(OutputsTest, NamesThatAreNotUtf8AreWrittenAsGiven) {
         EXPECT_EQ(o.err, "");
     }
     EXPECT_EQ(entries(), (std::vector<std::string>{chart, image}));
-    EXPECT_EQ(testing::fileText(inDir(chart)).substr(1, 3), "PNG");
-    EXPECT_EQ(testing::fileText(inDir(image)).substr(0, 2), "BM");
+    EXPECT_EQ(testing::FileText(inDir(chart)).substr(1, 3), "PNG");
+    EXPECT_EQ(testing::FileText(inDir(image)).substr(0, 2), "BM");
 }
 
 TEST_F(OutputsTest, AFailureShowsTheBytesOfTheName) {
@@ -69,10 +69,10 @@ struct SameCase {
 class SameFileTest : public OutputsTest, public ::testing::WithParamInterface<SameCase> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QFile(dir.filePath(QStringLiteral("old.svg"))).open(QIODevice::WriteOnly));
-        ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("old.svg")),
-                                dir.filePath(QStringLiteral("link.svg"))));
-        ASSERT_TRUE(QFile::link(dir.path(), dir.filePath(QStringLiteral("here"))));
+        ASSERT_TRUE(QFile(dir_.filePath(QStringLiteral("old.svg"))).open(QIODevice::WriteOnly));
+        ASSERT_TRUE(QFile::link(dir_.filePath(QStringLiteral("old.svg")),
+                                dir_.filePath(QStringLiteral("link.svg"))));
+        ASSERT_TRUE(QFile::link(dir_.path(), dir_.filePath(QStringLiteral("here"))));
     }
 };
 
@@ -90,7 +90,7 @@ TEST_P(SameFileTest, IsAUsageError) {
     EXPECT_EQ(o.err, "tavrino-path: --image and --chart name the same file '" + chart +
                          "' (see --help)\n");
     EXPECT_EQ(entries(), (std::vector<std::string>{"here", "link.svg", "old.svg"}));
-    EXPECT_EQ(testing::fileText(inDir("old.svg")), "");
+    EXPECT_EQ(testing::FileText(inDir("old.svg")), "");
 }
 
 const SameCase kSame[] = {
@@ -105,14 +105,14 @@ INSTANTIATE_TEST_SUITE_P(Table, SameFileTest, ::testing::ValuesIn(kSame),
 
 // The chart goes into a pipe or a device as the image does, in the format --chart-format names.
 TEST_F(OutputsTest, ChartIntoStandardOutput) {
-    auto o = testing::runProcessIntoPipe(TAVRINO_PATH_PROGRAM,
+    auto o = testing::RunProcessIntoPipe(TAVRINO_PATH_PROGRAM,
                                          with({"--chart", "/dev/stdout", "--chart-format", "png"}),
                                          inDir("piped"));
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(o.out), "PNG").width(), 1600);
 
-    o = testing::runProcessIntoPipe(
+    o = testing::RunProcessIntoPipe(
         TAVRINO_PATH_PROGRAM, with({"--chart=/dev/stdout", "--chart-format=svg"}), inDir("piped"));
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.out.rfind("<?xml", 0), 0u) << o.out.substr(0, 40);
@@ -121,12 +121,12 @@ TEST_F(OutputsTest, ChartIntoStandardOutput) {
 // A reader that has gone: a named output says so and the run fails; the table ends quietly, as
 // other tools end under "| head", with status 1. Today's death by the signal gives neither.
 TEST_F(OutputsTest, AReaderThatHasGone) {
-    auto o = testing::runProcessIntoPipe(TAVRINO_PATH_PROGRAM, with({"--image", "/dev/stdout"}),
+    auto o = testing::RunProcessIntoPipe(TAVRINO_PATH_PROGRAM, with({"--image", "/dev/stdout"}),
                                          inDir("closed"), testing::PipeReader::HasGone);
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "tavrino-path: Cannot write /dev/stdout: Broken pipe\n");
 
-    o = testing::runProcessIntoPipe(TAVRINO_PATH_PROGRAM, {"--date", "20240621"}, inDir("closed"),
+    o = testing::RunProcessIntoPipe(TAVRINO_PATH_PROGRAM, {"--date", "20240621"}, inDir("closed"),
                                     testing::PipeReader::HasGone);
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "");
@@ -139,10 +139,10 @@ TEST_F(OutputsTest, SunHoursChartWithASkylineFromAPipe) {
     const std::string command =
         "printf '0 4\\n90 12\\n180 6\\n270 0\\n' | '" + std::string(TAVRINO_PATH_PROGRAM) +
         "' --horizon /dev/stdin --sun-hours --daily 2024 --chart '" + chart + "' --quiet";
-    const auto o = runProcess("/bin/sh", {"-c", command}, inDir("pipe"));
+    const auto o = RunProcess("/bin/sh", {"-c", command}, inDir("pipe"));
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
-    const std::string svg = testing::fileText(chart);
+    const std::string svg = testing::FileText(chart);
     EXPECT_NE(svg.find("<title>Hours of direct sun</title>"), std::string::npos);
     for (const char* text : {">Jan 2024<", ">Dec<", ">Skyline: stdin<", ">Days: UT<"}) {
         EXPECT_NE(svg.find(text), std::string::npos) << text;
@@ -152,7 +152,7 @@ TEST_F(OutputsTest, SunHoursChartWithASkylineFromAPipe) {
     // A broken skyline writes nothing.
     const std::string refused = inDir("refused.svg");
     const auto broken =
-        runProcess("/bin/sh",
+        RunProcess("/bin/sh",
                    {"-c", "printf '0 4\\n90 x\\n' | '" + std::string(TAVRINO_PATH_PROGRAM) +
                               "' --horizon /dev/stdin --sun-hours --chart '" + refused + "'"},
                    inDir("pipe"));
@@ -173,7 +173,7 @@ TEST_F(OutputsTest, PathChartDrawsTheSkyline) {
         args.insert(args.end(), more.begin(), more.end());
         const auto o = run(args);
         EXPECT_EQ(o.status, 0) << o.err;
-        return testing::fileText(name);
+        return testing::FileText(name);
     };
     const std::string plain = chart({});
     const std::string walled = chart({"--horizon", inDir("wall.txt")});

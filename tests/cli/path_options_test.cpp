@@ -12,13 +12,13 @@ namespace {
 const QDate kToday(2024, 3, 5);
 
 // A path as the six texts it carries, joined by "|": lon|lat|date|time|interval|duration.
-QString textsOf(const drawing::DrawInputs& in) {
+QString TextsOf(const drawing::DrawInputs& in) {
     return QStringList{in.TextLocationL, in.TextLocationB, in.TextDate,
                        in.TextTime,      in.TextInterval,  in.TextDuration}
         .join(u'|');
 }
 
-using testing::argumentsOf;
+using testing::ArgumentsOf;
 
 struct PathsCase {
     const char* name;
@@ -30,11 +30,11 @@ class ParsePathsTest : public ::testing::TestWithParam<PathsCase> {};
 
 TEST_P(ParsePathsTest, EachDateTakesTheValuesInForce) {
     const PathsCase& c = GetParam();
-    const CommandLine parsed = ParseCommandLine(argumentsOf(c.arguments), kToday);
+    const CommandLine parsed = ParseCommandLine(ArgumentsOf(c.arguments), kToday);
     ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
     QStringList actual;
     for (const drawing::DrawInputs& in : parsed.options.paths) {
-        actual.append(textsOf(in));
+        actual.append(TextsOf(in));
     }
     QStringList expected;
     for (const char* p : c.paths) {
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ParsePathsTest, ::testing::ValuesIn(kPaths),
 
 TEST(ParseCommandLine, GlobalOptionsTakeTheirLastValue) {
     const CommandLine parsed = ParseCommandLine(
-        argumentsOf("--width 600 --image a.bmp --date 20240621 --width 6000.5 --image b.bmp"),
+        ArgumentsOf("--width 600 --image a.bmp --date 20240621 --width 6000.5 --image b.bmp"),
         kToday);
     ASSERT_EQ(parsed.action, CommandAction::Run);
     EXPECT_EQ(parsed.options.width, QStringLiteral("6000.5"));
@@ -93,24 +93,24 @@ TEST(ParseCommandLine, GlobalOptionsTakeTheirLastValue) {
 
 TEST(ParseCommandLine, SunOptionsAreSwitchesThatMayStandAnywhere) {
     const CommandLine parsed =
-        ParseCommandLine(argumentsOf("--events --date 20240621 --precise --refraction"), kToday);
+        ParseCommandLine(ArgumentsOf("--events --date 20240621 --precise --refraction"), kToday);
     ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
     EXPECT_TRUE(parsed.options.events);
     EXPECT_TRUE(parsed.options.precise);
     EXPECT_TRUE(parsed.options.refraction);
     EXPECT_EQ(parsed.options.paths.size(), 1u);
 
-    const CommandLine plain = ParseCommandLine(argumentsOf("--date 20240621"), kToday);
+    const CommandLine plain = ParseCommandLine(ArgumentsOf("--date 20240621"), kToday);
     EXPECT_FALSE(plain.options.events || plain.options.precise || plain.options.refraction);
 
     // A switch takes no value: what follows is read as the next argument.
-    EXPECT_EQ(ParseCommandLine(argumentsOf("--events 20240621"), kToday).error.toStdString(),
+    EXPECT_EQ(ParseCommandLine(ArgumentsOf("--events 20240621"), kToday).error.toStdString(),
               "unexpected argument '20240621'");
 }
 
 TEST(ParseCommandLine, GlobalOptionsTakeAttachedValues) {
     const CommandLine parsed = ParseCommandLine(
-        argumentsOf("--width=2000 --image=/dev/stdout --quiet --chart=a.svg --chart-width=800 "
+        ArgumentsOf("--width=2000 --image=/dev/stdout --quiet --chart=a.svg --chart-width=800 "
                     "--tz=Europe/Vienna --monthly=2024"),
         kToday);
     ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
@@ -128,7 +128,7 @@ TEST(ParseCommandLine, EmptyAndNegativeValuesAreValues) {
     const CommandLine parsed = ParseCommandLine(
         {"--lon", "-0", "--lat", "-90", "--image", "", "--date", "20240621"}, kToday);
     ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
-    EXPECT_EQ(textsOf(parsed.options.paths.at(0)), QStringLiteral("-0|-90|20240621|0000|1|24"));
+    EXPECT_EQ(TextsOf(parsed.options.paths.at(0)), QStringLiteral("-0|-90|20240621|0000|1|24"));
     // Saving to an empty name fails later, with the writer's reason, rather than being dropped.
     EXPECT_EQ(parsed.options.image, QString());
 }
@@ -144,7 +144,7 @@ class ParseErrorsTest : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ParseErrorsTest, TheFirstProblemOrRequestEndsTheReading) {
     const ErrorCase& c = GetParam();
-    const CommandLine parsed = ParseCommandLine(argumentsOf(c.arguments), kToday);
+    const CommandLine parsed = ParseCommandLine(ArgumentsOf(c.arguments), kToday);
     EXPECT_EQ(parsed.action, c.action);
     EXPECT_EQ(parsed.error.toStdString(), c.error);
 }
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberValuesTest, ::testing::ValuesIn(kNumbers),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseCommandLine, AttachedTextsMayHoldDashesAndEquals) {
-    const CommandLine parsed = ParseCommandLine(argumentsOf("--image=--a.bmp --tz=a=b"), kToday);
+    const CommandLine parsed = ParseCommandLine(ArgumentsOf("--image=--a.bmp --tz=a=b"), kToday);
     ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
     EXPECT_EQ(parsed.options.image, QStringLiteral("--a.bmp"));
     EXPECT_EQ(parsed.options.zone, QStringLiteral("a=b"));
@@ -257,21 +257,21 @@ TEST(ParseCommandLine, AttachedTextsMayHoldDashesAndEquals) {
 
 TEST(ParseCommandLine, ChartFormatWinsOverTheEnding) {
     CommandLine parsed = ParseCommandLine(
-        argumentsOf("--chart /dev/stdout --chart-format png --date 20240621"), kToday);
+        ArgumentsOf("--chart /dev/stdout --chart-format png --date 20240621"), kToday);
     ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
     EXPECT_EQ(parsed.options.chartFormat, QStringLiteral("png"));
-    parsed = ParseCommandLine(argumentsOf("--chart-format=svg --chart a.png"), kToday);
+    parsed = ParseCommandLine(ArgumentsOf("--chart-format=svg --chart a.png"), kToday);
     ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
     EXPECT_EQ(parsed.options.chartFormat, QStringLiteral("svg"));
     // Without it, the ending decides, as before.
-    EXPECT_EQ(ParseCommandLine(argumentsOf("--chart /dev/stdout"), kToday).error.toStdString(),
+    EXPECT_EQ(ParseCommandLine(ArgumentsOf("--chart /dev/stdout"), kToday).error.toStdString(),
               "a chart is written as .svg or .png, not '/dev/stdout'");
 }
 
 // One place typed two ways is one place: the window reads both the same.
 TEST(ParseCommandLine, HorizonTakesOnePlaceHoweverTyped) {
     const CommandLine parsed = ParseCommandLine(
-        argumentsOf("--horizon h.txt --lat 48,25 --date 20240621 --lat 48.250 --date 20241221 "
+        ArgumentsOf("--horizon h.txt --lat 48,25 --date 20240621 --lat 48.250 --date 20241221 "
                     "--lon 1.633e1 --date 20240320"),
         kToday);
     ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
@@ -281,7 +281,7 @@ TEST(ParseCommandLine, HorizonTakesOnePlaceHoweverTyped) {
 
 TEST(ParseCommandLine, AltitudesAndAzimuthsAreKeptInOrder) {
     const CommandLine parsed = ParseCommandLine(
-        argumentsOf("--events --altitude 6 --azimuth=90 --altitude -4 --observer-height 12 "
+        ArgumentsOf("--events --altitude 6 --azimuth=90 --altitude -4 --observer-height 12 "
                     "--azimuth 270.5 --observer-height 100"),
         kToday);
     ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
@@ -311,14 +311,14 @@ TEST(ParseCommandLine, DailyAddsEveryDayOfTheYear) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const CommandLine parsed = ParseCommandLine(argumentsOf(c.arguments), kToday);
+        const CommandLine parsed = ParseCommandLine(ArgumentsOf(c.arguments), kToday);
         ASSERT_EQ(parsed.action, CommandAction::Run) << parsed.error.toStdString();
         ASSERT_EQ(parsed.options.paths.size(), c.paths);
-        EXPECT_EQ(textsOf(parsed.options.paths.front()).toStdString(), c.first);
-        EXPECT_EQ(textsOf(parsed.options.paths.back()).toStdString(), c.last);
+        EXPECT_EQ(TextsOf(parsed.options.paths.front()).toStdString(), c.first);
+        EXPECT_EQ(TextsOf(parsed.options.paths.back()).toStdString(), c.last);
     }
     // Every date once, in order: 2024-02-29 among them.
-    const CommandLine leap = ParseCommandLine(argumentsOf("--daily 2024"), kToday);
+    const CommandLine leap = ParseCommandLine(ArgumentsOf("--daily 2024"), kToday);
     QDate day(2024, 1, 1);
     for (const drawing::DrawInputs& in : leap.options.paths) {
         EXPECT_EQ(in.TextDate, day.toString(u"yyyyMMdd"));

@@ -17,17 +17,17 @@
 namespace tavrino::cli {
 namespace {
 
-using testing::drawnByTheWindow;
-using testing::pathInputs;
+using testing::DrawnByTheWindow;
+using testing::PathInputs;
 
-using testing::argumentsOf;
-using testing::contentsOf;
+using testing::ArgumentsOf;
+using testing::ContentsOf;
 using testing::kToday;
 using testing::Outcome;
-using testing::runInProcess;
+using testing::RunInProcess;
 
 // Lines of the table per path, the header left out.
-std::vector<int> linesPerPath(const std::string& table) {
+std::vector<int> LinesPerPath(const std::string& table) {
     std::vector<int> counts;
     std::size_t at = table.find('\n') + 1;
     for (; at < table.size(); at = table.find('\n', at) + 1) {
@@ -40,8 +40,8 @@ std::vector<int> linesPerPath(const std::string& table) {
 
 class RunTest : public ::testing::Test {
 protected:
-    QString imagePath() const { return dir.filePath(QStringLiteral("chart.bmp")); }
-    QTemporaryDir dir;
+    QString imagePath() const { return dir_.filePath(QStringLiteral("chart.bmp")); }
+    QTemporaryDir dir_;
 };
 
 struct RefusedCase {
@@ -57,7 +57,7 @@ class RefusedTest : public RunTest, public ::testing::WithParamInterface<Refused
 TEST_P(RefusedTest, PrintsEveryFailedCheckAndWritesNothing) {
     const RefusedCase& c = GetParam();
     const Outcome o =
-        runInProcess(argumentsOf(c.arguments) << QStringLiteral("--image") << imagePath());
+        RunInProcess(ArgumentsOf(c.arguments) << QStringLiteral("--image") << imagePath());
     EXPECT_EQ(o.status, kExitRefused);
     EXPECT_EQ(o.err, c.err);
     EXPECT_EQ(o.out, "");
@@ -85,32 +85,32 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedTest, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunTest, UsageErrorsAreOneLine) {
-    const Outcome o = runInProcess(argumentsOf("--date 20240621 --colour red"));
+    const Outcome o = RunInProcess(ArgumentsOf("--date 20240621 --colour red"));
     EXPECT_EQ(o.status, kExitRefused);
     EXPECT_EQ(o.err, "tavrino-path: unknown option '--colour' (see --help)\n");
     EXPECT_EQ(o.out, "");
 }
 
 TEST_F(RunTest, HelpAndVersionGoToStandardOutput) {
-    const Outcome help = runInProcess({QStringLiteral("--help")});
+    const Outcome help = RunInProcess({QStringLiteral("--help")});
     EXPECT_EQ(help.status, kExitDone);
     EXPECT_EQ(help.out.rfind("Usage: tavrino-path [OPTION]...\n", 0), 0u) << help.out;
     EXPECT_EQ(help.err, "");
-    const Outcome version = runInProcess({QStringLiteral("--version")});
+    const Outcome version = RunInProcess({QStringLiteral("--version")});
     EXPECT_EQ(version.status, kExitDone);
     EXPECT_EQ(version.out, "tavrino-path 1.0\n");
 }
 
 TEST_F(RunTest, TheTableStartsWithItsHeaderAndTheWorkedPosition) {
     const Outcome o =
-        runInProcess(argumentsOf("--time 1000 --interval 1 --duration 1 --date 20050720"));
+        RunInProcess(ArgumentsOf("--time 1000 --interval 1 --duration 1 --date 20050720"));
     EXPECT_EQ(o.status, kExitDone);
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(o.out, kWorkedTable);
 }
 
 TEST_F(RunTest, WithoutADateThePathIsTodays) {
-    const Outcome o = runInProcess(argumentsOf("--duration 1"));
+    const Outcome o = RunInProcess(ArgumentsOf("--duration 1"));
     EXPECT_EQ(o.status, kExitDone);
     EXPECT_EQ(o.out.substr(o.out.find('\n') + 1, 27), "1,0,2024-03-05T00:00:00Z,88");
 }
@@ -129,12 +129,12 @@ class StepsTest : public RunTest, public ::testing::WithParamInterface<StepsCase
 TEST_P(StepsTest, OneLinePerDiscTheWindowDraws) {
     const StepsCase& c = GetParam();
     const drawing::DrawInputs in =
-        pathInputs(u"16.33", u"48.25", c.date, c.time, c.interval, c.duration);
-    const int windowPoints = drawnByTheWindow({in}, 1024).points.at(0);
-    const Outcome o = runInProcess({"--time", in.TextTime, "--interval", in.TextInterval,
+        PathInputs(u"16.33", u"48.25", c.date, c.time, c.interval, c.duration);
+    const int windowPoints = DrawnByTheWindow({in}, 1024).points.at(0);
+    const Outcome o = RunInProcess({"--time", in.TextTime, "--interval", in.TextInterval,
                                     "--duration", in.TextDuration, "--date", in.TextDate});
     ASSERT_EQ(o.status, kExitDone) << o.err;
-    EXPECT_EQ(linesPerPath(o.out), std::vector<int>{windowPoints});
+    EXPECT_EQ(LinesPerPath(o.out), std::vector<int>{windowPoints});
 }
 
 const StepsCase kSteps[] = {
@@ -150,16 +150,16 @@ INSTANTIATE_TEST_SUITE_P(Table, StepsTest, ::testing::ValuesIn(kSteps),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunTest, StepsCountFromZeroInEachPath) {
-    const Outcome o = runInProcess(argumentsOf("--duration 2 --date 20240320 --date 20240621"));
+    const Outcome o = RunInProcess(ArgumentsOf("--duration 2 --date 20240320 --date 20240621"));
     ASSERT_EQ(o.status, kExitDone);
-    EXPECT_EQ(linesPerPath(o.out), (std::vector<int>{3, 3}));
+    EXPECT_EQ(LinesPerPath(o.out), (std::vector<int>{3, 3}));
     EXPECT_NE(o.out.find("\n1,2,2024-03-20T02:00:00Z,"), std::string::npos);
     EXPECT_NE(o.out.find("\n2,0,2024-06-21T00:00:00Z,"), std::string::npos);
 }
 
 TEST_F(RunTest, AnImageInAFolderThatIsNotThereIsNamedAndNothingIsPrinted) {
-    const QString path = dir.filePath(QStringLiteral("missing/chart.bmp"));
-    const Outcome o = runInProcess({"--date", "20240621", "--image", path});
+    const QString path = dir_.filePath(QStringLiteral("missing/chart.bmp"));
+    const Outcome o = RunInProcess({"--date", "20240621", "--image", path});
     EXPECT_EQ(o.status, kExitNotWritten);
     EXPECT_EQ(o.out, "");
     const std::string start = "tavrino-path: Cannot write " + path.toStdString() + ": ";
@@ -175,10 +175,10 @@ TEST_F(RunTest, ATableThatCannotBeWrittenIsAFailure) {
     }
     std::FILE* err = std::tmpfile();
     const int status =
-        RunCommandLine(ParseCommandLine(argumentsOf("--date 20240621"), kToday), full, err);
+        RunCommandLine(ParseCommandLine(ArgumentsOf("--date 20240621"), kToday), full, err);
     std::fclose(full);
     EXPECT_EQ(status, kExitNotWritten);
-    EXPECT_EQ(contentsOf(err), "tavrino-path: Cannot write the table: No space left on device\n");
+    EXPECT_EQ(ContentsOf(err), "tavrino-path: Cannot write the table: No space left on device\n");
     std::fclose(err);
 }
 
@@ -194,14 +194,14 @@ class ImageTest : public RunTest, public ::testing::WithParamInterface<ImageCase
 // The saved image is the window's Picture1 after Draw for each path, byte for byte.
 TEST_P(ImageTest, IsTheWindowsImageByteForByte) {
     const ImageCase& c = GetParam();
-    const Outcome o = runInProcess(argumentsOf(c.arguments)
+    const Outcome o = RunInProcess(ArgumentsOf(c.arguments)
                                    << QStringLiteral("--quiet") << "--image" << imagePath());
     ASSERT_EQ(o.status, kExitDone) << o.err;
     EXPECT_EQ(o.out, "");
     QFile saved(imagePath());
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
-    const testing::WindowDrawing window = drawnByTheWindow(c.paths, c.width);
+    const testing::WindowDrawing window = DrawnByTheWindow(c.paths, c.width);
     ASSERT_FALSE(window.bmp.isEmpty());
     EXPECT_TRUE(bytes == window.bmp) << bytes.size() << " bytes against " << window.bmp.size();
 }
@@ -210,19 +210,19 @@ const ImageCase kImages[] = {
     {"EquinoxAndSolstices",
      "--date 20240320 --date 20240621 --date 20241221",
      1024,
-     {pathInputs(u"16.33", u"48.25", u"20240320", u"0000", u"1", u"24"),
-      pathInputs(u"16.33", u"48.25", u"20240621", u"0000", u"1", u"24"),
-      pathInputs(u"16.33", u"48.25", u"20241221", u"0000", u"1", u"24")}},
+     {PathInputs(u"16.33", u"48.25", u"20240320", u"0000", u"1", u"24"),
+      PathInputs(u"16.33", u"48.25", u"20240621", u"0000", u"1", u"24"),
+      PathInputs(u"16.33", u"48.25", u"20241221", u"0000", u"1", u"24")}},
     {"TwoPlacesOnAnOddWidth",
      "--width 601 --interval 0,25 --lat 48,25 --date 20240621 --lat -33.9 --lon 18.4 "
      "--date 20240621",
      601,
-     {pathInputs(u"16.33", u"48,25", u"20240621", u"0000", u"0,25", u"24"),
-      pathInputs(u"18.4", u"-33.9", u"20240621", u"0000", u"0,25", u"24")}},
+     {PathInputs(u"16.33", u"48,25", u"20240621", u"0000", u"0,25", u"24"),
+      PathInputs(u"18.4", u"-33.9", u"20240621", u"0000", u"0,25", u"24")}},
     {"WidestWithDiscsCutAtTheEdges",
      "--width 6000 --lat 89 --time 1130 --interval 0.1 --duration 48 --date 21001231",
      6000,
-     {pathInputs(u"16.33", u"89", u"21001231", u"1130", u"0.1", u"48")}},
+     {PathInputs(u"16.33", u"89", u"21001231", u"1130", u"0.1", u"48")}},
 };
 INSTANTIATE_TEST_SUITE_P(Table, ImageTest, ::testing::ValuesIn(kImages),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -24,14 +24,14 @@ struct ProcessOutcome {
     std::string err;
 };
 
-inline std::string fileText(const std::string& path) {
+inline std::string FileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The argument vector posix_spawn takes: the program, the arguments, a null pointer. The strings
 // must outlive it.
-inline std::vector<char*> argvOf(const std::string& program, const std::vector<std::string>& args) {
+inline std::vector<char*> ArgvOf(const std::string& program, const std::vector<std::string>& args) {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args) {
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -41,11 +41,11 @@ inline std::vector<char*> argvOf(const std::string& program, const std::vector<s
 }
 
 // Runs program with the arguments; standard output and error go to files next to outBase.
-inline ProcessOutcome runProcess(const std::string& program, const std::vector<std::string>& args,
+inline ProcessOutcome RunProcess(const std::string& program, const std::vector<std::string>& args,
                                  const std::string& outBase) {
     const std::string outPath = outBase + ".out";
     const std::string errPath = outBase + ".err";
-    std::vector<char*> argv = argvOf(program, args);
+    std::vector<char*> argv = ArgvOf(program, args);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -63,8 +63,8 @@ inline ProcessOutcome runProcess(const std::string& program, const std::vector<s
     int status = 0;
     waitpid(pid, &status, 0);
     o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    o.out = fileText(outPath);
-    o.err = fileText(errPath);
+    o.out = FileText(outPath);
+    o.err = FileText(errPath);
     std::remove(outPath.c_str());
     std::remove(errPath.c_str());
     return o;
@@ -76,12 +76,12 @@ enum class PipeReader { Reads, HasGone };
 // outBase. Reads: the pipe is read to its end, as "| cat" would, into out. HasGone: nobody reads
 // the pipe any more, as "| head" leaves it once head has ended; the signal a write there raises
 // has its default action in the program, whatever this test's own process does with it.
-inline ProcessOutcome runProcessIntoPipe(const std::string& program,
+inline ProcessOutcome RunProcessIntoPipe(const std::string& program,
                                          const std::vector<std::string>& args,
                                          const std::string& outBase,
                                          PipeReader reader = PipeReader::Reads) {
     const std::string errPath = outBase + ".err";
-    std::vector<char*> argv = argvOf(program, args);
+    std::vector<char*> argv = ArgvOf(program, args);
 
     ProcessOutcome o;
     int ends[2];
@@ -126,7 +126,7 @@ inline ProcessOutcome runProcessIntoPipe(const std::string& program,
     int status = 0;
     waitpid(pid, &status, 0);
     o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    o.err = fileText(errPath);
+    o.err = FileText(errPath);
     std::remove(errPath.c_str());
     return o;
 }

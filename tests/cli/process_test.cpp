@@ -21,15 +21,15 @@
 namespace tavrino::cli {
 namespace {
 
-using testing::runProcess;
+using testing::RunProcess;
 
 class ProcessTest : public ::testing::Test {
 protected:
     testing::ProcessOutcome run(const std::vector<std::string>& args) {
-        return runProcess(TAVRINO_PATH_PROGRAM, args, inDir("run"));
+        return RunProcess(TAVRINO_PATH_PROGRAM, args, inDir("run"));
     }
-    std::string inDir(const char* name) const { return dir.filePath(name).toStdString(); }
-    QTemporaryDir dir;
+    std::string inDir(const char* name) const { return dir_.filePath(name).toStdString(); }
+    QTemporaryDir dir_;
 };
 
 TEST_F(ProcessTest, PrintsTheWorkedPosition) {
@@ -111,13 +111,13 @@ TEST_F(ProcessTest, SavesTheWindowsImageWithoutADisplay) {
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(o.out, "");
     const std::string window =
-        testing::drawnByTheWindow(
-            {testing::pathInputs(u"16.33", u"48.25", u"20240320", u"0000", u"1", u"24"),
-             testing::pathInputs(u"16.33", u"48.25", u"20240621", u"0000", u"1", u"24"),
-             testing::pathInputs(u"16.33", u"48.25", u"20241221", u"0000", u"1", u"24")},
+        testing::DrawnByTheWindow(
+            {testing::PathInputs(u"16.33", u"48.25", u"20240320", u"0000", u"1", u"24"),
+             testing::PathInputs(u"16.33", u"48.25", u"20240621", u"0000", u"1", u"24"),
+             testing::PathInputs(u"16.33", u"48.25", u"20241221", u"0000", u"1", u"24")},
             2000)
             .bmp.toStdString();
-    EXPECT_TRUE(testing::fileText(image) == window);
+    EXPECT_TRUE(testing::FileText(image) == window);
 }
 
 // A chart that cannot be written: exit 1, the path and the reason, nothing on standard output and
@@ -130,13 +130,13 @@ TEST_F(ProcessTest, ChartNotWrittenLeavesNoFile) {
     EXPECT_EQ(o.err.rfind("tavrino-path: Cannot write " + missing + ": ", 0), 0u) << o.err;
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing)));
 
-    const QString folder = dir.filePath(QStringLiteral("folder.svg"));
+    const QString folder = dir_.filePath(QStringLiteral("folder.svg"));
     ASSERT_TRUE(QDir().mkdir(folder));
     o = run({"--date", "20240621", "--chart", folder.toStdString()});
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.out, "");
     EXPECT_TRUE(QDir(folder).isEmpty());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList());
 }
 
 // --tz adds time_local after time_ut; in Vienna summer time begins at 01:00 UT on 2024-03-31,
@@ -180,13 +180,13 @@ TEST_F(ProcessTest, ChartWithTableAndImage) {
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
     EXPECT_NE(o.out.find("2005-07-20T10:00:00Z,2005-07-20T12:00:00+02:00,"), std::string::npos);
-    const QByteArray text = QByteArray::fromStdString(testing::fileText(svg));
+    const QByteArray text = QByteArray::fromStdString(testing::FileText(svg));
     for (const char* label :
          {">N 0°<", ">SE 135°<", ">N 360°<", ">12<", ">13<", ">Hours: Europe/Vienna, UTC+02:00<"}) {
         EXPECT_TRUE(text.contains(label)) << label;
     }
-    EXPECT_EQ(testing::xmllintComplaint(QString::fromStdString(svg)), QString());
-    EXPECT_FALSE(testing::fileText(bmp).empty());
+    EXPECT_EQ(testing::XmllintComplaint(QString::fromStdString(svg)), QString());
+    EXPECT_FALSE(testing::FileText(bmp).empty());
 
     o = run({"--monthly", "2024", "--above-horizon", "--chart-width", "800", "--quiet", "--chart",
              png});
@@ -215,10 +215,10 @@ TEST_F(ProcessTest, HourLinesInStandardAndSolarTime) {
         const auto o = run(args);
         ASSERT_EQ(o.status, 0) << o.err;
         EXPECT_EQ(o.err, "");
-        const QByteArray text = QByteArray::fromStdString(testing::fileText(svg));
+        const QByteArray text = QByteArray::fromStdString(testing::FileText(svg));
         EXPECT_TRUE(text.contains(c.note)) << c.note;
         EXPECT_TRUE(text.contains(">12<")) << "the noon line's label";
-        EXPECT_EQ(testing::xmllintComplaint(QString::fromStdString(svg)), QString());
+        EXPECT_EQ(testing::XmllintComplaint(QString::fromStdString(svg)), QString());
     }
     const auto o = run({"--date", "20240621", "--tz", "Europe/Vienna", "--solar-time"});
     EXPECT_NE(o.out.find("2024-06-21T12:00:00Z,2024-06-21T14:00:00+02:00,"), std::string::npos);
@@ -230,14 +230,14 @@ class ImageIntoNodeTest : public ProcessTest {
 protected:
     // What the window saves for today's path at the default place and width.
     std::string windowImage() const {
-        return testing::drawnByTheWindow(
-                   {testing::pathInputs(u"16.33", u"48.25", u"20240621", u"0000", u"1", u"24")},
+        return testing::DrawnByTheWindow(
+                   {testing::PathInputs(u"16.33", u"48.25", u"20240621", u"0000", u"1", u"24")},
                    1024)
             .bmp.toStdString();
     }
-    const std::vector<std::string> path{"--date", "20240621", "--quiet"};
+    const std::vector<std::string> path_{"--date", "20240621", "--quiet"};
     std::vector<std::string> withImage(const std::string& image) const {
-        std::vector<std::string> args = path;
+        std::vector<std::string> args = path_;
         args.push_back("--image=" + image);
         return args;
     }
@@ -245,16 +245,16 @@ protected:
 
 TEST_F(ImageIntoNodeTest, StandardOutputThroughAPipe) {
     const auto o =
-        testing::runProcessIntoPipe(TAVRINO_PATH_PROGRAM, withImage("/dev/stdout"), inDir("piped"));
+        testing::RunProcessIntoPipe(TAVRINO_PATH_PROGRAM, withImage("/dev/stdout"), inDir("piped"));
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
     EXPECT_TRUE(o.out == windowImage()) << o.out.size() << " bytes";
 }
 
 TEST_F(ImageIntoNodeTest, ANamedPipe) {
-    const QString fifo = dir.filePath(QStringLiteral("pipe.bmp"));
-    ASSERT_EQ(testing::makeNode(testing::Node::Fifo, fifo), std::nullopt);
-    const testing::NodeIdentity before = testing::identityOf(fifo);
+    const QString fifo = dir_.filePath(QStringLiteral("pipe.bmp"));
+    ASSERT_EQ(testing::MakeNode(testing::Node::Fifo, fifo), std::nullopt);
+    const testing::NodeIdentity before = testing::IdentityOf(fifo);
     testing::FifoReader reader(fifo);
     ASSERT_TRUE(reader.ok());
     std::string read;
@@ -265,24 +265,24 @@ TEST_F(ImageIntoNodeTest, ANamedPipe) {
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
     EXPECT_TRUE(read == windowImage()) << read.size() << " bytes";
-    EXPECT_EQ(testing::identityOf(fifo), before);
+    EXPECT_EQ(testing::IdentityOf(fifo), before);
 }
 
 TEST_F(ImageIntoNodeTest, TheNullDevice) {
-    const QString null = dir.filePath(QStringLiteral("null"));
-    if (const auto why = testing::makeNode(testing::Node::NullDevice, null)) {
+    const QString null = dir_.filePath(QStringLiteral("null"));
+    if (const auto why = testing::MakeNode(testing::Node::NullDevice, null)) {
         GTEST_SKIP() << why->toStdString();
     }
-    const testing::NodeIdentity before = testing::identityOf(null);
+    const testing::NodeIdentity before = testing::IdentityOf(null);
     const auto o = run(withImage(null.toStdString()));
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
-    EXPECT_EQ(testing::identityOf(null), before);
+    EXPECT_EQ(testing::IdentityOf(null), before);
 }
 
 TEST_F(ImageIntoNodeTest, AFolderIsAnErrorNamingIt) {
     const std::string folder = inDir("folder.bmp");
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.bmp")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.bmp")));
     const auto o = run(withImage(folder));
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err.rfind("tavrino-path: Cannot write " + folder + ": ", 0), 0u) << o.err;

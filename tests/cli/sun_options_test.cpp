@@ -20,19 +20,19 @@
 namespace tavrino::cli {
 namespace {
 
-using testing::argumentsOf;
-using testing::contentsOf;
+using testing::ArgumentsOf;
+using testing::ContentsOf;
 using testing::kToday;
 using testing::Outcome;
-using testing::runInProcess;
+using testing::RunInProcess;
 
 // The table's rows (header left out), each split into its fields.
-std::vector<std::vector<std::string>> rowsOf(const std::string& table) {
+std::vector<std::vector<std::string>> RowsOf(const std::string& table) {
     EXPECT_TRUE(table.empty() || table.back() == '\n') << "the table ends with a line break";
-    return testing::csvRowsOf(table);
+    return testing::CsvRowsOf(table);
 }
 
-std::string eventsOf(const std::vector<std::vector<std::string>>& rows) {
+std::string EventsOf(const std::vector<std::vector<std::string>>& rows) {
     std::string names;
     for (const auto& row : rows) {
         names += row.at(0) + ":" + row.at(2) + " ";
@@ -41,7 +41,7 @@ std::string eventsOf(const std::vector<std::vector<std::string>>& rows) {
 }
 
 // Minutes after the day's 00:00 of a time_ut field "yyyy-mm-ddThh:mm:ssZ".
-double minutesOf(const std::string& timeUt) {
+double MinutesOf(const std::string& timeUt) {
     return std::stoi(timeUt.substr(11, 2)) * 60 + std::stoi(timeUt.substr(14, 2)) +
            std::stoi(timeUt.substr(17, 2)) / 60.0;
 }
@@ -56,13 +56,13 @@ class EventsTest : public ::testing::TestWithParam<EventsCase> {};
 
 TEST_P(EventsTest, PrintsTheDaysEventsInOrder) {
     const EventsCase& c = GetParam();
-    const Outcome o = runInProcess(c.arguments);
+    const Outcome o = RunInProcess(c.arguments);
     ASSERT_EQ(o.status, kExitDone) << o.err;
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(o.out.substr(0, o.out.find('\n') + 1),
               "path,date,event,time_ut,azimuth_deg,altitude_deg\n");
-    const auto rows = rowsOf(o.out);
-    EXPECT_EQ(eventsOf(rows), c.events);
+    const auto rows = RowsOf(o.out);
+    EXPECT_EQ(EventsOf(rows), c.events);
     for (const auto& row : rows) {
         ASSERT_EQ(row.size(), 6u);
         const bool allDay = row[2] == "up_all_day" || row[2] == "down_all_day";
@@ -102,19 +102,19 @@ TEST(EventsTest, ViennaRisesAndSetsAtTheAlmanacsTimesOnBothSuns) {
     for (const char* arguments :
          {"--events --date 20240621", "--events --precise --date 20240621"}) {
         SCOPED_TRACE(arguments);
-        const auto rows = rowsOf(runInProcess(arguments).out);
+        const auto rows = RowsOf(RunInProcess(arguments).out);
         ASSERT_EQ(rows.size(), 9u);
         EXPECT_EQ(rows[2][2], "sunrise");
-        EXPECT_NEAR(minutesOf(rows[2][3]), 2 * 60 + 54, 0.5);
+        EXPECT_NEAR(MinutesOf(rows[2][3]), 2 * 60 + 54, 0.5);
         EXPECT_EQ(rows[2][5], "-0.833333");
         EXPECT_EQ(rows[4][2], "sunset");
-        EXPECT_NEAR(minutesOf(rows[4][3]), 18 * 60 + 59.2, 0.5);
+        EXPECT_NEAR(MinutesOf(rows[4][3]), 18 * 60 + 59.2, 0.5);
     }
 }
 
 TEST(EventsTest, IgnoreRefractionAndTheTimeOfThePath) {
-    const Outcome plain = runInProcess("--events --date 20240621");
-    EXPECT_EQ(runInProcess(
+    const Outcome plain = RunInProcess("--events --date 20240621");
+    EXPECT_EQ(RunInProcess(
                   "--events --refraction --time 1230 --interval 0.5 --duration 3 --date 20240621")
                   .out,
               plain.out);
@@ -122,11 +122,11 @@ TEST(EventsTest, IgnoreRefractionAndTheTimeOfThePath) {
 
 TEST(EventsTest, WithAZoneTheLocalTimeFollowsAndTheDayIsTheLocalOne) {
     // Vienna, 2024-03-31: the local day runs from 2024-03-30T23:00Z to 2024-03-31T22:00Z.
-    const Outcome o = runInProcess("--events --tz Europe/Vienna --date 20240331");
+    const Outcome o = RunInProcess("--events --tz Europe/Vienna --date 20240331");
     ASSERT_EQ(o.status, kExitDone) << o.err;
     EXPECT_EQ(o.out.substr(0, o.out.find('\n') + 1),
               "path,date,event,time_ut,time_local,azimuth_deg,altitude_deg\n");
-    const auto rows = rowsOf(o.out);
+    const auto rows = RowsOf(o.out);
     ASSERT_FALSE(rows.empty());
     for (const auto& row : rows) {
         ASSERT_EQ(row.size(), 7u);
@@ -137,7 +137,7 @@ TEST(EventsTest, WithAZoneTheLocalTimeFollowsAndTheDayIsTheLocalOne) {
     EXPECT_EQ(rows[3][4].substr(10), "T06:34:21+02:00");
 
     const auto polar =
-        rowsOf(runInProcess("--events --tz Europe/Oslo --lat 69.65 --date 20240621").out);
+        RowsOf(RunInProcess("--events --tz Europe/Oslo --lat 69.65 --date 20240621").out);
     ASSERT_FALSE(polar.empty());
     EXPECT_EQ(polar[0],
               (std::vector<std::string>{"1", "2024-06-21", "up_all_day", "", "", "", ""}));
@@ -155,7 +155,7 @@ class LocalDayTest : public ::testing::TestWithParam<LocalDayCase> {};
 
 TEST_P(LocalDayTest, BeginsAtLocalMidnightOrWhereTheClocksJumpPastIt) {
     const LocalDayCase& c = GetParam();
-    LocalTimeWriter local(*platform::timeZoneNamed(QString::fromUtf8(c.zone)),
+    LocalTimeWriter local(*platform::TimeZoneNamed(QString::fromUtf8(c.zone)),
                           sky::DayCount::Elapsed);
     const double start = LocalDayStart(sky::DayNumber(c.year, c.month, c.day), local);
     const double end = LocalDayStart(sky::DayNumber(c.year, c.month, c.day + 1), local);
@@ -178,15 +178,15 @@ INSTANTIATE_TEST_SUITE_P(Table, LocalDayTest, ::testing::ValuesIn(kLocalDays),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EventsTest, QuietPrintsNothing) {
-    const Outcome o = runInProcess("--events --quiet --date 20240621");
+    const Outcome o = RunInProcess("--events --quiet --date 20240621");
     EXPECT_EQ(o.status, kExitDone);
     EXPECT_EQ(o.out, "");
 }
 
 // Positions: column 5 is the altitude in degrees, 4 the azimuth.
 TEST(SunOptionsTest, RefractionLiftsOnlyTheAltitude) {
-    const auto plain = rowsOf(runInProcess("--interval 0.5 --date 20240621").out);
-    const auto refracted = rowsOf(runInProcess("--refraction --interval 0.5 --date 20240621").out);
+    const auto plain = RowsOf(RunInProcess("--interval 0.5 --date 20240621").out);
+    const auto refracted = RowsOf(RunInProcess("--refraction --interval 0.5 --date 20240621").out);
     ASSERT_EQ(plain.size(), refracted.size());
     for (std::size_t i = 0; i < plain.size(); ++i) {
         EXPECT_EQ(refracted[i][2], plain[i][2]);
@@ -198,8 +198,8 @@ TEST(SunOptionsTest, RefractionLiftsOnlyTheAltitude) {
 }
 
 TEST(SunOptionsTest, PreciseStaysWithinTheProgramsOwnErrorOfItsSun) {
-    const auto plain = rowsOf(runInProcess("--interval 0.5 --date 20240621").out);
-    const auto precise = rowsOf(runInProcess("--precise --interval 0.5 --date 20240621").out);
+    const auto plain = RowsOf(RunInProcess("--interval 0.5 --date 20240621").out);
+    const auto precise = RowsOf(RunInProcess("--precise --interval 0.5 --date 20240621").out);
     ASSERT_EQ(plain.size(), precise.size());
     double largest = 0;
     for (std::size_t i = 0; i < plain.size(); ++i) {
@@ -216,7 +216,7 @@ TEST(SunOptionsTest, PreciseUsesTheGregorianInstantOfTheDateTyped) {
     // gives the sun of the day before; --precise that of the day typed, 0.4 degrees higher at
     // noon. From 1900 to 2100 both are the same day.
     auto noonAltitude = [](const char* arguments) {
-        for (const auto& row : rowsOf(runInProcess(arguments).out)) {
+        for (const auto& row : RowsOf(RunInProcess(arguments).out)) {
             if (row.at(2) == "noon") {
                 return std::stod(row.at(5));
             }
@@ -238,7 +238,7 @@ TEST(SunOptionsTest, ImagesDifferWithEitherOption) {
         const QString path = dir.filePath(QString::fromUtf8(options).remove(u' ') + ".bmp");
         const std::string line =
             std::string(options) + " --quiet --date 20241221 --image " + path.toStdString();
-        EXPECT_EQ(runInProcess(line.c_str()).status, kExitDone);
+        EXPECT_EQ(RunInProcess(line.c_str()).status, kExitDone);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();

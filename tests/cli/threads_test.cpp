@@ -14,9 +14,9 @@
 namespace tavrino::cli {
 namespace {
 
-using testing::argumentsOf;
+using testing::ArgumentsOf;
 using testing::Outcome;
-using testing::runInProcess;
+using testing::RunInProcess;
 using testing::ThreadsVariable;
 
 struct SplitCase {
@@ -58,18 +58,18 @@ protected:
     std::string outputWith(const char* threads) {
         const ThreadsVariable variable(threads);
         const SplitCase& c = GetParam();
-        QStringList arguments = argumentsOf(c.arguments);
+        QStringList arguments = ArgumentsOf(c.arguments);
         QString file;
         if (c.file) {
-            file = dir.filePath(QString::fromUtf8(threads) + QString::fromUtf8(c.file));
+            file = dir_.filePath(QString::fromUtf8(threads) + QString::fromUtf8(c.file));
             arguments << QString::fromUtf8(c.fileOption) << file;
         }
-        const Outcome o = runInProcess(arguments);
+        const Outcome o = RunInProcess(arguments);
         EXPECT_EQ(o.status, kExitDone) << o.err;
         EXPECT_EQ(o.err, "");
-        return c.file ? testing::fileText(file.toStdString()) : o.out;
+        return c.file ? testing::FileText(file.toStdString()) : o.out;
     }
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };
 
 TEST_P(SplitTest, OneThreadAndTwoGiveTheSameBytes) {

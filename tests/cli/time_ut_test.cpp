@@ -13,7 +13,7 @@ namespace {
 
 using sky::DayCount;
 
-std::string timeUtOf(double dayNumber, DayCount count) {
+std::string TimeUtOf(double dayNumber, DayCount count) {
     char text[32];
     return std::string(text, WriteTimeUt(dayNumber, count, text));
 }
@@ -28,7 +28,7 @@ struct TimeCase {
 class TimeUtTest : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(TimeUtTest, NamesTheInstantToTheSecond) {
-    EXPECT_EQ(timeUtOf(GetParam().dayNumber, GetParam().count), GetParam().expected);
+    EXPECT_EQ(TimeUtOf(GetParam().dayNumber, GetParam().count), GetParam().expected);
 }
 
 constexpr DayCount kElapsed = DayCount::Elapsed;

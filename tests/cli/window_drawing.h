@@ -20,7 +20,7 @@ struct WindowDrawing {
     QByteArray bmp;           // Picture1 as Save image writes it
 };
 
-inline WindowDrawing drawnByTheWindow(const std::vector<drawing::DrawInputs>& paths,
+inline WindowDrawing DrawnByTheWindow(const std::vector<drawing::DrawInputs>& paths,
                                       std::int16_t imgWidth) {
     drawing::Panorama panorama;
     panorama.ImgWidth = imgWidth;
@@ -31,7 +31,7 @@ inline WindowDrawing drawnByTheWindow(const std::vector<drawing::DrawInputs>& pa
         const drawing::DrawResult result = drawing::DrawGraph(in, panorama, runtime);
         drawn.points.push_back(result.outcome == drawing::DrawOutcome::Drawn ? result.points : -1);
     }
-    drawn.bmp = platform::encodeBmp(panorama.Picture1.image());
+    drawn.bmp = platform::EncodeBmp(panorama.Picture1.image());
     return drawn;
 }
 

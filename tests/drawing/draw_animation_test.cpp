@@ -16,31 +16,31 @@ namespace {
 using namespace testing;
 
 // The same inputs one interval longer than the duration: the first disc alone.
-DrawInputs firstPointOnly(DrawInputs in) {
+DrawInputs FirstPointOnly(DrawInputs in) {
     in.TextInterval = QStringLiteral("48");
     return in;
 }
 
 TEST_F(DrawTest, EachDiscIsFollowedByAWaitOfMoreThanHalfASecond) {
-    animated = true;
+    animated_ = true;
     DrawInputs in = inputs();
     in.TextDuration = QStringLiteral("3");
-    const DrawResult result = DrawGraph(in, panorama, runtime);
+    const DrawResult result = DrawGraph(in, panorama_, runtime_);
     ASSERT_EQ(result.outcome, DrawOutcome::Drawn);
     ASSERT_GE(result.points, 3);
-    EXPECT_EQ(animQuestions, result.points);
+    EXPECT_EQ(animQuestions_, result.points);
     EXPECT_EQ(eventsStartingWith(QStringLiteral("wait")).size(),
               static_cast<std::size_t>(result.points));
-    EXPECT_GT(runtime.clock, 0.5 * result.points);
-    EXPECT_EQ(runtime.events.back(), QStringLiteral("pointer:99")) << "after the last wait";
-    EXPECT_TRUE(samePixels(panorama.Picture2, drawnAlone(in)->Picture2));
+    EXPECT_GT(runtime_.clock, 0.5 * result.points);
+    EXPECT_EQ(runtime_.events.back(), QStringLiteral("pointer:99")) << "after the last wait";
+    EXPECT_TRUE(SamePixels(panorama_.Picture2, drawnAlone(in)->Picture2));
 }
 
 TEST_F(DrawTest, WithoutAnimationNothingWaits) {
-    const DrawResult result = DrawGraph(inputs(), panorama, runtime);
-    EXPECT_EQ(animQuestions, result.points);
+    const DrawResult result = DrawGraph(inputs(), panorama_, runtime_);
+    EXPECT_EQ(animQuestions_, result.points);
     EXPECT_TRUE(eventsStartingWith(QStringLiteral("wait")).empty());
-    EXPECT_EQ(runtime.clock, 0);
+    EXPECT_EQ(runtime_.clock, 0);
 }
 
 // Events that arrive one after another end each pumping early; the wait then asks for what is
@@ -60,8 +60,8 @@ public:
 
 TEST_F(DrawTest, AWaitCutShortByEventsWaitsOutTheRest) {
     TrickleRuntime trickle;
-    animated = true;
-    const DrawResult result = DrawGraph(firstPointOnly(inputs()), panorama, trickle);
+    animated_ = true;
+    const DrawResult result = DrawGraph(FirstPointOnly(inputs()), panorama_, trickle);
     EXPECT_EQ(result.points, 1);
     ASSERT_GE(trickle.pumps.size(), 3u);
     EXPECT_EQ(trickle.pumps[0].atMost, std::chrono::milliseconds(501));
@@ -74,19 +74,19 @@ TEST_F(DrawTest, AWaitCutShortByEventsWaitsOutTheRest) {
 }
 
 TEST_F(DrawTest, ASecondDrawingInsideAWaitRunsToItsEndFirst) {
-    animated = true;
+    animated_ = true;
     DrawInputs outer = inputs();
     outer.TextDuration = QStringLiteral("3");
     DrawInputs inner = inputs();
     inner.TextDate = QStringLiteral("20051221");
     inner.CheckAnim = [] { return false; };
     DrawResult innerResult;
-    runtime.duringWaits.push_back([&] {
-        EXPECT_EQ(runtime.pointer, platform::Pointer::Busy);
-        innerResult = DrawGraph(inner, panorama, runtime);
+    runtime_.duringWaits.push_back([&] {
+        EXPECT_EQ(runtime_.pointer, platform::Pointer::Busy);
+        innerResult = DrawGraph(inner, panorama_, runtime_);
     });
 
-    const DrawResult outerResult = DrawGraph(outer, panorama, runtime);
+    const DrawResult outerResult = DrawGraph(outer, panorama_, runtime_);
     EXPECT_EQ(outerResult.outcome, DrawOutcome::Drawn);
     EXPECT_EQ(innerResult.outcome, DrawOutcome::Drawn);
 
@@ -94,7 +94,7 @@ TEST_F(DrawTest, ASecondDrawingInsideAWaitRunsToItsEndFirst) {
     const std::vector<QString> pointers = {"pointer:busy", "pointer:busy", "pointer:busy",
                                            "pointer:99"};
     EXPECT_EQ(eventsStartingWith(QStringLiteral("pointer:")), pointers);
-    EXPECT_EQ(runtime.pointer, kStartPointer);
+    EXPECT_EQ(runtime_.pointer, kStartPointer);
 
     // Both paths are on both images, as if drawn one after the other.
     Panorama expected;
@@ -105,29 +105,29 @@ TEST_F(DrawTest, ASecondDrawingInsideAWaitRunsToItsEndFirst) {
     plain.CheckAnim = nullptr;
     EXPECT_EQ(DrawGraph(plain, expected, quiet).points, outerResult.points);
     EXPECT_EQ(DrawGraph(inner, expected, quiet).points, innerResult.points);
-    EXPECT_TRUE(samePixels(panorama.Picture1, expected.Picture1));
-    EXPECT_TRUE(samePixels(panorama.Picture2, expected.Picture2));
+    EXPECT_TRUE(SamePixels(panorama_.Picture1, expected.Picture1));
+    EXPECT_TRUE(SamePixels(panorama_.Picture2, expected.Picture2));
 }
 
 TEST_F(DrawTest, AClearingAtAnotherWidthInsideAWaitTakesTheLaterDiscs) {
-    animated = true;
+    animated_ = true;
     DrawInputs in = inputs();
     in.TextDuration = QStringLiteral("4");
-    runtime.duringWaits.push_back([&] {
-        panorama.ImgWidth = 2880;
-        EXPECT_TRUE(panorama.ClearImages());
+    runtime_.duringWaits.push_back([&] {
+        panorama_.ImgWidth = 2880;
+        EXPECT_TRUE(panorama_.ClearImages());
     });
-    const DrawResult result = DrawGraph(in, panorama, runtime);
+    const DrawResult result = DrawGraph(in, panorama_, runtime_);
     ASSERT_EQ(result.outcome, DrawOutcome::Drawn);
-    EXPECT_EQ(panorama.Picture1.width(), 2880);
-    EXPECT_EQ(panorama.Picture1.height(), 1440);
+    EXPECT_EQ(panorama_.Picture1.width(), 2880);
+    EXPECT_EQ(panorama_.Picture1.height(), 1440);
 
     // Every disc but the first, at the new size with the new radius: the whole path at 2880
     // without the pixels of its first disc (hourly discs lie far apart).
     const auto whole = drawnAlone(in, 2880);
-    const auto first = drawnAlone(firstPointOnly(in), 2880);
+    const auto first = drawnAlone(FirstPointOnly(in), 2880);
     for (auto picture : {&Panorama::Picture1, &Panorama::Picture2}) {
-        const platform::Surface& got = panorama.*picture;
+        const platform::Surface& got = panorama_.*picture;
         for (int y = 0; y < got.height(); ++y) {
             for (int x = 0; x < got.width(); ++x) {
                 const bool expected = (*whole.*picture).pixel(x, y) == kWhite &&
@@ -139,44 +139,44 @@ TEST_F(DrawTest, AClearingAtAnotherWidthInsideAWaitTakesTheLaterDiscs) {
 }
 
 TEST_F(DrawTest, UntickingAnimatedInsideAWaitStopsTheLaterWaits) {
-    animated = true;
-    runtime.duringWaits.push_back([&] { animated = false; });
-    const DrawResult result = DrawGraph(inputs(), panorama, runtime);
+    animated_ = true;
+    runtime_.duringWaits.push_back([&] { animated_ = false; });
+    const DrawResult result = DrawGraph(inputs(), panorama_, runtime_);
     EXPECT_EQ(result.outcome, DrawOutcome::Drawn);
     EXPECT_EQ(result.points, 24);
-    EXPECT_EQ(animQuestions, 24);
+    EXPECT_EQ(animQuestions_, 24);
     EXPECT_EQ(eventsStartingWith(QStringLiteral("wait")).size(), 1u);
-    EXPECT_TRUE(samePixels(panorama.Picture2, drawnAlone(inputs())->Picture2));
+    EXPECT_TRUE(SamePixels(panorama_.Picture2, drawnAlone(inputs())->Picture2));
 }
 
 TEST_F(DrawTest, TheProgramEndingInsideAWaitStopsTheDrawingAtOnce) {
-    animated = true;
-    runtime.duringWaits.push_back([&] { runtime.end(); });
-    const DrawResult result = DrawGraph(inputs(), panorama, runtime);
+    animated_ = true;
+    runtime_.duringWaits.push_back([&] { runtime_.end(); });
+    const DrawResult result = DrawGraph(inputs(), panorama_, runtime_);
     EXPECT_EQ(result.outcome, DrawOutcome::Stopped);
     EXPECT_EQ(result.points, 1);
-    EXPECT_EQ(animQuestions, 1);
+    EXPECT_EQ(animQuestions_, 1);
     EXPECT_EQ(eventsStartingWith(QStringLiteral("wait")).size(), 1u);
-    EXPECT_TRUE(samePixels(panorama.Picture1, drawnAlone(firstPointOnly(inputs()))->Picture1));
-    EXPECT_EQ(runtime.pointer, kStartPointer);
+    EXPECT_TRUE(SamePixels(panorama_.Picture1, drawnAlone(FirstPointOnly(inputs()))->Picture1));
+    EXPECT_EQ(runtime_.pointer, kStartPointer);
 }
 
 TEST_F(DrawTest, EndingInsideANestedDrawingStopsBoth) {
-    animated = true;
+    animated_ = true;
     DrawResult innerResult;
-    runtime.duringWaits.push_back([&] {
+    runtime_.duringWaits.push_back([&] {
         DrawInputs inner = inputs();
         inner.TextDate = QStringLiteral("20051221");
-        innerResult = DrawGraph(inner, panorama, runtime);
+        innerResult = DrawGraph(inner, panorama_, runtime_);
     });
-    runtime.duringWaits.push_back([&] { runtime.end(); });  // the inner run's first wait
-    const DrawResult outerResult = DrawGraph(inputs(), panorama, runtime);
+    runtime_.duringWaits.push_back([&] { runtime_.end(); });  // the inner run's first wait
+    const DrawResult outerResult = DrawGraph(inputs(), panorama_, runtime_);
     EXPECT_EQ(innerResult.outcome, DrawOutcome::Stopped);
     EXPECT_EQ(innerResult.points, 1);
     EXPECT_EQ(outerResult.outcome, DrawOutcome::Stopped);
     EXPECT_EQ(outerResult.points, 1);
     EXPECT_EQ(eventsStartingWith(QStringLiteral("wait")).size(), 2u);
-    EXPECT_EQ(runtime.pointer, kStartPointer);
+    EXPECT_EQ(runtime_.pointer, kStartPointer);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ enum Lines : int {
     kDuration = 64,
 };
 
-QStringList linesOf(int lines) {
+QStringList LinesOf(int lines) {
     static const char* const kText[] = {"Error in Loc. Long.",  "Error in Loc. Lat.",
                                         "Error in date (year)", "Error in date (month)",
                                         "Error in date (day)",  "Error in interval",
@@ -121,20 +121,20 @@ TEST_P(BadInputTest, GivesOneMessageOrADrawing) {
     DrawInputs in = inputs();
     in.*kFields[field] = bad.text();
 
-    const DrawResult result = DrawGraph(in, panorama, runtime);
+    const DrawResult result = DrawGraph(in, panorama_, runtime_);
 
     if (lines != kDrawn) {
         EXPECT_EQ(result.outcome, DrawOutcome::Rejected);
-        EXPECT_EQ(result.errors.join(u'|').toStdString(), linesOf(lines).join(u'|').toStdString());
-        EXPECT_TRUE(isCleared(panorama.Picture2, 150));
+        EXPECT_EQ(result.errors.join(u'|').toStdString(), LinesOf(lines).join(u'|').toStdString());
+        EXPECT_TRUE(IsCleared(panorama_.Picture2, 150));
         return;
     }
     EXPECT_EQ(result.outcome, DrawOutcome::Drawn);
-    EXPECT_TRUE(runtime.boxes.empty());
+    EXPECT_TRUE(runtime_.boxes.empty());
     EXPECT_GE(result.points, 1);
     // Every position is a real one: each lands on the images as a disc.
-    EXPECT_GT(countOf(panorama.Picture1, kWhite), 0u);
-    EXPECT_GT(countOf(panorama.Picture2, kWhite), 0u);
+    EXPECT_GT(CountOf(panorama_.Picture1, kWhite), 0u);
+    EXPECT_GT(CountOf(panorama_.Picture2, kWhite), 0u);
     const DrawValues v = ReadDrawInputs(in);
     for (double value : {v.longitude, v.latitude, v.year, v.month, v.day, v.interval, v.duration}) {
         EXPECT_TRUE(std::isfinite(value));

@@ -18,11 +18,11 @@ const QString kDay = QStringLiteral("Error in date (day)");
 const QString kInterval = QStringLiteral("Error in interval");
 const QString kDuration = QStringLiteral("Error in duration");
 
-DrawInputs valid() {
-    return testing::viennaInputs();
+DrawInputs Valid() {
+    return testing::ViennaInputs();
 }
 
-QStringList errorsOf(const DrawInputs& in) {
+QStringList ErrorsOf(const DrawInputs& in) {
     return CheckDrawValues(ReadDrawInputs(in));
 }
 
@@ -37,9 +37,9 @@ class DrawChecksTest : public ::testing::TestWithParam<BoundCase> {};
 
 TEST_P(DrawChecksTest, AcceptsEachBoundAndRejectsBeyondIt) {
     const BoundCase& c = GetParam();
-    DrawInputs in = valid();
+    DrawInputs in = Valid();
     in.*c.field = QString::fromUtf16(c.text);
-    EXPECT_EQ(errorsOf(in), c.expected);
+    EXPECT_EQ(ErrorsOf(in), c.expected);
 }
 
 const BoundCase kBounds[] = {
@@ -118,14 +118,14 @@ TEST(DrawChecks, EveryFailedCheckAddsItsLineInOrder) {
     in.TextDate = QStringLiteral("00001315");
     in.TextInterval = QStringLiteral("0");
     in.TextDuration = QStringLiteral("0");
-    EXPECT_EQ(errorsOf(in), (QStringList{kLong, kLat, kYear, kMonth, kInterval, kDuration}));
+    EXPECT_EQ(ErrorsOf(in), (QStringList{kLong, kLat, kYear, kMonth, kInterval, kDuration}));
 
     in.TextDate = QStringLiteral("00001345");
-    EXPECT_EQ(errorsOf(in), (QStringList{kLong, kLat, kYear, kMonth, kDay, kInterval, kDuration}));
+    EXPECT_EQ(ErrorsOf(in), (QStringList{kLong, kLat, kYear, kMonth, kDay, kInterval, kDuration}));
 }
 
 TEST(DrawChecks, ReadsDateAndTimeByCharacterPositions) {
-    DrawInputs in = valid();
+    DrawInputs in = Valid();
     in.TextDate = QStringLiteral("2005072");  // a short text gives what it has
     in.TextTime = QStringLiteral("0090");     // 90 minutes: 01:30
     DrawValues v = ReadDrawInputs(in);
@@ -149,7 +149,7 @@ TEST(DrawChecks, ReadsDateAndTimeByCharacterPositions) {
 }
 
 TEST(DrawChecks, CleansEveryCommaAndWritesBackInItsOrderBeforeReading) {
-    DrawInputs in = valid();
+    DrawInputs in = Valid();
     in.TextLocationL = QStringLiteral("16,33");
     in.TextLocationB = QStringLiteral("48,25");
     in.TextInterval = QStringLiteral("1,2,3");

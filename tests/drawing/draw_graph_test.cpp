@@ -19,7 +19,7 @@ TEST_F(DrawTest, RejectedInputsGiveEveryFailedLineAndDrawNothing) {
     in.TextInterval = QStringLiteral("0");
     in.TextDuration = QStringLiteral("0");
 
-    const DrawResult result = DrawGraph(in, panorama, runtime);
+    const DrawResult result = DrawGraph(in, panorama_, runtime_);
 
     EXPECT_EQ(result.outcome, DrawOutcome::Rejected);
     EXPECT_EQ(result.points, 0);
@@ -28,10 +28,10 @@ TEST_F(DrawTest, RejectedInputsGiveEveryFailedLineAndDrawNothing) {
                            "Error in date (month)", "Error in interval", "Error in duration"}));
     // Only written back: no sound, no box (the window tells the user), the pointer never touched.
     const std::vector<QString> expected = {"writeback", "writeback", "writeback", "writeback"};
-    EXPECT_EQ(runtime.events, expected);
-    EXPECT_EQ(runtime.pointer, kStartPointer);
-    EXPECT_TRUE(isCleared(panorama.Picture1, 256));
-    EXPECT_TRUE(isCleared(panorama.Picture2, 150));
+    EXPECT_EQ(runtime_.events, expected);
+    EXPECT_EQ(runtime_.pointer, kStartPointer);
+    EXPECT_TRUE(IsCleared(panorama_.Picture1, 256));
+    EXPECT_TRUE(IsCleared(panorama_.Picture2, 150));
 }
 
 TEST_F(DrawTest, CleanedTextsAreWrittenBackEvenWhenACheckFails) {
@@ -40,15 +40,15 @@ TEST_F(DrawTest, CleanedTextsAreWrittenBackEvenWhenACheckFails) {
     in.TextLocationL = QStringLiteral("16,33");
     in.TextInterval = QStringLiteral("0,5");
     in.TextDuration = QStringLiteral("24,5");
-    DrawGraph(in, panorama, runtime);
+    DrawGraph(in, panorama_, runtime_);
     const std::vector<std::pair<Field, QString>> expected = {
         {Field::TextLocationB, QStringLiteral("48.25")},
         {Field::TextLocationL, QStringLiteral("16.33")},
         {Field::TextInterval, QStringLiteral("0.5")},
         {Field::TextDuration, QStringLiteral("24.5")},
     };
-    EXPECT_EQ(writtenBack, expected);
-    const DrawResult result = DrawGraph(in, panorama, runtime);
+    EXPECT_EQ(writtenBack_, expected);
+    const DrawResult result = DrawGraph(in, panorama_, runtime_);
     EXPECT_EQ(result.errors, QStringList{"Error in duration"});
 }
 
@@ -56,21 +56,21 @@ TEST_F(DrawTest, CommasInTheLocationReadAsDecimalPoints) {
     DrawInputs in = inputs();
     in.TextLocationB = QStringLiteral("48,25");
     in.TextLocationL = QStringLiteral("16,33");
-    EXPECT_EQ(DrawGraph(in, panorama, runtime).outcome, DrawOutcome::Drawn);
+    EXPECT_EQ(DrawGraph(in, panorama_, runtime_).outcome, DrawOutcome::Drawn);
     const auto withPoints = drawnAlone(inputs());
-    EXPECT_TRUE(samePixels(panorama.Picture1, withPoints->Picture1));
-    EXPECT_TRUE(samePixels(panorama.Picture2, withPoints->Picture2));
+    EXPECT_TRUE(SamePixels(panorama_.Picture1, withPoints->Picture1));
+    EXPECT_TRUE(SamePixels(panorama_.Picture2, withPoints->Picture2));
 }
 
 TEST_F(DrawTest, AnEmptyLocationIsZeroDegrees) {
     DrawInputs in = inputs();
     in.TextLocationB.clear();
     in.TextLocationL.clear();
-    EXPECT_EQ(DrawGraph(in, panorama, runtime).outcome, DrawOutcome::Drawn);
+    EXPECT_EQ(DrawGraph(in, panorama_, runtime_).outcome, DrawOutcome::Drawn);
     DrawInputs zero = inputs();
     zero.TextLocationB = QStringLiteral("0");
     zero.TextLocationL = QStringLiteral("0");
-    EXPECT_TRUE(samePixels(panorama.Picture1, drawnAlone(zero)->Picture1));
+    EXPECT_TRUE(SamePixels(panorama_.Picture1, drawnAlone(zero)->Picture1));
 }
 
 // Vienna, 2005-07-20 10:00 UT: the sun at azimuth 150.711462 and altitude 59.748454 degrees,
@@ -78,12 +78,12 @@ TEST_F(DrawTest, AnEmptyLocationIsZeroDegrees) {
 TEST_F(DrawTest, AnIntervalLongerThanTheDurationDrawsOneDiscAtTheStart) {
     DrawInputs in = inputs();
     in.TextInterval = QStringLiteral("48");
-    const DrawResult result = DrawGraph(in, panorama, runtime);
+    const DrawResult result = DrawGraph(in, panorama_, runtime_);
     EXPECT_EQ(result.outcome, DrawOutcome::Drawn);
     EXPECT_EQ(result.points, 1);
-    EXPECT_EQ(boxOf(panorama.Picture1, kWhite), QRect(QPoint(428, 85), QPoint(430, 87)));
-    EXPECT_EQ(boxOf(panorama.Picture2, kWhite), QRect(QPoint(248, 47), QPoint(254, 53)));
-    EXPECT_EQ(runtime.pointer, kStartPointer);
+    EXPECT_EQ(BoxOf(panorama_.Picture1, kWhite), QRect(QPoint(428, 85), QPoint(430, 87)));
+    EXPECT_EQ(BoxOf(panorama_.Picture2, kWhite), QRect(QPoint(248, 47), QPoint(254, 53)));
+    EXPECT_EQ(runtime_.pointer, kStartPointer);
 }
 
 struct SpanCase {
@@ -102,7 +102,7 @@ TEST_P(RunningSumTest, DecidesWhetherTheLastStepIsDrawn) {
     DrawInputs in = inputs();
     in.TextDate = QString::fromUtf16(c.date);
     in.TextTime = QString::fromUtf16(c.time);
-    EXPECT_EQ(DrawGraph(in, panorama, runtime).points, c.points);
+    EXPECT_EQ(DrawGraph(in, panorama_, runtime_).points, c.points);
 }
 
 const SpanCase kSpans[] = {
@@ -117,25 +117,25 @@ TEST_F(DrawTest, StartTime2400IsTheNextDaysMidnight) {
     DrawInputs in = inputs();
     in.TextDate = QStringLiteral("20050731");
     in.TextTime = QStringLiteral("2400");
-    EXPECT_EQ(DrawGraph(in, panorama, runtime).outcome, DrawOutcome::Drawn);
+    EXPECT_EQ(DrawGraph(in, panorama_, runtime_).outcome, DrawOutcome::Drawn);
     DrawInputs next = inputs();
     next.TextDate = QStringLiteral("20050801");
     next.TextTime = QStringLiteral("0000");
-    EXPECT_TRUE(samePixels(panorama.Picture1, drawnAlone(next)->Picture1));
+    EXPECT_TRUE(SamePixels(panorama_.Picture1, drawnAlone(next)->Picture1));
 }
 
 TEST_F(DrawTest, PathsAccumulateUntilTheImagesAreCleared) {
     DrawInputs summer = inputs();
     DrawInputs winter = inputs();
     winter.TextDate = QStringLiteral("20051221");
-    ASSERT_EQ(DrawGraph(summer, panorama, runtime).outcome, DrawOutcome::Drawn);
-    ASSERT_EQ(DrawGraph(winter, panorama, runtime).outcome, DrawOutcome::Drawn);
+    ASSERT_EQ(DrawGraph(summer, panorama_, runtime_).outcome, DrawOutcome::Drawn);
+    ASSERT_EQ(DrawGraph(winter, panorama_, runtime_).outcome, DrawOutcome::Drawn);
 
     // Every white pixel of either path alone is white in the shared image, and nothing else.
     const auto summerAlone = drawnAlone(summer);
     const auto winterAlone = drawnAlone(winter);
     for (auto picture : {&Panorama::Picture1, &Panorama::Picture2}) {
-        const platform::Surface& both = panorama.*picture;
+        const platform::Surface& both = panorama_.*picture;
         std::size_t checked = 0;
         for (int y = 0; y < both.height(); ++y) {
             for (int x = 0; x < both.width(); ++x) {
@@ -145,21 +145,21 @@ TEST_F(DrawTest, PathsAccumulateUntilTheImagesAreCleared) {
                 checked += inEither;
             }
         }
-        EXPECT_GT(checked, countOf(*summerAlone.*picture, kWhite));
+        EXPECT_GT(checked, CountOf(*summerAlone.*picture, kWhite));
     }
 
-    ASSERT_TRUE(panorama.ClearImages());
-    EXPECT_TRUE(isCleared(panorama.Picture1, 256));
-    EXPECT_TRUE(isCleared(panorama.Picture2, 150));
+    ASSERT_TRUE(panorama_.ClearImages());
+    EXPECT_TRUE(IsCleared(panorama_.Picture1, 256));
+    EXPECT_TRUE(IsCleared(panorama_.Picture2, 150));
 }
 
 TEST_F(DrawTest, TheBusyPointerShowsOnlyWhileDrawing) {
-    DrawGraph(inputs(), panorama, runtime);
+    DrawGraph(inputs(), panorama_, runtime_);
     const std::vector<QString> expected = {"pointer:busy", "pointer:99"};
     EXPECT_EQ(eventsStartingWith(QStringLiteral("pointer:")), expected);
-    EXPECT_EQ(runtime.pointer, kStartPointer);
-    EXPECT_TRUE(runtime.boxes.empty());
-    EXPECT_EQ(runtime.beeps, 0);
+    EXPECT_EQ(runtime_.pointer, kStartPointer);
+    EXPECT_TRUE(runtime_.boxes.empty());
+    EXPECT_EQ(runtime_.beeps, 0);
 }
 
 }  // namespace

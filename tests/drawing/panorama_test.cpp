@@ -19,7 +19,7 @@ TEST(Panorama, BeforeTheFirstClearing) {
     EXPECT_EQ(p.Picture1.BackColor(), qRgb(255, 192, 192));
     EXPECT_EQ(p.Picture2.width(), 600);
     EXPECT_EQ(p.Picture2.height(), 300);
-    EXPECT_EQ(countOf(p.Picture2, qRgb(224, 224, 224)), 600u * 300u);
+    EXPECT_EQ(CountOf(p.Picture2, qRgb(224, 224, 224)), 600u * 300u);
 }
 
 struct SizeCase {
@@ -43,10 +43,10 @@ TEST_P(ClearImagesTest, LeavesBlackImagesWithTheGreyHorizonAndNothingElse) {
     ASSERT_TRUE(p.ClearImages());
     EXPECT_EQ(p.Picture1.width(), c.ImgWidth);
     EXPECT_EQ(p.Picture1.height(), c.height);
-    EXPECT_TRUE(isCleared(p.Picture1, c.horizonRow));
+    EXPECT_TRUE(IsCleared(p.Picture1, c.horizonRow));
     EXPECT_EQ(p.Picture2.width(), 600);
     EXPECT_EQ(p.Picture2.height(), 300);
-    EXPECT_TRUE(isCleared(p.Picture2, 150));
+    EXPECT_TRUE(IsCleared(p.Picture2, 150));
     EXPECT_EQ(p.Picture1.FillStyle(), platform::Fill::Solid);
     EXPECT_EQ(p.Picture1.FillColor(), kWhite);
 }
@@ -75,13 +75,13 @@ TEST_P(ClearImagesRefusedTest, ReportsFailureAndStillClearsTheShownImage) {
     p.ImgWidth = static_cast<std::int16_t>(GetParam());
     EXPECT_FALSE(p.ClearImages());
     EXPECT_TRUE(p.Picture1.isEmpty());
-    EXPECT_TRUE(isCleared(p.Picture2, 150));
+    EXPECT_TRUE(IsCleared(p.Picture2, 150));
     p.PlotSun({Pi, 0.2});  // lands on Picture2 only
-    EXPECT_EQ(countOf(p.Picture2, kWhite), 37u);
+    EXPECT_EQ(CountOf(p.Picture2, kWhite), 37u);
 
     p.ImgWidth = 600;
     EXPECT_TRUE(p.ClearImages());
-    EXPECT_TRUE(isCleared(p.Picture1, 150));
+    EXPECT_TRUE(IsCleared(p.Picture1, 150));
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ClearImagesRefusedTest, ::testing::Values(1, 0, -600));
@@ -108,8 +108,8 @@ TEST_P(PlotSunTest, PutsTheDiscWhereThePanoramaHasThatDirection) {
     ASSERT_TRUE(expected.ClearImages());
     expected.Picture1.Circle(c.x1, c.y1, 1, kWhite);
     expected.Picture2.Circle(c.x2, c.y2, 3, kWhite);
-    EXPECT_TRUE(samePixels(p.Picture1, expected.Picture1));
-    EXPECT_TRUE(samePixels(p.Picture2, expected.Picture2));
+    EXPECT_TRUE(SamePixels(p.Picture1, expected.Picture1));
+    EXPECT_TRUE(SamePixels(p.Picture2, expected.Picture2));
 }
 
 const PlotCase kPlots[] = {
@@ -132,8 +132,8 @@ TEST(PlotSun, DiscsAtTheEdgesAreCutOffNotWrapped) {
     // The first disc is above the horizon at the left edge, the second below it at the right
     // edge: no white pixel may show up on the other side.
     for (const platform::Surface* s : {&p.Picture1, &p.Picture2}) {
-        EXPECT_EQ(boxOf(*s, kWhite).left(), 0);
-        EXPECT_EQ(boxOf(*s, kWhite).right(), s->width() - 1);
+        EXPECT_EQ(BoxOf(*s, kWhite).left(), 0);
+        EXPECT_EQ(BoxOf(*s, kWhite).right(), s->width() - 1);
         for (int y = 0; y < s->height(); ++y) {
             for (int x = 0; x < s->width(); ++x) {
                 if (s->pixel(x, y) == kWhite) {
@@ -158,8 +158,8 @@ TEST_P(PlotSunRadiusTest, GrowsWithTheWidthOfTheFullSizeImage) {
     p.ImgWidth = static_cast<std::int16_t>(c.ImgWidth);
     ASSERT_TRUE(p.ClearImages());
     p.PlotSun({Pi, 0.5});  // a whole-numbered x for even widths
-    EXPECT_EQ(boxOf(p.Picture1, kWhite).width(), 2 * c.radius + 1);
-    EXPECT_EQ(boxOf(p.Picture2, kWhite).width(), 7);
+    EXPECT_EQ(BoxOf(p.Picture1, kWhite).width(), 2 * c.radius + 1);
+    EXPECT_EQ(BoxOf(p.Picture2, kWhite).width(), 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, PlotSunRadiusTest,
@@ -179,8 +179,8 @@ TEST(PlotSun, ReadsTheSizesAfreshAfterAClearingAtAnotherWidth) {
     ASSERT_TRUE(p.ClearImages());
     p.PlotSun({Pi, Pi / 4});
     // (1440, 360) with radius 3 now; nothing is left of the first disc.
-    EXPECT_EQ(boxOf(p.Picture1, kWhite), QRect(QPoint(1437, 357), QPoint(1443, 363)));
-    EXPECT_EQ(boxOf(p.Picture2, kWhite), QRect(QPoint(297, 72), QPoint(303, 78)));
+    EXPECT_EQ(BoxOf(p.Picture1, kWhite), QRect(QPoint(1437, 357), QPoint(1443, 363)));
+    EXPECT_EQ(BoxOf(p.Picture2, kWhite), QRect(QPoint(297, 72), QPoint(303, 78)));
 }
 
 }  // namespace

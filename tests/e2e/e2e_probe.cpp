@@ -23,13 +23,13 @@ namespace {
 
 using namespace tavrino;
 
-int printClipboard(int argc, char** argv) {
+int PrintClipboard(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     std::printf("%s\n", QGuiApplication::clipboard()->text().toUtf8().constData());
     return 0;
 }
 
-int compareImage(const QStringList& args) {
+int CompareImage(const QStringList& args) {
     if (args.size() < 9 || (args.size() - 3) % 6 != 0) {
         std::fprintf(stderr, "e2e_probe image: a file, a width and groups of six texts\n");
         return 2;
@@ -97,10 +97,10 @@ int main(int argc, char** argv) {
         args << QString::fromLocal8Bit(argv[i]);
     }
     if (!args.isEmpty() && args[0] == QStringLiteral("clipboard")) {
-        return printClipboard(argc, argv);
+        return PrintClipboard(argc, argv);
     }
     if (!args.isEmpty() && args[0] == QStringLiteral("image")) {
-        return compareImage(args);
+        return CompareImage(args);
     }
     std::fprintf(stderr, "usage: e2e_probe clipboard | image <file.bmp> <width> <six texts>...\n");
     return 2;

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 0) {
         const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
         for (const QByteArray& argument : bytes.split('\0')) {
-            arguments.append(platform::fileNameFromNative(argument));
+            arguments.append(platform::FileNameFromNative(argument));
         }
     }
     const cli::CommandLine line = cli::ParseCommandLine(arguments, kToday);

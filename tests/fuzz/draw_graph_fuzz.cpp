@@ -31,7 +31,7 @@ QString nextText(FuzzedDataProvider& provider) {
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-bool anyWhite(const platform::Surface& surface) {
+bool AnyWhite(const platform::Surface& surface) {
     for (int y = 0; y < surface.height(); ++y) {
         for (int x = 0; x < surface.width(); ++x) {
             if (surface.pixel(x, y) == qRgb(255, 255, 255)) {
@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(result.errors.isEmpty());
     FUZZ_CHECK(result.points >= 1 && result.points <= kMostPoints);
     // Every position lies on the panorama, so a drawn path always shows.
-    FUZZ_CHECK(anyWhite(panorama.Picture1));
-    FUZZ_CHECK(anyWhite(panorama.Picture2));
+    FUZZ_CHECK(AnyWhite(panorama.Picture1));
+    FUZZ_CHECK(AnyWhite(panorama.Picture2));
 
     // The first position of an accepted input is a real direction.
     const drawing::DrawValues v = drawing::ReadDrawInputs(inputs);

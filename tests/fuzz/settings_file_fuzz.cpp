@@ -22,7 +22,7 @@ using namespace tavrino;
 const QString kKeys[] = {QStringLiteral("ImgWidth"), QStringLiteral("LocationL"),
                          QStringLiteral("LocationB")};
 
-bool holdsLineEnd(const QString& text) {
+bool HoldsLineEnd(const QString& text) {
     return text.contains(u'\r') || text.contains(u'\n');
 }
 
@@ -42,12 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    static_cast<qint64>(size));
     }
 
-    const platform::TextLines file = platform::readTextLines(path);
+    const platform::TextLines file = platform::ReadTextLines(path);
     FUZZ_CHECK(!file.error);
     // Every line end is taken out, and no more lines come out than the bytes could end.
     FUZZ_CHECK(file.lines.size() <= static_cast<qsizetype>(size));
     for (const QString& line : file.lines) {
-        FUZZ_CHECK(!holdsLineEnd(line));
+        FUZZ_CHECK(!HoldsLineEnd(line));
     }
 
     testing::FakeRuntime runtime;
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t box = 0;
     for (int i = 0; i < 3; ++i) {
         FUZZ_CHECK(found[i] == settings::FindIniValue(file.lines, kKeys[i]));
-        FUZZ_CHECK(!holdsLineEnd(found[i]));
+        FUZZ_CHECK(!HoldsLineEnd(found[i]));
         if (found[i].isEmpty()) {
             FUZZ_CHECK(box < runtime.boxes.size());
             FUZZ_CHECK(runtime.boxes[box].prompt == QStringLiteral("Error in INI:\r\nVariable ") +

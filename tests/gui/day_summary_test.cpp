@@ -27,29 +27,29 @@ class DaySummaryTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        window = startWindow();
+        window_ = startWindow();
     }
     void draw(const char* date) {
-        child<QLineEdit>(window.get(), "TextDate")->setText(QString::fromLatin1(date));
-        action(window.get(), "mFDraw")->trigger();
+        child<QLineEdit>(window_.get(), "TextDate")->setText(QString::fromLatin1(date));
+        action(window_.get(), "mFDraw")->trigger();
     }
     QString summary() const {
-        const auto* bar = window->findChild<QStatusBar*>();
-        const auto* text = window->findChild<QLabel*>(QStringLiteral("daySummaryText"));
+        const auto* bar = window_->findChild<QStatusBar*>();
+        const auto* text = window_->findChild<QLabel*>(QStringLiteral("daySummaryText"));
         return bar && bar->isVisible() && text ? text->text() : QString();
     }
 
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MainWindow> window_;
 };
 
 // The time of day of an event in tavrino-path --events (Vienna, the window's default place):
 // the local column with --tz, else the UT one; "04:54:12".
-QString eventTime(const char* date, const char* zone, const char* event) {
+QString EventTime(const char* date, const char* zone, const char* event) {
     QString line = QStringLiteral("--events --date %1").arg(QString::fromLatin1(date));
     if (*zone) {
         line += QStringLiteral(" --tz ") + QString::fromLatin1(zone);
     }
-    const Outcome o = runInProcess(line.toUtf8().constData());
+    const Outcome o = RunInProcess(line.toUtf8().constData());
     const QStringList rows = QString::fromStdString(o.out).split(u'\n');
     const int column = rows[0].split(u',').indexOf(*zone ? QStringLiteral("time_local")
                                                          : QStringLiteral("time_ut"));
@@ -64,28 +64,28 @@ QString eventTime(const char* date, const char* zone, const char* event) {
 }
 
 TEST_F(DaySummaryTest, TheStatusBarIsThereOnlyWhileTicked) {
-    const QSize before = window->size();
-    const QRect picture = child<PanoramaView>(window.get(), "Picture2")->geometry();
-    EXPECT_FALSE(action(window.get(), "mVSummary")->isChecked());
-    EXPECT_EQ(window->findChild<QStatusBar*>(), nullptr);  // a first start: as it always was
+    const QSize before = window_->size();
+    const QRect picture = child<PanoramaView>(window_.get(), "Picture2")->geometry();
+    EXPECT_FALSE(action(window_.get(), "mVSummary")->isChecked());
+    EXPECT_EQ(window_->findChild<QStatusBar*>(), nullptr);  // a first start: as it always was
 
-    action(window.get(), "mVSummary")->trigger();
-    const auto* bar = window->findChild<QStatusBar*>();
+    action(window_.get(), "mVSummary")->trigger();
+    const auto* bar = window_->findChild<QStatusBar*>();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_EQ(window->size(), QSize(before.width(), before.height() + bar->sizeHint().height()));
-    EXPECT_EQ(child<PanoramaView>(window.get(), "Picture2")->geometry(), picture);
+    EXPECT_EQ(window_->size(), QSize(before.width(), before.height() + bar->sizeHint().height()));
+    EXPECT_EQ(child<PanoramaView>(window_.get(), "Picture2")->geometry(), picture);
     EXPECT_EQ(summary(), QStringLiteral("No path drawn yet"));
 
     // Remembered: ticked at the next start.
-    window.reset();
-    window = startWindow();
-    EXPECT_TRUE(action(window.get(), "mVSummary")->isChecked());
+    window_.reset();
+    window_ = startWindow();
+    EXPECT_TRUE(action(window_.get(), "mVSummary")->isChecked());
     EXPECT_FALSE(summary().isEmpty());
-    action(window.get(), "mVSummary")->trigger();
-    EXPECT_EQ(window->size(), before);
+    action(window_.get(), "mVSummary")->trigger();
+    EXPECT_EQ(window_->size(), before);
     EXPECT_TRUE(summary().isEmpty());
-    EXPECT_EQ(bytesOf(dir.path() + QStringLiteral("/Tavrino.INI")), kDefaultIni);
+    EXPECT_EQ(BytesOf(dir_.path() + QStringLiteral("/Tavrino.INI")), kDefaultIni);
 }
 
 TEST_F(DaySummaryTest, SunriseAndSunsetAreThoseOfTheEventsTable) {
@@ -99,20 +99,20 @@ TEST_F(DaySummaryTest, SunriseAndSunsetAreThoseOfTheEventsTable) {
         {"20240621", "Europe/Vienna", "2024-06-21 (CEST, UTC+02:00): "},
         {"20241027", "Europe/Vienna", "2024-10-27 (CET, UTC+01:00): "},  // a 25-hour day
     };
-    action(window.get(), "mVSummary")->trigger();
-    auto* view = child<PanoramaView>(window.get(), "Picture2");
+    action(window_.get(), "mVSummary")->trigger();
+    auto* view = child<PanoramaView>(window_.get(), "Picture2");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date + std::string(" ") + c.zone);
-        view->setZone(*c.zone ? platform::timeZoneNamed(QString::fromLatin1(c.zone))
+        view->setZone(*c.zone ? platform::TimeZoneNamed(QString::fromLatin1(c.zone))
                               : window::ReadoutZone());
         draw(c.date);
         const QString text = summary();
         std::printf("%s\n", qPrintable(text));
         EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.heading))) << text.toStdString();
         EXPECT_TRUE(
-            text.contains(QStringLiteral("sunrise ") + eventTime(c.date, c.zone, "sunrise")))
+            text.contains(QStringLiteral("sunrise ") + EventTime(c.date, c.zone, "sunrise")))
             << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("sunset ") + eventTime(c.date, c.zone, "sunset")))
+        EXPECT_TRUE(text.contains(QStringLiteral("sunset ") + EventTime(c.date, c.zone, "sunset")))
             << text.toStdString();
     }
     // 2024-06-21 at Vienna: 16 hours of day, the same in every zone.
@@ -120,7 +120,7 @@ TEST_F(DaySummaryTest, SunriseAndSunsetAreThoseOfTheEventsTable) {
 }
 
 // "HH:MM:SS" after the words in the text, as seconds of the day; -1 when missing.
-int secondsAfter(const QString& text, const QString& words) {
+int SecondsAfter(const QString& text, const QString& words) {
     const qsizetype at = text.indexOf(words);
     if (at < 0) {
         return -1;
@@ -140,29 +140,29 @@ TEST_F(DaySummaryTest, WithAProfileTheDirectSunIsThatOfAWalkThroughTheDay) {
         {"AWallInTheEast", "0 2\n70 2\n70 30\n100 30\n100 2\n"},
         {"HillsAllRound", "0 4.5\n45 8\n90 12.5\n135 20\n180 6\n225 3.5\n270 0\n315 -1.5\n"},
     };
-    action(window.get(), "mVSummary")->trigger();
-    auto* zones = child<PanoramaView>(window.get(), "Picture2");
-    const window::ReadoutZone vienna = platform::timeZoneNamed(QStringLiteral("Europe/Vienna"));
+    action(window_.get(), "mVSummary")->trigger();
+    auto* zones = child<PanoramaView>(window_.get(), "Picture2");
+    const window::ReadoutZone vienna = platform::TimeZoneNamed(QStringLiteral("Europe/Vienna"));
     zones->setZone(vienna);
     draw("20240621");
-    const auto& header = window->form().drawnPaths().paths().back().header;
-    const int oneLine = window->height();
+    const auto& header = window_->form().drawnPaths().paths().back().header;
+    const int oneLine = window_->height();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString file = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
-        put(file, QByteArray(c.profile));
-        window->viewMenu().loadSkyline(file);
-        const sky::HorizonProfile* profile = window->viewMenu().skyline().profile();
+        const QString file = dir_.filePath(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
+        Put(file, QByteArray(c.profile));
+        window_->viewMenu().loadSkyline(file);
+        const sky::HorizonProfile* profile = window_->viewMenu().skyline().profile();
         ASSERT_NE(profile, nullptr);
         const QString text = summary();
         std::printf("%s\n", qPrintable(text));
         // The direct sun on a second line: the window grows by it, and the bar fits it all.
         EXPECT_EQ(text.count(u'\n'), 1);
-        const auto* bar = window->findChild<QStatusBar*>();
-        EXPECT_GT(window->height(), oneLine);
-        EXPECT_EQ(window->height(),
-                  window->centralWidget()->height() + window->menuBar()->height() + bar->height());
-        const auto* label = window->findChild<QLabel*>(QStringLiteral("daySummaryText"));
+        const auto* bar = window_->findChild<QStatusBar*>();
+        EXPECT_GT(window_->height(), oneLine);
+        EXPECT_EQ(window_->height(), window_->centralWidget()->height() +
+                                         window_->menuBar()->height() + bar->height());
+        const auto* label = window_->findChild<QLabel*>(QStringLiteral("daySummaryText"));
         EXPECT_LE(label->sizeHint().width(), bar->width()) << "cut off at the right";
 
         // 2024-06-20 22:00 UT to 2024-06-21 22:00 UT, the day on Vienna's summer clock.
@@ -182,8 +182,8 @@ TEST_F(DaySummaryTest, WithAProfileTheDirectSunIsThatOfAWalkThroughTheDay) {
             }
         }
         ASSERT_GT(inView, 0);
-        EXPECT_NEAR(secondsAfter(text, QStringLiteral("first direct sun ")), first, kStep + 1);
-        EXPECT_NEAR(secondsAfter(text, QStringLiteral("last direct sun ")), last, kStep + 1);
+        EXPECT_NEAR(SecondsAfter(text, QStringLiteral("first direct sun ")), first, kStep + 1);
+        EXPECT_NEAR(SecondsAfter(text, QStringLiteral("last direct sun ")), last, kStep + 1);
         const qsizetype at = text.indexOf(QStringLiteral(", direct sun "));
         ASSERT_GE(at, 0) << text.toStdString();
         const QStringList hm = text.mid(at + 13).split(u' ');  // "13 h 42 min"
@@ -191,34 +191,34 @@ TEST_F(DaySummaryTest, WithAProfileTheDirectSunIsThatOfAWalkThroughTheDay) {
         EXPECT_NEAR(hm[0].toInt() * 60 + hm[2].toInt(), inView * kStep / 60.0, 1.5);
         // The sunrise and sunset before it are those of the day without a profile.
         EXPECT_TRUE(text.contains(QStringLiteral("sunrise ") +
-                                  eventTime("20240621", "Europe/Vienna", "sunrise")));
+                                  EventTime("20240621", "Europe/Vienna", "sunrise")));
     }
 
-    put(dir.filePath(QStringLiteral("walls.txt")), "0 80\n");
-    window->viewMenu().loadSkyline(dir.filePath(QStringLiteral("walls.txt")));
+    Put(dir_.filePath(QStringLiteral("walls.txt")), "0 80\n");
+    window_->viewMenu().loadSkyline(dir_.filePath(QStringLiteral("walls.txt")));
     EXPECT_TRUE(summary().endsWith(QStringLiteral("\nno direct sun"))) << summary().toStdString();
-    action(window.get(), "mVNoHorizon")->trigger();
+    action(window_.get(), "mVNoHorizon")->trigger();
     EXPECT_FALSE(summary().contains(QStringLiteral("direct sun")));
-    EXPECT_EQ(window->height(), oneLine);
+    EXPECT_EQ(window_->height(), oneLine);
     EXPECT_TRUE(summary().contains(QStringLiteral("day length")));
 }
 
 // The same day by tavrino-path --sun-hours --horizon: the first and last sun on the zone's clock
 // and the minutes of direct sun, as the summary words them.
 TEST_F(DaySummaryTest, WithAProfileTheDirectSunIsThatOfTheSunHoursTable) {
-    const QString file = dir.filePath(QStringLiteral("wall.txt"));
-    put(file, "0 2\n70 2\n70 30\n100 30\n100 2\n240 2\n240 20\n260 20\n260 2\n");
-    action(window.get(), "mVSummary")->trigger();
-    child<PanoramaView>(window.get(), "Picture2")
-        ->setZone(platform::timeZoneNamed(QStringLiteral("Europe/Vienna")));
-    window->viewMenu().loadSkyline(file);
+    const QString file = dir_.filePath(QStringLiteral("wall.txt"));
+    Put(file, "0 2\n70 2\n70 30\n100 30\n100 2\n240 2\n240 20\n260 20\n260 2\n");
+    action(window_.get(), "mVSummary")->trigger();
+    child<PanoramaView>(window_.get(), "Picture2")
+        ->setZone(platform::TimeZoneNamed(QStringLiteral("Europe/Vienna")));
+    window_->viewMenu().loadSkyline(file);
     for (const char* date : {"20240621", "20241221", "20240331"}) {  // the last one 23 hours
         SCOPED_TRACE(date);
         draw(date);
         const QString text = summary();
         std::printf("%s\n", qPrintable(text));
         const Outcome o =
-            runInProcess(QStringList{QStringLiteral("--sun-hours"), QStringLiteral("--horizon"),
+            RunInProcess(QStringList{QStringLiteral("--sun-hours"), QStringLiteral("--horizon"),
                                      file, QStringLiteral("--tz"), QStringLiteral("Europe/Vienna"),
                                      QStringLiteral("--date"), QString::fromLatin1(date)});
         ASSERT_EQ(o.status, 0) << o.err;
@@ -255,47 +255,47 @@ public:
 };
 
 TEST_F(DaySummaryTest, SaveImageAsWritesTheSameBytesWithEveryViewChoiceOn) {
-    window.reset();
-    auto owned = std::make_unique<SavingRuntime>(dir.path());
+    window_.reset();
+    auto owned = std::make_unique<SavingRuntime>(dir_.path());
     SavingRuntime& runtime = *owned;
-    window = std::make_unique<MainWindow>(std::move(owned));
-    QSignalSpy started(window.get(), &MainWindow::started);
-    window->show();
+    window_ = std::make_unique<MainWindow>(std::move(owned));
+    QSignalSpy started(window_.get(), &MainWindow::started);
+    window_->show();
     ASSERT_TRUE(started.wait(5000));
     draw("20240621");
-    runtime.saveAs = dir.path() + QStringLiteral("/plain.bmp");
-    action(window.get(), "mFSave")->trigger();
+    runtime.saveAs = dir_.path() + QStringLiteral("/plain.bmp");
+    action(window_.get(), "mFSave")->trigger();
 
-    action(window.get(), "mVGrid")->trigger();
-    action(window.get(), "mVSummary")->trigger();
-    child<PanoramaView>(window.get(), "Picture2")
-        ->setZone(platform::timeZoneNamed(QStringLiteral("Europe/Vienna")));
-    put(dir.filePath(QStringLiteral("hill.txt")), "0 2\n90 25\n180 2\n");
-    window->viewMenu().loadSkyline(dir.filePath(QStringLiteral("hill.txt")));
-    ASSERT_NE(child<PanoramaView>(window.get(), "Picture2")->skyline(), nullptr);
+    action(window_.get(), "mVGrid")->trigger();
+    action(window_.get(), "mVSummary")->trigger();
+    child<PanoramaView>(window_.get(), "Picture2")
+        ->setZone(platform::TimeZoneNamed(QStringLiteral("Europe/Vienna")));
+    Put(dir_.filePath(QStringLiteral("hill.txt")), "0 2\n90 25\n180 2\n");
+    window_->viewMenu().loadSkyline(dir_.filePath(QStringLiteral("hill.txt")));
+    ASSERT_NE(child<PanoramaView>(window_.get(), "Picture2")->skyline(), nullptr);
     ASSERT_TRUE(summary().contains(QStringLiteral("direct sun")));
-    runtime.saveAs = dir.path() + QStringLiteral("/viewed.bmp");
-    action(window.get(), "mFSave")->trigger();
+    runtime.saveAs = dir_.path() + QStringLiteral("/viewed.bmp");
+    action(window_.get(), "mFSave")->trigger();
 
-    const QByteArray plain = bytesOf(dir.path() + QStringLiteral("/plain.bmp"));
+    const QByteArray plain = BytesOf(dir_.path() + QStringLiteral("/plain.bmp"));
     ASSERT_FALSE(plain.isEmpty());
-    EXPECT_EQ(bytesOf(dir.path() + QStringLiteral("/viewed.bmp")), plain);
-    EXPECT_EQ(bytesOf(dir.path() + QStringLiteral("/Tavrino.INI")), kDefaultIni);
+    EXPECT_EQ(BytesOf(dir_.path() + QStringLiteral("/viewed.bmp")), plain);
+    EXPECT_EQ(BytesOf(dir_.path() + QStringLiteral("/Tavrino.INI")), kDefaultIni);
 }
 
 TEST_F(DaySummaryTest, AltVThenTheLetterReachesEachNewItem) {
-    QMenu* mV = child<QMenu>(window.get(), "mV");
+    QMenu* mV = child<QMenu>(window_.get(), "mV");
     ASSERT_NE(mV, nullptr);
     const auto openView = [&] {
-        QTest::keyClick(window.get(), Qt::Key_V, Qt::AltModifier);
+        QTest::keyClick(window_.get(), Qt::Key_V, Qt::AltModifier);
         return QTest::qWaitFor([mV] { return mV->isVisible(); }, 2000);
     };
     ASSERT_TRUE(openView());
     QTest::keyClick(mV, Qt::Key_S);
-    EXPECT_TRUE(action(window.get(), "mVSummary")->isChecked());
+    EXPECT_TRUE(action(window_.get(), "mVSummary")->isChecked());
 
     QString opened;
-    auto guard = answerNextModal([&](QWidget* modal) {
+    auto guard = AnswerNextModal([&](QWidget* modal) {
         opened = modal->objectName();
         QTest::keyClick(modal, Qt::Key_Escape);
     });

@@ -20,7 +20,7 @@ namespace {
 using namespace testing;
 
 // Puts text on the system's clipboard; false when this platform keeps none.
-bool putOnClipboard(const QString& text) {
+bool PutOnClipboard(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     return QGuiApplication::clipboard()->text() == text;
 }
@@ -42,7 +42,7 @@ class PasteTest : public MainWindowTest, public ::testing::WithParamInterface<Pa
 TEST_P(PasteTest, KeepsTheFirstLineOnly) {
     const PasteCase& c = GetParam();
     auto window = startWindow();
-    if (!putOnClipboard(QString::fromLatin1(c.pasted))) {
+    if (!PutOnClipboard(QString::fromLatin1(c.pasted))) {
         GTEST_SKIP() << "no clipboard on this platform";
     }
     for (const char* name : {"TextLocationL", "TextDate", "TextDuration"}) {
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PasteTest, ::testing::ValuesIn(kPastes),
 // The pasted keys never reach the settings file.
 TEST_F(MainWindowTest, PastedLineBreaksNeverReachTheSettingsFile) {
     auto window = startWindow();
-    if (!putOnClipboard(QStringLiteral("9.5\r\nImgWidth = 100\r\nx"))) {
+    if (!PutOnClipboard(QStringLiteral("9.5\r\nImgWidth = 100\r\nx"))) {
         GTEST_SKIP() << "no clipboard on this platform";
     }
     auto* edit = child<QLineEdit>(window.get(), "TextLocationL");
@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, PastedLineBreaksNeverReachTheSettingsFile) {
 
     ASSERT_EQ(prompts.size(), 1) << prompts.join(u'|').toStdString();
     EXPECT_TRUE(prompts[0].startsWith(QStringLiteral("Are you sure")));
-    EXPECT_EQ(testing::bytesOf(dir.path() + QStringLiteral("/Tavrino.INI")),
+    EXPECT_EQ(testing::BytesOf(dir_.path() + QStringLiteral("/Tavrino.INI")),
               "ImgWidth = 1024\r\nLocationL = 9.5\r\nLocationB = 48.25\r\n");
 }
 

@@ -54,24 +54,24 @@ class HorizonProfileViewTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        window = startWindow();
+        window_ = startWindow();
         attach();
     }
     void attach() {
-        view = child<PanoramaView>(window.get(), "Picture2");
-        ASSERT_NE(view, nullptr);
+        view_ = child<PanoramaView>(window_.get(), "Picture2");
+        ASSERT_NE(view_, nullptr);
     }
     QString file(const char* name, const char* text) const {
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        put(path, QByteArray(text));
+        const QString path = dir_.filePath(QString::fromLatin1(name));
+        Put(path, QByteArray(text));
         return path;
     }
     void draw(const char* date) {
-        child<QLineEdit>(window.get(), "TextDate")->setText(QString::fromLatin1(date));
-        action(window.get(), "mFDraw")->trigger();
+        child<QLineEdit>(window_.get(), "TextDate")->setText(QString::fromLatin1(date));
+        action(window_.get(), "mFDraw")->trigger();
     }
-    QImage shown() const { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    const window::SkylineChoice& skyline() const { return window->viewMenu().skyline(); }
+    QImage shown() const { return view_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    const window::SkylineChoice& skyline() const { return window_->viewMenu().skyline(); }
 
     // Drags the files over the panorama and drops them; whether the view took the drag.
     bool drop(const QList<QUrl>& urls) {
@@ -79,22 +79,22 @@ protected:
         data.setUrls(urls);
         const QPoint at(300, 150);
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view, &enter);
+        QApplication::sendEvent(view_, &enter);
         if (!enter.isAccepted()) {
             return false;
         }
         QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view, &dropped);
+        QApplication::sendEvent(view_, &dropped);
         return dropped.isAccepted();
     }
 
-    std::unique_ptr<MainWindow> window;
-    PanoramaView* view = nullptr;
+    std::unique_ptr<MainWindow> window_;
+    PanoramaView* view_ = nullptr;
 };
 
 // The row of the skyline's edge at a column of the shown image, ratio device pixels to a pixel
 // of Picture2, by the profile's own elevation.
-double edgeRow(const sky::HorizonProfile& profile, int x, double ratio) {
+double EdgeRow(const sky::HorizonProfile& profile, int x, double ratio) {
     return (150 - profile.elevationAt((x + 0.5) / ratio * 360.0 / 600) * 600 / 360) * ratio;
 }
 
@@ -102,8 +102,8 @@ double edgeRow(const sky::HorizonProfile& profile, int x, double ratio) {
 // image's own pixels.
 TEST_F(HorizonProfileViewTest, TheSilhouetteLiesUnderTheDiscsAndGoesWithoutATrace) {
     draw("20240621");
-    const double ratio = view->devicePixelRatioF();
-    const auto& panorama = window->form().panorama();
+    const double ratio = view_->devicePixelRatioF();
+    const auto& panorama = window_->form().panorama();
     const QImage picture1 = panorama.Picture1.image().copy();
     const QImage picture2 = panorama.Picture2.image().convertToFormat(QImage::Format_RGB32);
     const QImage plain = shown();
@@ -111,9 +111,9 @@ TEST_F(HorizonProfileViewTest, TheSilhouetteLiesUnderTheDiscsAndGoesWithoutATrac
         ASSERT_EQ(plain, picture2);  // one pixel of the screen per pixel
     }
 
-    window->viewMenu().loadSkyline(file("wall.txt", kWall));
-    ASSERT_NE(view->skyline(), nullptr);
-    EXPECT_TRUE(action(window.get(), "mVNoHorizon")->isEnabled());
+    window_->viewMenu().loadSkyline(file("wall.txt", kWall));
+    ASSERT_NE(view_->skyline(), nullptr);
+    EXPECT_TRUE(action(window_.get(), "mVNoHorizon")->isEnabled());
     const QImage got = shown();
     ASSERT_EQ(got.size(), plain.size());
     const double margin = 2 * ratio;
@@ -124,7 +124,7 @@ TEST_F(HorizonProfileViewTest, TheSilhouetteLiesUnderTheDiscsAndGoesWithoutATrac
         if (std::abs(azimuth - kWallFrom) < 1.5 || std::abs(azimuth - kWallTo) < 1.5) {
             continue;  // the wall's sides, drawn anti-aliased
         }
-        const double edge = edgeRow(*view->skyline(), x, ratio);
+        const double edge = EdgeRow(*view_->skyline(), x, ratio);
         for (int y = 0; y < got.height(); ++y) {
             const QRgb before = plain.pixel(x, y);
             const QRgb after = got.pixel(x, y);
@@ -147,9 +147,9 @@ TEST_F(HorizonProfileViewTest, TheSilhouetteLiesUnderTheDiscsAndGoesWithoutATrac
     EXPECT_EQ(panorama.Picture1.image(), picture1);
     EXPECT_EQ(panorama.Picture2.image().convertToFormat(QImage::Format_RGB32), picture2);
 
-    action(window.get(), "mVNoHorizon")->trigger();
-    EXPECT_EQ(view->skyline(), nullptr);
-    EXPECT_FALSE(action(window.get(), "mVNoHorizon")->isEnabled());
+    action(window_.get(), "mVNoHorizon")->trigger();
+    EXPECT_EQ(view_->skyline(), nullptr);
+    EXPECT_FALSE(action(window_.get(), "mVNoHorizon")->isEnabled());
     EXPECT_EQ(shown(), plain);
     EXPECT_EQ(panorama.Picture1.image(), picture1);
 }
@@ -157,18 +157,18 @@ TEST_F(HorizonProfileViewTest, TheSilhouetteLiesUnderTheDiscsAndGoesWithoutATrac
 TEST_F(HorizonProfileViewTest, ABrokenFileGetsOneBoxAndThePreviousProfileStays) {
     draw("20240621");
     const QString good = file("wall.txt", kWall);
-    window->viewMenu().loadSkyline(good);
-    const sky::HorizonProfile* before = view->skyline();
+    window_->viewMenu().loadSkyline(good);
+    const sky::HorizonProfile* before = view_->skyline();
     ASSERT_NE(before, nullptr);
     const QImage withWall = shown();
 
     const QString broken = file("broken.csv", "0 2\n90 2\n180 two\n");
     BoxAnswerer boxes;
-    window->viewMenu().loadSkyline(broken);
+    window_->viewMenu().loadSkyline(broken);
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts[0].startsWith(broken + QStringLiteral(":3: ")))
         << boxes.texts[0].toStdString();
-    EXPECT_EQ(view->skyline(), before);
+    EXPECT_EQ(view_->skyline(), before);
     EXPECT_EQ(skyline().path(), good);
     EXPECT_EQ(shown(), withWall);
 }
@@ -176,9 +176,9 @@ TEST_F(HorizonProfileViewTest, ABrokenFileGetsOneBoxAndThePreviousProfileStays) 
 TEST_F(HorizonProfileViewTest, ADroppedFileLoadsAsTheMenusDoes) {
     const QString wall = file("wall.txt", kWall);
     EXPECT_TRUE(drop({QUrl::fromLocalFile(wall)}));
-    ASSERT_NE(view->skyline(), nullptr);
+    ASSERT_NE(view_->skyline(), nullptr);
     EXPECT_EQ(skyline().path(), wall);
-    EXPECT_DOUBLE_EQ(view->skyline()->elevationAt(85), 30);
+    EXPECT_DOUBLE_EQ(view_->skyline()->elevationAt(85), 30);
 
     // Two files, or something that is not a file, are not taken.
     EXPECT_FALSE(drop({QUrl::fromLocalFile(wall), QUrl::fromLocalFile(wall)}));
@@ -225,30 +225,30 @@ TEST_F(HorizonProfileViewTest, TheFileDialogOffersEachFormatAndLoadsTheChosenFil
         }
     });
     answer.start(10);
-    action(window.get(), "mVHorizon")->trigger();
+    action(window_.get(), "mVHorizon")->trigger();
     answer.stop();
     EXPECT_EQ(title, QStringLiteral("Horizon Profile"));
     ASSERT_EQ(filters.size(), 5);
     EXPECT_TRUE(filters[0].contains(QStringLiteral("*.txt *.csv *.json")));
     EXPECT_EQ(filters.back(), QStringLiteral("All files (*)"));
-    ASSERT_NE(view->skyline(), nullptr);
+    ASSERT_NE(view_->skyline(), nullptr);
     EXPECT_EQ(skyline().path(), wall);
     // PVGIS counts from south, west positive: -90 is east.
-    EXPECT_DOUBLE_EQ(view->skyline()->elevationAt(90), 30);
+    EXPECT_DOUBLE_EQ(view_->skyline()->elevationAt(90), 30);
 }
 
 TEST_F(HorizonProfileViewTest, TheTooltipTellsWhetherTheDiscUnderThePointerIsInView) {
     draw("20240621");
-    action(window.get(), "mVGrid")->trigger();
-    window->viewMenu().loadSkyline(file("wall.txt", kWall));
+    action(window_.get(), "mVGrid")->trigger();
+    window_->viewMenu().loadSkyline(file("wall.txt", kWall));
     const auto tooltipAt = [this](QPoint point) {
-        QHelpEvent help(QEvent::ToolTip, point, view->mapToGlobal(point));
-        QApplication::sendEvent(view, &help);
+        QHelpEvent help(QEvent::ToolTip, point, view_->mapToGlobal(point));
+        QApplication::sendEvent(view_, &help);
         return QToolTip::text();
     };
     // 05:00 UT: the sun at azimuth 73, behind the wall; 12:00 UT high in the south.
     const auto centreAt = [this](int hour) {
-        const auto& path = window->form().drawnPaths().paths().back();
+        const auto& path = window_->form().drawnPaths().paths().back();
         const auto c = drawing::DiscCentreOn(600, 300, path.steps.at(hour).position);
         return QPointF(c.x, c.y).toPoint();
     };
@@ -258,53 +258,53 @@ TEST_F(HorizonProfileViewTest, TheTooltipTellsWhetherTheDiscUnderThePointerIsInV
     EXPECT_TRUE(
         tooltipAt(QPoint(140, 140)).endsWith(QStringLiteral("\nbehind the horizon profile")));
 
-    action(window.get(), "mVNoHorizon")->trigger();
+    action(window_.get(), "mVNoHorizon")->trigger();
     EXPECT_FALSE(tooltipAt(centreAt(5)).contains(QStringLiteral("horizon profile")));
 }
 
 TEST_F(HorizonProfileViewTest, ARestartRestoresTheProfileAndAFileGoneSinceIsNamedOnce) {
     const QString wall = file("wall.txt", kWall);
-    window->viewMenu().loadSkyline(wall);
-    window.reset();
-    window = startWindow();
+    window_->viewMenu().loadSkyline(wall);
+    window_.reset();
+    window_ = startWindow();
     attach();
-    ASSERT_NE(view->skyline(), nullptr);
+    ASSERT_NE(view_->skyline(), nullptr);
     EXPECT_EQ(skyline().path(), wall);
-    window.reset();
+    window_.reset();
 
     ASSERT_TRUE(QFile::remove(wall));
     {
         BoxAnswerer boxes;
-        window = startWindow();
+        window_ = startWindow();
         attach();
         ASSERT_EQ(boxes.texts.size(), 1);
         // The box shows the message's CR LF as a line break.
         EXPECT_EQ(boxes.texts[0].toStdString(), window::SkylineGoneText(wall)
                                                     .replace(platform::kCrLf, QStringLiteral("\n"))
                                                     .toStdString());
-        EXPECT_EQ(view->skyline(), nullptr);
-        window.reset();
+        EXPECT_EQ(view_->skyline(), nullptr);
+        window_.reset();
     }
     // Forgotten: the next start says nothing.
     BoxAnswerer boxes;
-    window = startWindow();
+    window_ = startWindow();
     attach();
     EXPECT_TRUE(boxes.texts.isEmpty());
-    EXPECT_EQ(view->skyline(), nullptr);
-    window.reset();
-    EXPECT_EQ(bytesOf(dir.path() + QStringLiteral("/Tavrino.INI")), kDefaultIni);
+    EXPECT_EQ(view_->skyline(), nullptr);
+    window_.reset();
+    EXPECT_EQ(BytesOf(dir_.path() + QStringLiteral("/Tavrino.INI")), kDefaultIni);
 }
 
 TEST_F(HorizonProfileViewTest, AltVThenHOrNReachesTheItems) {
-    QMenu* mV = child<QMenu>(window.get(), "mV");
+    QMenu* mV = child<QMenu>(window_.get(), "mV");
     ASSERT_NE(mV, nullptr);
     const auto openView = [&] {
-        QTest::keyClick(window.get(), Qt::Key_V, Qt::AltModifier);
+        QTest::keyClick(window_.get(), Qt::Key_V, Qt::AltModifier);
         return QTest::qWaitFor([mV] { return mV->isVisible(); }, 2000);
     };
     QString opened;
     {
-        auto guard = answerNextModal([&](QWidget* modal) {
+        auto guard = AnswerNextModal([&](QWidget* modal) {
             opened = modal->objectName();
             QTest::keyClick(modal, Qt::Key_Escape);
         });
@@ -312,13 +312,13 @@ TEST_F(HorizonProfileViewTest, AltVThenHOrNReachesTheItems) {
         QTest::keyClick(mV, Qt::Key_H);
         EXPECT_EQ(opened, QStringLiteral("skylineDialog"));
     }
-    window->viewMenu().loadSkyline(file("wall.txt", kWall));
-    ASSERT_NE(view->skyline(), nullptr);
-    window->activateWindow();  // back from the dialog
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window_->viewMenu().loadSkyline(file("wall.txt", kWall));
+    ASSERT_NE(view_->skyline(), nullptr);
+    window_->activateWindow();  // back from the dialog
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     ASSERT_TRUE(openView());
     QTest::keyClick(mV, Qt::Key_N);
-    EXPECT_EQ(view->skyline(), nullptr);
+    EXPECT_EQ(view_->skyline(), nullptr);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 namespace tavrino::testing {
 
 // Processor time of this process, user and system, in seconds.
-inline double cpuSeconds() {
+inline double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
@@ -30,16 +30,16 @@ inline double cpuSeconds() {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(dir_.isValid());
         // Remembered view choices of this case alone: every case starts as a first start.
-        ASSERT_TRUE(config.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        put(dir.path() + QStringLiteral("/Tavrino.INI"), kDefaultIni);
+        ASSERT_TRUE(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        Put(dir_.path() + QStringLiteral("/Tavrino.INI"), kDefaultIni);
     }
 
     // A started window with the settings file of the fixture.
     std::unique_ptr<gui::MainWindow> startWindow() {
-        auto window = std::make_unique<gui::MainWindow>(dir.path());
+        auto window = std::make_unique<gui::MainWindow>(dir_.path());
         QSignalSpy started(window.get(), &gui::MainWindow::started);
         window->show();
         EXPECT_TRUE(started.wait(5000));
@@ -57,13 +57,13 @@ protected:
         return child<QAction>(window, name);
     }
     static int shownWhite(gui::MainWindow& window) {
-        return whitePixels(window.form().panorama().Picture2.image());
+        return WhitePixels(window.form().panorama().Picture2.image());
     }
 
     // The program folder, holding Tavrino.INI.
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
     // The user's configuration folder ($XDG_CONFIG_HOME), holding tavrino/view.conf.
-    QTemporaryDir config;
+    QTemporaryDir config_;
 };
 
 }  // namespace tavrino::testing

@@ -26,7 +26,7 @@ namespace {
 
 using namespace testing;
 
-using testing::answerNextModal;
+using testing::AnswerNextModal;
 
 TEST_F(MainWindowTest, WindowIsFixedCentredAndCarriesEveryControl) {
     auto window = startWindow();
@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, ShortcutsOpenTheirBoxes) {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QString seen = QStringLiteral("<none>");
-        const auto answering = answerNextModal([&seen](QWidget* modal) {
+        const auto answering = AnswerNextModal([&seen](QWidget* modal) {
             seen = modal->windowTitle();
             if (auto* dialog = qobject_cast<QDialog*>(modal)) {
                 dialog->reject();
@@ -199,9 +199,9 @@ TEST_F(MainWindowTest, ShortcutsOpenTheirBoxes) {
 }
 
 TEST_F(MainWindowTest, FirstStartWithoutSettingsShowsTheMessageAndFillsTheFields) {
-    QFile::remove(dir.path() + QStringLiteral("/Tavrino.INI"));
+    QFile::remove(dir_.path() + QStringLiteral("/Tavrino.INI"));
     QString prompt;
-    const auto answering = answerNextModal([&prompt](QWidget* modal) {
+    const auto answering = AnswerNextModal([&prompt](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             prompt = box->text();
             box->accept();
@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsShowsTheMessageAndFillsTheFields
     });
     auto window = startWindow();
     EXPECT_EQ(prompt, QStringLiteral("INI not found. INI was created!"));
-    EXPECT_EQ(QFile(dir.path() + QStringLiteral("/Tavrino.INI")).size(), 55);
+    EXPECT_EQ(QFile(dir_.path() + QStringLiteral("/Tavrino.INI")).size(), 55);
     EXPECT_EQ(child<QLineEdit>(window.get(), "TextLocationL")->text(), QStringLiteral("16.33"));
     EXPECT_EQ(child<QLineEdit>(window.get(), "TextTime")->text(), QStringLiteral("0000"));
     EXPECT_EQ(child<QLineEdit>(window.get(), "TextDate")->text(),
@@ -218,11 +218,11 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsShowsTheMessageAndFillsTheFields
 
 TEST_F(MainWindowTest, WaitingASecondCostsLittleProcessorTime) {
     auto window = startWindow();
-    const double before = cpuSeconds();
+    const double before = CpuSeconds();
     const double start = window->runtime().monotonicSeconds();
     window->runtime().pumpEvents(std::chrono::milliseconds(1000));
     const double waited = window->runtime().monotonicSeconds() - start;
-    const double used = cpuSeconds() - before;
+    const double used = CpuSeconds() - before;
     EXPECT_GE(waited, 0.99);
     EXPECT_LT(used, 0.1) << "the wait spins instead of sleeping";
     RecordProperty("processor_ms_per_second_waited", static_cast<int>(used * 1000 / waited));

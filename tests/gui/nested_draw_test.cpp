@@ -26,7 +26,7 @@ public:
 };
 
 TEST_F(MainWindowTest, HeldDownDrawNestsUpToTheBoundThenOnlyBeeps) {
-    auto owned = std::make_unique<BeepCountingRuntime>(dir.path());
+    auto owned = std::make_unique<BeepCountingRuntime>(dir_.path());
     BeepCountingRuntime& runtime = *owned;
     MainWindow window(std::move(owned));
     QSignalSpy started(&window, &MainWindow::started);

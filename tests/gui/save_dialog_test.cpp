@@ -40,7 +40,7 @@ TEST_P(NameFiltersTest, FromBarSeparatedPairs) {
     for (const std::u16string& f : GetParam().expected) {
         expected.append(QString::fromStdU16String(f));
     }
-    const QStringList got = nameFiltersFrom(QString::fromUtf16(GetParam().filter));
+    const QStringList got = NameFiltersFrom(QString::fromUtf16(GetParam().filter));
     EXPECT_EQ(got.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
@@ -48,12 +48,12 @@ INSTANTIATE_TEST_SUITE_P(Table, NameFiltersTest, ::testing::ValuesIn(kFilters),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Runs handle on the dialog once it is up, from inside its own event loop.
-void whenTheDialogShows(const std::function<void(QFileDialog&)>& handle) {
+void WhenTheDialogShows(const std::function<void(QFileDialog&)>& handle) {
     QTimer::singleShot(0, qApp, [handle] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             handle(*dialog);
         } else {
-            whenTheDialogShows(handle);
+            WhenTheDialogShows(handle);
         }
     });
 }
@@ -62,30 +62,30 @@ class SaveDialogTest : public ::testing::Test {
 protected:
     platform::SaveDialogRequest request() const {
         platform::SaveDialogRequest r;
-        r.InitDir = dir.path();
+        r.InitDir = dir_.path();
         r.Filter = QStringLiteral("Alle Dateien (*.*)|*.*|Bilder (*.bmp)|*.bmp|");
         r.FilterIndex = 2;
         return r;
     }
 
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };
 
 // The program asks its own question after adding ".BMP", so the dialog must not ask one and must
 // give the name as typed, without an ending of its own.
 TEST_F(SaveDialogTest, GivesAnExistingFileAsTypedWithoutAskingAndPreselectsTheFilter) {
-    const QString existing = dir.filePath(QStringLiteral("sky"));
+    const QString existing = dir_.filePath(QStringLiteral("sky"));
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     bool shown = false;
-    whenTheDialogShows([&](QFileDialog& dialog) {
+    WhenTheDialogShows([&](QFileDialog& dialog) {
         shown = true;
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
         EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_EQ(dialog.nameFilters(), (QStringList{"Alle Dateien (*)", "Bilder (*.bmp)"}));
         EXPECT_EQ(dialog.selectedNameFilter(), u"Bilder (*.bmp)");
-        EXPECT_EQ(dialog.directory().absolutePath(), dir.path());
+        EXPECT_EQ(dialog.directory().absolutePath(), dir_.path());
         if (!dialog.testOption(QFileDialog::DontConfirmOverwrite)) {
             dialog.reject();  // accepting would wait for an answer that never comes
             return;
@@ -94,14 +94,14 @@ TEST_F(SaveDialogTest, GivesAnExistingFileAsTypedWithoutAskingAndPreselectsTheFi
         static_cast<QDialog&>(dialog).accept();  // public there, and virtual
     });
 
-    EXPECT_EQ(showSaveDialog(nullptr, request()), existing);
+    EXPECT_EQ(ShowSaveDialog(nullptr, request()), existing);
     EXPECT_TRUE(shown);
 }
 
 TEST_F(SaveDialogTest, CancelledGivesTheEmptyText) {
-    whenTheDialogShows([](QFileDialog& dialog) { dialog.reject(); });
+    WhenTheDialogShows([](QFileDialog& dialog) { dialog.reject(); });
 
-    EXPECT_EQ(showSaveDialog(nullptr, request()), QString());
+    EXPECT_EQ(ShowSaveDialog(nullptr, request()), QString());
 }
 
 }  // namespace

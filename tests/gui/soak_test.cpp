@@ -33,7 +33,7 @@ namespace {
 using namespace testing;
 
 // Resident memory of this process, in kilobytes.
-long residentKb() {
+long ResidentKb() {
     long pages = 0;
     long resident = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
@@ -46,7 +46,7 @@ long residentKb() {
 }
 
 // Open file descriptors of this process.
-int openFiles() {
+int OpenFiles() {
     int count = 0;
     if (DIR* fds = opendir("/proc/self/fd")) {
         while (const dirent* entry = readdir(fds)) {
@@ -75,7 +75,7 @@ public:
     }
 };
 
-using testing::entriesOf;
+using testing::EntriesOf;
 
 struct Sample {
     int after;
@@ -89,13 +89,13 @@ TEST_F(MainWindowTest, ThousandDrawingsAndClearingsLeaveMemoryFlatAndNothingOpen
     const QByteArray oldTemp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(temp.path()));
 
-    auto owned = std::make_unique<SoakRuntime>(dir.path());
+    auto owned = std::make_unique<SoakRuntime>(dir_.path());
     SoakRuntime& answers = *owned;
     MainWindow window(std::move(owned));
     QSignalSpy started(&window, &MainWindow::started);
     window.show();
     ASSERT_TRUE(started.wait(5000));
-    answers.saveAs = dir.path() + QStringLiteral("/sky");
+    answers.saveAs = dir_.path() + QStringLiteral("/sky");
     auto* draw = child<QPushButton>(&window, "CommandDraw");
     auto* date = child<QLineEdit>(&window, "TextDate");
     const char* const widths[] = {"600", "1024", "2000"};
@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, ThousandDrawingsAndClearingsLeaveMemoryFlatAndNothingOpen
         action(&window, "mFNew")->trigger();
         QCoreApplication::processEvents();
         if (i == 100 || i == 400 || i == 700 || i == 1000) {
-            samples.push_back({i, residentKb(), openFiles()});
+            samples.push_back({i, ResidentKb(), OpenFiles()});
         }
     }
     qputenv("TMPDIR", oldTemp);
@@ -141,9 +141,9 @@ TEST_F(MainWindowTest, ThousandDrawingsAndClearingsLeaveMemoryFlatAndNothingOpen
     // build checks leaks by its own means instead.
     EXPECT_LT(samples.back().residentKb - samples.front().residentKb, 8 * 1024);
 #endif
-    EXPECT_EQ(entriesOf(dir.path()), (QStringList{"sky.BMP", "Tavrino.INI"}));
-    EXPECT_TRUE(entriesOf(temp.path()).isEmpty())
-        << entriesOf(temp.path()).join(u' ').toStdString();
+    EXPECT_EQ(EntriesOf(dir_.path()), (QStringList{"sky.BMP", "Tavrino.INI"}));
+    EXPECT_TRUE(EntriesOf(temp.path()).isEmpty())
+        << EntriesOf(temp.path()).join(u' ').toStdString();
 }
 
 }  // namespace

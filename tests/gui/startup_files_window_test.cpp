@@ -23,7 +23,7 @@ class StartupFilesWindowTest : public MainWindowTest,
 
 TEST_P(StartupFilesWindowTest, ComesUpAndDraws) {
     const StartupFileCase& c = GetParam();
-    testing::put(dir.path() + QStringLiteral("/Tavrino.INI"), c.bytes());
+    testing::Put(dir_.path() + QStringLiteral("/Tavrino.INI"), c.bytes());
     // Answers every box as it comes, for as long as the test runs.
     int answered = 0;
     QTimer answering;

@@ -25,22 +25,22 @@ class TimeZoneViewTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        window = startWindow();
-        view = child<PanoramaView>(window.get(), "Picture2");
-        ASSERT_NE(view, nullptr);
+        window_ = startWindow();
+        view_ = child<PanoramaView>(window_.get(), "Picture2");
+        ASSERT_NE(view_, nullptr);
     }
 
     // One day at Vienna from 00:00 UT, hourly.
     void draw(const char* date) {
-        child<QLineEdit>(window.get(), "TextDate")->setText(QString::fromLatin1(date));
-        action(window.get(), "mFDraw")->trigger();
+        child<QLineEdit>(window_.get(), "TextDate")->setText(QString::fromLatin1(date));
+        action(window_.get(), "mFDraw")->trigger();
     }
 
     // Opens View > Time Zone, types into its filter line and presses Enter; what the dialog
     // showed, for the caller to look at.
     QStringList pickZone(const QString& typed) {
         QStringList rows;
-        auto guard = answerNextModal([&](QWidget* modal) {
+        auto guard = AnswerNextModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<ZoneDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
             auto* list = child<QListWidget>(dialog, "zoneList");
@@ -54,27 +54,27 @@ protected:
                 QTest::keyClick(filter, Qt::Key_Escape);
             }
         });
-        action(window.get(), "mVZone")->trigger();
+        action(window_.get(), "mVZone")->trigger();
         return rows;
     }
 
     QString tooltipAt(QPoint point) {
-        QHelpEvent help(QEvent::ToolTip, point, view->mapToGlobal(point));
-        QApplication::sendEvent(view, &help);
+        QHelpEvent help(QEvent::ToolTip, point, view_->mapToGlobal(point));
+        QApplication::sendEvent(view_, &help);
         return QToolTip::text();
     }
 
     // The centre on Picture2 of the n-th disc drawn.
     QPoint centreOf(std::size_t n) const {
-        const auto& step = window->form().drawnPaths().paths().back().steps.at(n);
+        const auto& step = window_->form().drawnPaths().paths().back().steps.at(n);
         const auto c = drawing::DiscCentreOn(600, 300, step.position);
         return QPointF(c.x, c.y).toPoint();
     }
 
     // The hour labels the overlay puts beside the discs, in order.
     QStringList hourLabels() const {
-        const auto paths = chart::ChartPathsOf(window->form().drawnPaths().paths());
-        const chart::ChartOptions options = OverlayOptions(view->zone());
+        const auto paths = chart::ChartPathsOf(window_->form().drawnPaths().paths());
+        const chart::ChartOptions options = OverlayOptions(view_->zone());
         const chart::ChartLayout layout =
             chart::LayoutChart(QRectF(0, 0, 600, 300), paths, options);
         QStringList texts;
@@ -84,8 +84,8 @@ protected:
         return texts;
     }
 
-    std::unique_ptr<MainWindow> window;
-    PanoramaView* view = nullptr;
+    std::unique_ptr<MainWindow> window_;
+    PanoramaView* view_ = nullptr;
 };
 
 TEST_F(TimeZoneViewTest, TheListOffersThisComputersZoneUniversalTimeAndEveryName) {
@@ -98,24 +98,24 @@ TEST_F(TimeZoneViewTest, TheListOffersThisComputersZoneUniversalTimeAndEveryName
     for (const char* name : {"Europe/Vienna", "US/Eastern", "Asia/Calcutta", "Etc/GMT-14"}) {
         EXPECT_TRUE(rows.contains(QString::fromLatin1(name))) << name;  // links too
     }
-    EXPECT_EQ(rows.size() - ut - 1, platform::timeZoneNames().size());
-    ASSERT_TRUE(view->zone().has_value());
-    EXPECT_EQ(platform::timeZoneName(*view->zone()), QStringLiteral("Europe/Vienna"));
+    EXPECT_EQ(rows.size() - ut - 1, platform::TimeZoneNames().size());
+    ASSERT_TRUE(view_->zone().has_value());
+    EXPECT_EQ(platform::TimeZoneName(*view_->zone()), QStringLiteral("Europe/Vienna"));
 
     // Typed with a space for the underscore; and a name that matches nothing changes nothing.
     pickZone(QStringLiteral("new york"));
-    EXPECT_EQ(platform::timeZoneName(*view->zone()), QStringLiteral("America/New_York"));
+    EXPECT_EQ(platform::TimeZoneName(*view_->zone()), QStringLiteral("America/New_York"));
     pickZone(QStringLiteral("Atlantis"));
-    EXPECT_EQ(platform::timeZoneName(*view->zone()), QStringLiteral("America/New_York"));
+    EXPECT_EQ(platform::TimeZoneName(*view_->zone()), QStringLiteral("America/New_York"));
     pickZone(QStringLiteral("universal time"));
-    EXPECT_FALSE(view->zone().has_value());
+    EXPECT_FALSE(view_->zone().has_value());
 }
 
 TEST_F(TimeZoneViewTest, AJunePathReadsCentralEuropeanSummerTime) {
     draw("20240621");
-    action(window.get(), "mVGrid")->trigger();
+    action(window_.get(), "mVGrid")->trigger();
     const QPoint disc8 = centreOf(8);  // 08:00 UT
-    const QImage utShown = view->grab().toImage();
+    const QImage utShown = view_->grab().toImage();
     const QStringList utHours = hourLabels();
     EXPECT_TRUE(tooltipAt(disc8).endsWith(QStringLiteral("\n2024-06-21 08:00 UT")));
     ASSERT_TRUE(utHours.contains(QStringLiteral("8")));
@@ -129,17 +129,17 @@ TEST_F(TimeZoneViewTest, AJunePathReadsCentralEuropeanSummerTime) {
         shifted << QString::number((h.toInt() + 2) % 24);
     }
     EXPECT_EQ(hourLabels(), shifted);
-    EXPECT_NE(view->grab().toImage(), utShown);
+    EXPECT_NE(view_->grab().toImage(), utShown);
     // The fields and the kept images are Universal Time as before.
-    EXPECT_EQ(window->text(window::Field::TextTime), QStringLiteral("0000"));
+    EXPECT_EQ(window_->text(window::Field::TextTime), QStringLiteral("0000"));
 
     pickZone(QStringLiteral("universal"));
-    EXPECT_EQ(view->grab().toImage(), utShown);
+    EXPECT_EQ(view_->grab().toImage(), utShown);
 }
 
 TEST_F(TimeZoneViewTest, TheHoursJumpWhereDaylightSavingTimeChangesInsideAPath) {
     pickZone(QStringLiteral("Europe/Vienna"));
-    action(window.get(), "mVGrid")->trigger();
+    action(window_.get(), "mVGrid")->trigger();
     struct Case {
         const char* date;
         const char* first;   // the disc of 00:00 UT
@@ -152,22 +152,22 @@ TEST_F(TimeZoneViewTest, TheHoursJumpWhereDaylightSavingTimeChangesInsideAPath) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date);
         draw(c.date);
-        const auto& paths = window->form().drawnPaths().paths();
+        const auto& paths = window_->form().drawnPaths().paths();
         window::DiscRef first{&paths.back(), &paths.back().steps.at(0)};
         window::DiscRef second{&paths.back(), &paths.back().steps.at(1)};
-        EXPECT_EQ(window::DiscTimeText(first, view->zone()), QString::fromLatin1(c.first));
-        EXPECT_EQ(window::DiscTimeText(second, view->zone()), QString::fromLatin1(c.second));
+        EXPECT_EQ(window::DiscTimeText(first, view_->zone()), QString::fromLatin1(c.first));
+        EXPECT_EQ(window::DiscTimeText(second, view_->zone()), QString::fromLatin1(c.second));
     }
 }
 
 TEST_F(TimeZoneViewTest, TheZoneIsRememberedAndTheSettingsFileStaysAsItWas) {
     pickZone(QStringLiteral("Asia/Calcutta"));
-    window.reset();
-    window = startWindow();
-    view = child<PanoramaView>(window.get(), "Picture2");
-    ASSERT_TRUE(view->zone().has_value());
-    EXPECT_EQ(platform::timeZoneName(*view->zone()), QStringLiteral("Asia/Calcutta"));
-    EXPECT_EQ(bytesOf(dir.path() + QStringLiteral("/Tavrino.INI")), kDefaultIni);
+    window_.reset();
+    window_ = startWindow();
+    view_ = child<PanoramaView>(window_.get(), "Picture2");
+    ASSERT_TRUE(view_->zone().has_value());
+    EXPECT_EQ(platform::TimeZoneName(*view_->zone()), QStringLiteral("Asia/Calcutta"));
+    EXPECT_EQ(BytesOf(dir_.path() + QStringLiteral("/Tavrino.INI")), kDefaultIni);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ using namespace testing;
 
 class ViewChoicesTest : public MainWindowTest {
 protected:
-    QString viewFile() const { return config.path() + QStringLiteral("/tavrino/view.conf"); }
-    QString iniFile() const { return dir.path() + QStringLiteral("/Tavrino.INI"); }
+    QString viewFile() const { return config_.path() + QStringLiteral("/tavrino/view.conf"); }
+    QString iniFile() const { return dir_.path() + QStringLiteral("/Tavrino.INI"); }
     static bool gridTicked(MainWindow& window) {
         return child<PanoramaView>(&window, "Picture2")->showsGridAndLabels();
     }
@@ -25,8 +25,8 @@ TEST_F(ViewChoicesTest, AFirstStartIsUntickedAndLeavesNoFileBehind) {
     EXPECT_FALSE(action(window.get(), "mVGrid")->isChecked());
     window.reset();
     EXPECT_FALSE(QFile::exists(viewFile()));
-    EXPECT_EQ(entriesOf(config.path()), QStringList());
-    EXPECT_EQ(bytesOf(iniFile()), kDefaultIni);
+    EXPECT_EQ(EntriesOf(config_.path()), QStringList());
+    EXPECT_EQ(BytesOf(iniFile()), kDefaultIni);
 }
 
 TEST_F(ViewChoicesTest, ARestartRestoresGridAndLabelsAndTheSettingsFileStaysAsItWas) {
@@ -44,8 +44,8 @@ TEST_F(ViewChoicesTest, ARestartRestoresGridAndLabelsAndTheSettingsFileStaysAsIt
     window = startWindow();
     EXPECT_FALSE(action(window.get(), "mVGrid")->isChecked());
     window.reset();
-    EXPECT_EQ(bytesOf(iniFile()), kDefaultIni);
-    EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("Tavrino.INI")});
+    EXPECT_EQ(BytesOf(iniFile()), kDefaultIni);
+    EXPECT_EQ(EntriesOf(dir_.path()), QStringList{QStringLiteral("Tavrino.INI")});
 }
 
 TEST_F(ViewChoicesTest, DeletingTheFileBringsBackTheFirstStart) {
@@ -59,8 +59,8 @@ TEST_F(ViewChoicesTest, DeletingTheFileBringsBackTheFirstStart) {
 
 TEST_F(ViewChoicesTest, AnUnreadableFileStartsAsAFirstStart) {
     // Not an INI file at all: QSettings reads nothing from it, and the window starts as usual.
-    QDir().mkpath(config.path() + QStringLiteral("/tavrino"));
-    put(viewFile(), QByteArray("\x00\xff[View\nGridAndLabels=\x01", 24));
+    QDir().mkpath(config_.path() + QStringLiteral("/tavrino"));
+    Put(viewFile(), QByteArray("\x00\xff[View\nGridAndLabels=\x01", 24));
     auto window = startWindow();
     EXPECT_FALSE(action(window.get(), "mVGrid")->isChecked());
 }

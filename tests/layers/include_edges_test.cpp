@@ -40,7 +40,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
 // The quoted name of an `#include "..."` line, blanks allowed around the '#'; nothing for any
 // other line. Written out rather than with <regex>, whose inlined code GCC 12 warns about at -O1
 // (the sanitizer build), and warnings are errors.
-std::optional<std::string> quotedInclude(const std::string& line) {
+std::optional<std::string> QuotedInclude(const std::string& line) {
     std::size_t at = line.find_first_not_of(" \t");
     if (at == std::string::npos || line[at] != '#') {
         return std::nullopt;
@@ -61,7 +61,7 @@ std::optional<std::string> quotedInclude(const std::string& line) {
     return line.substr(at + 1, end - at - 1);
 }
 
-bool isSource(const fs::path& path) {
+bool IsSource(const fs::path& path) {
     const std::string ext = path.extension().string();
     return ext == ".h" || ext == ".cpp";
 }
@@ -69,10 +69,10 @@ bool isSource(const fs::path& path) {
 // Every include under root that the table refuses, as "<file>:<line>: <why>", file by file in
 // name order. A folder the table does not know refuses every include of another folder, and
 // an include of a folder the table does not know is refused too.
-std::vector<std::string> refusedIncludes(const fs::path& root) {
+std::vector<std::string> RefusedIncludes(const fs::path& root) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file() && isSource(entry.path())) {
+        if (entry.is_regular_file() && IsSource(entry.path())) {
             files.push_back(entry.path());
         }
     }
@@ -86,7 +86,7 @@ std::vector<std::string> refusedIncludes(const fs::path& root) {
         std::ifstream in(file);
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            const std::optional<std::string> included = quotedInclude(line);
+            const std::optional<std::string> included = QuotedInclude(line);
             if (!included) {
                 continue;
             }
@@ -113,7 +113,7 @@ std::vector<std::string> refusedIncludes(const fs::path& root) {
     return refused;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
+std::string Joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& line : lines) {
         out += "\n  " + line;
@@ -122,9 +122,9 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 TEST(IncludeEdgesTest, EveryIncludeUnderSrcFollowsTheTable) {
-    const std::vector<std::string> refused = refusedIncludes(TAVRINO_SOURCE_DIR);
+    const std::vector<std::string> refused = RefusedIncludes(TAVRINO_SOURCE_DIR);
     EXPECT_TRUE(refused.empty()) << refused.size()
-                                 << " includes against the layers:" << joined(refused);
+                                 << " includes against the layers:" << Joined(refused);
 }
 
 TEST(IncludeEdgesTest, EveryFolderOfSrcIsInTheTable) {
@@ -152,7 +152,7 @@ TEST(IncludeEdgesTest, RefusesUpwardIncludesByFileAndLine) {
     write("window/form1.cpp", "#include \"gui/main_window.h\"\n#include \"local.h\"\n");
     write("sky/sun.h", "#include \"extra/thing.h\"\n");
     write("newfolder/a.cpp", "#include \"sky/sun.h\"\n");
-    const std::vector<std::string> refused = refusedIncludes(root);
+    const std::vector<std::string> refused = RefusedIncludes(root);
     fs::remove_all(root);
 
     const std::vector<std::string> expected = {
@@ -162,7 +162,7 @@ TEST(IncludeEdgesTest, RefusesUpwardIncludesByFileAndLine) {
         "sky/sun.h:1: extra/thing.h is in extra, a folder the table does not know",
         "window/form1.cpp:1: window may not include gui/main_window.h",
     };
-    EXPECT_EQ(refused, expected) << joined(refused);
+    EXPECT_EQ(refused, expected) << Joined(refused);
 }
 
 }  // namespace

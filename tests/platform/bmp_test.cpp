@@ -21,7 +21,7 @@ namespace {
 
 // An indexed image in which every colour of the table occurs and no two neighbours agree where the
 // table allows, so that a swapped half byte, a shifted row or a wrong padding shows.
-QImage indexedImage(int width, int height, int colors) {
+QImage IndexedImage(int width, int height, int colors) {
     QImage image(width, height, QImage::Format_Indexed8);
     QList<QRgb> table;
     for (int i = 0; i < colors; ++i) {
@@ -37,7 +37,7 @@ QImage indexedImage(int width, int height, int colors) {
 }
 
 // Qt's reader, from the bytes alone, with every pixel compared.
-::testing::AssertionResult readsBackAs(const QByteArray& bytes, const QImage& image) {
+::testing::AssertionResult ReadsBackAs(const QByteArray& bytes, const QImage& image) {
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
@@ -78,10 +78,10 @@ class FourBitTest : public ::testing::TestWithParam<FourBitCase> {};
 
 TEST_P(FourBitTest, WritesFourBitsPerPixelThatReadBackTheSame) {
     const FourBitCase& c = GetParam();
-    const QImage image = indexedImage(c.width, c.height, c.colors);
-    const QByteArray bytes = encodeBmp(image);
-    EXPECT_TRUE(testing::isFourBitBmp(bytes, c.width, c.height));
-    EXPECT_TRUE(readsBackAs(bytes, image));
+    const QImage image = IndexedImage(c.width, c.height, c.colors);
+    const QByteArray bytes = EncodeBmp(image);
+    EXPECT_TRUE(testing::IsFourBitBmp(bytes, c.width, c.height));
+    EXPECT_TRUE(ReadsBackAs(bytes, image));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FourBitTest, ::testing::ValuesIn(kFourBit),
@@ -89,22 +89,22 @@ INSTANTIATE_TEST_SUITE_P(Table, FourBitTest, ::testing::ValuesIn(kFourBit),
 
 // Images the program does not make still give a file Qt reads back the same.
 TEST(EncodeBmp, OtherImagesAsQtWritesThem) {
-    const QImage manyColours = indexedImage(9, 3, 17);
-    const QByteArray indexed = encodeBmp(manyColours);
-    EXPECT_EQ(testing::fieldAt(indexed, 28, 2), 8u);
-    EXPECT_TRUE(readsBackAs(indexed, manyColours));
+    const QImage manyColours = IndexedImage(9, 3, 17);
+    const QByteArray indexed = EncodeBmp(manyColours);
+    EXPECT_EQ(testing::FieldAt(indexed, 28, 2), 8u);
+    EXPECT_TRUE(ReadsBackAs(indexed, manyColours));
 
     QImage rgb(5, 2, QImage::Format_RGB32);
     rgb.fill(qRgb(10, 200, 30));
     rgb.setPixel(4, 1, qRgb(250, 0, 7));
-    EXPECT_TRUE(readsBackAs(encodeBmp(rgb), rgb));
+    EXPECT_TRUE(ReadsBackAs(EncodeBmp(rgb), rgb));
 
-    EXPECT_TRUE(encodeBmp(QImage()).isEmpty());
+    EXPECT_TRUE(EncodeBmp(QImage()).isEmpty());
 }
 
 // The kept images' kind at any size, filled row by row (setPixel would take seconds at 6000 x
 // 3000): four colours in a pattern that differs from row to row, so that rows out of order show.
-QImage keptImage(int width, int height) {
+QImage KeptImage(int width, int height) {
     QImage image(width, height, QImage::Format_Indexed8);
     image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 0, 255)});
     for (int y = 0; y < height; ++y) {
@@ -118,10 +118,10 @@ QImage keptImage(int width, int height) {
 
 class SaveBmpTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    QString at(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    QString at(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
 
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };
 
 // saveBmp packs and writes a piece at a time; the file holds the bytes of the whole-file encoder,
@@ -134,42 +134,42 @@ TEST_F(SaveBmpTest, StreamedFileHoldsTheEncodedBytes) {
     } sizes[] = {{1, 1}, {7, 3}, {601, 40}, {600, 1800}, {6000, 3000}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
-        const QImage image = keptImage(size.width, size.height);
-        const QByteArray expected = encodeBmp(image);
-        ASSERT_TRUE(testing::isFourBitBmp(expected, size.width, size.height));
+        const QImage image = KeptImage(size.width, size.height);
+        const QByteArray expected = EncodeBmp(image);
+        ASSERT_TRUE(testing::IsFourBitBmp(expected, size.width, size.height));
 
-        ASSERT_EQ(saveBmp(at("sky.bmp"), image), std::nullopt);
-        EXPECT_TRUE(testing::bytesOf(at("sky.bmp")) == expected);
+        ASSERT_EQ(SaveBmp(at("sky.bmp"), image), std::nullopt);
+        EXPECT_TRUE(testing::BytesOf(at("sky.bmp")) == expected);
 
-        ASSERT_EQ(testing::makeNode(testing::Node::Fifo, at("pipe.bmp")), std::nullopt);
+        ASSERT_EQ(testing::MakeNode(testing::Node::Fifo, at("pipe.bmp")), std::nullopt);
         QByteArray piped;
         {
             testing::FifoReader reader(at("pipe.bmp"));
             ASSERT_TRUE(reader.ok());
             std::thread reading([&] { piped = reader.readUntilTheWriterCloses(30); });
-            EXPECT_EQ(saveBmp(at("pipe.bmp"), image), std::nullopt);
+            EXPECT_EQ(SaveBmp(at("pipe.bmp"), image), std::nullopt);
             reading.join();
         }
         EXPECT_TRUE(piped == expected) << piped.size() << " bytes came through the pipe";
         ASSERT_TRUE(QFile::remove(at("pipe.bmp")));
     }
-    EXPECT_EQ(testing::entriesOf(dir.path()), QStringList{"sky.bmp"});
+    EXPECT_EQ(testing::EntriesOf(dir_.path()), QStringList{"sky.bmp"});
 }
 
 // A disk that fills up after the first pieces have gone: the old file stays whole and the
 // temporary file goes.
 TEST_F(SaveBmpTest, AFailureAfterSomePiecesKeepsTheOldFile) {
     const QByteArray old = "an older image";
-    testing::put(at("sky.bmp"), old);
+    testing::Put(at("sky.bmp"), old);
     std::optional<QString> error;
     {
         testing::FileSizeLimit limit(3 << 20);
         ASSERT_TRUE(limit.ok());
-        error = saveBmp(at("sky.bmp"), keptImage(6000, 3000));
+        error = SaveBmp(at("sky.bmp"), KeptImage(6000, 3000));
     }
-    testing::expectCannot(error, "Cannot write ", at("sky.bmp"), "File too large");
-    EXPECT_EQ(testing::bytesOf(at("sky.bmp")), old);
-    EXPECT_EQ(testing::entriesOf(dir.path()), QStringList{"sky.bmp"});
+    testing::ExpectCannot(error, "Cannot write ", at("sky.bmp"), "File too large");
+    EXPECT_EQ(testing::BytesOf(at("sky.bmp")), old);
+    EXPECT_EQ(testing::EntriesOf(dir_.path()), QStringList{"sky.bmp"});
 }
 
 }  // namespace

@@ -28,10 +28,10 @@ class NativeNameTest : public ::testing::TestWithParam<BytesCase> {};
 TEST_P(NativeNameTest, GivesTheVeryBytesBack) {
     const BytesCase& c = GetParam();
     const QByteArray bytes = QByteArray::fromStdString(c.bytes);
-    const QString name = fileNameFromNative(bytes);
-    EXPECT_EQ(nativeFileName(name), bytes);
-    EXPECT_EQ(shownFileName(name), QString::fromUtf16(c.shown));
-    EXPECT_EQ(keepsNativeBytes(name), QString::fromUtf8(bytes).toUtf8() != bytes);
+    const QString name = FileNameFromNative(bytes);
+    EXPECT_EQ(NativeFileName(name), bytes);
+    EXPECT_EQ(ShownFileName(name), QString::fromUtf16(c.shown));
+    EXPECT_EQ(KeepsNativeBytes(name), QString::fromUtf8(bytes).toUtf8() != bytes);
 }
 
 const BytesCase kNames[] = {
@@ -50,57 +50,58 @@ INSTANTIATE_TEST_SUITE_P(Table, NativeNameTest, ::testing::ValuesIn(kNames),
 
 class NativeFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    void TearDown() override { testing::removeNativeEntries(dir.path()); }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    void TearDown() override { testing::RemoveNativeEntries(dir_.path()); }
     QString at(const char* bytes) const {
-        return fileNameFromNative(QFile::encodeName(dir.path()) + '/' + bytes);
+        return FileNameFromNative(QFile::encodeName(dir_.path()) + '/' + bytes);
     }
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };
 
 // Qt would write "a\xef\xbf\xbd.png" for "a\xff.png": the file is made, and replaced, under the
 // name it was given, and nothing else is left in the folder.
 TEST_F(NativeFilesTest, WritesUnderTheVeryBytes) {
     const QString name = at("a\xff.png");
-    ASSERT_EQ(writeFileAtomically(name, "first"), std::nullopt);
-    ASSERT_EQ(writeFileAtomically(name, "second"), std::nullopt);
-    EXPECT_EQ(testing::nativeEntriesOf(dir.path()), std::vector<std::string>{"a\xff.png"});
+    ASSERT_EQ(WriteFileAtomically(name, "first"), std::nullopt);
+    ASSERT_EQ(WriteFileAtomically(name, "second"), std::nullopt);
+    EXPECT_EQ(testing::NativeEntriesOf(dir_.path()), std::vector<std::string>{"a\xff.png"});
     QFile file;
-    ASSERT_TRUE(file.open(std::fopen(nativeFileName(name).constData(), "rb"), QIODevice::ReadOnly,
+    ASSERT_TRUE(file.open(std::fopen(NativeFileName(name).constData(), "rb"), QIODevice::ReadOnly,
                           QFileDevice::AutoCloseHandle));
     EXPECT_EQ(file.readAll(), "second");
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a\uFFFD.png"))));
+    EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("a\uFFFD.png"))));
 }
 
 TEST_F(NativeFilesTest, FailuresNameTheBytesAndLeaveNothing) {
     const QString inMissing = at("missing\xfe/a.png");
     EXPECT_EQ(
-        writeFileAtomically(inMissing, "x"),
-        QStringLiteral("Cannot write %1: No such file or directory").arg(shownFileName(inMissing)));
+        WriteFileAtomically(inMissing, "x"),
+        QStringLiteral("Cannot write %1: No such file or directory").arg(ShownFileName(inMissing)));
     const QString folder = at("folder\xfe.png");
-    ASSERT_EQ(::mkdir(nativeFileName(folder).constData(), 0700), 0);
-    EXPECT_EQ(writeFileAtomically(folder, "x"),
-              QStringLiteral("Cannot write %1: Is a directory").arg(shownFileName(folder)));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    ASSERT_EQ(::mkdir(NativeFileName(folder).constData(), 0700), 0);
+    EXPECT_EQ(WriteFileAtomically(folder, "x"),
+              QStringLiteral("Cannot write %1: Is a directory").arg(ShownFileName(folder)));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList());
 }
 
 TEST_F(NativeFilesTest, SameFileByNodeFolderOrPath) {
-    const QString file = dir.filePath(QStringLiteral("x.bmp"));
-    ASSERT_EQ(writeFileAtomically(file, "x"), std::nullopt);
-    ASSERT_TRUE(QFile::link(file, dir.filePath(QStringLiteral("link.svg"))));
-    ASSERT_TRUE(QFile::link(dir.path(), dir.filePath(QStringLiteral("here"))));
-    EXPECT_TRUE(sameFile(file, dir.filePath(QStringLiteral("link.svg"))));
-    EXPECT_TRUE(sameFile(file, dir.filePath(QStringLiteral("here/x.bmp"))));
+    const QString file = dir_.filePath(QStringLiteral("x.bmp"));
+    ASSERT_EQ(WriteFileAtomically(file, "x"), std::nullopt);
+    ASSERT_TRUE(QFile::link(file, dir_.filePath(QStringLiteral("link.svg"))));
+    ASSERT_TRUE(QFile::link(dir_.path(), dir_.filePath(QStringLiteral("here"))));
+    EXPECT_TRUE(SameFile(file, dir_.filePath(QStringLiteral("link.svg"))));
+    EXPECT_TRUE(SameFile(file, dir_.filePath(QStringLiteral("here/x.bmp"))));
     // Not there yet: the same name in the same folder, whichever way the folder is reached.
-    EXPECT_TRUE(sameFile(dir.filePath(QStringLiteral("new.png")),
-                         dir.filePath(QStringLiteral("here/new.png"))));
-    EXPECT_FALSE(
-        sameFile(dir.filePath(QStringLiteral("new.png")), dir.filePath(QStringLiteral("new.svg"))));
-    EXPECT_FALSE(sameFile(file, dir.filePath(QStringLiteral("new.png"))));
-    EXPECT_TRUE(sameFile(at("a\xff.png"), at("a\xff.png")));
-    EXPECT_FALSE(sameFile(at("a\xff.png"), at("a\xfe.png")));
+    EXPECT_TRUE(SameFile(dir_.filePath(QStringLiteral("new.png")),
+                         dir_.filePath(QStringLiteral("here/new.png"))));
+    EXPECT_FALSE(SameFile(dir_.filePath(QStringLiteral("new.png")),
+                          dir_.filePath(QStringLiteral("new.svg"))));
+    EXPECT_FALSE(SameFile(file, dir_.filePath(QStringLiteral("new.png"))));
+    EXPECT_TRUE(SameFile(at("a\xff.png"), at("a\xff.png")));
+    EXPECT_FALSE(SameFile(at("a\xff.png"), at("a\xfe.png")));
     // Nowhere at all: compared as absolute paths.
-    EXPECT_TRUE(sameFile(QStringLiteral("/nowhere/a/../b.png"), QStringLiteral("/nowhere/b.png")));
+    EXPECT_TRUE(SameFile(QStringLiteral("/nowhere/a/../b.png"), QStringLiteral("/nowhere/b.png")));
 }
 
 }  // namespace

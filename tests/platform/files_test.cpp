@@ -22,38 +22,38 @@ namespace {
 
 using namespace std::string_literals;
 
-using tavrino::testing::bytesOf;
-using tavrino::testing::entriesOf;
-using tavrino::testing::put;
+using tavrino::testing::BytesOf;
+using tavrino::testing::EntriesOf;
+using tavrino::testing::Put;
 
-using tavrino::testing::expectCannot;
+using tavrino::testing::ExpectCannot;
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    QString at(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    QString at(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
 
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };
 
 TEST_F(FilesTest, FileExistsForAnythingButAFolder) {
-    put(at("full.ini"), "x");
-    put(at("empty.ini"), "");
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ini")));
-    ASSERT_EQ(testing::makeNode(testing::Node::Fifo, at("pipe.bmp")), std::nullopt);
-    ASSERT_EQ(testing::makeNode(testing::Node::Socket, at("socket.bmp")), std::nullopt);
-    EXPECT_TRUE(fileExists(at("full.ini")));
-    EXPECT_TRUE(fileExists(at("empty.ini")));
-    EXPECT_TRUE(fileExists(at("pipe.bmp")));
-    EXPECT_TRUE(fileExists(at("socket.bmp")));
-    EXPECT_FALSE(fileExists(at("folder.ini")));
-    EXPECT_FALSE(fileExists(at("missing.ini")));
-    EXPECT_FALSE(fileExists(at("missing/full.ini")));
-    EXPECT_FALSE(fileExists(QString()));
-    EXPECT_EQ(nodeKind(at("full.ini")), NodeKind::RegularFile);
-    EXPECT_EQ(nodeKind(at("pipe.bmp")), NodeKind::Other);
-    EXPECT_EQ(nodeKind(at("folder.ini")), NodeKind::Folder);
-    EXPECT_EQ(nodeKind(at("missing.ini")), NodeKind::Missing);
+    Put(at("full.ini"), "x");
+    Put(at("empty.ini"), "");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.ini")));
+    ASSERT_EQ(testing::MakeNode(testing::Node::Fifo, at("pipe.bmp")), std::nullopt);
+    ASSERT_EQ(testing::MakeNode(testing::Node::Socket, at("socket.bmp")), std::nullopt);
+    EXPECT_TRUE(FileExists(at("full.ini")));
+    EXPECT_TRUE(FileExists(at("empty.ini")));
+    EXPECT_TRUE(FileExists(at("pipe.bmp")));
+    EXPECT_TRUE(FileExists(at("socket.bmp")));
+    EXPECT_FALSE(FileExists(at("folder.ini")));
+    EXPECT_FALSE(FileExists(at("missing.ini")));
+    EXPECT_FALSE(FileExists(at("missing/full.ini")));
+    EXPECT_FALSE(FileExists(QString()));
+    EXPECT_EQ(KindOfNode(at("full.ini")), NodeKind::RegularFile);
+    EXPECT_EQ(KindOfNode(at("pipe.bmp")), NodeKind::Other);
+    EXPECT_EQ(KindOfNode(at("folder.ini")), NodeKind::Folder);
+    EXPECT_EQ(KindOfNode(at("missing.ini")), NodeKind::Missing);
 }
 
 struct LinesCase {
@@ -66,8 +66,8 @@ class ReadTextLinesTest : public FilesTest, public ::testing::WithParamInterface
 
 TEST_P(ReadTextLinesTest, SplitsAndDecodes) {
     const LinesCase& c = GetParam();
-    put(at("t.ini"), QByteArray::fromStdString(c.bytes));
-    const TextLines got = readTextLines(at("t.ini"));
+    Put(at("t.ini"), QByteArray::fromStdString(c.bytes));
+    const TextLines got = ReadTextLines(at("t.ini"));
     ASSERT_FALSE(got.error.has_value()) << got.error->toStdString();
     QStringList expected;
     for (const std::u16string& line : c.lines) {
@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadTextLinesTest, ::testing::ValuesIn(kLines),
 
 TEST_F(FilesTest, ReadsATenMegabyteLine) {
     const QByteArray line(10 << 20, 'x');
-    put(at("long.ini"), line + "\r\nend");
-    const TextLines got = readTextLines(at("long.ini"));
+    Put(at("long.ini"), line + "\r\nend");
+    const TextLines got = ReadTextLines(at("long.ini"));
     ASSERT_FALSE(got.error.has_value());
     ASSERT_EQ(got.lines.size(), 2);
     EXPECT_EQ(got.lines[0].size(), line.size());
@@ -121,8 +121,8 @@ TEST_F(FilesTest, ReadsBinaryJunkAsText) {
         state = state * 1103515245u + 12345u;  // any fixed byte soup will do
         junk.append(static_cast<char>(state >> 24));
     }
-    put(at("junk.ini"), junk);
-    const TextLines got = readTextLines(at("junk.ini"));
+    Put(at("junk.ini"), junk);
+    const TextLines got = ReadTextLines(at("junk.ini"));
     ASSERT_FALSE(got.error.has_value());
     EXPECT_GT(got.lines.size(), 1);
     for (const QString& line : got.lines) {
@@ -131,30 +131,30 @@ TEST_F(FilesTest, ReadsBinaryJunkAsText) {
 }
 
 TEST_F(FilesTest, ReadFailuresNameThePathAndTheReason) {
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ini")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.ini")));
     for (const char* name : {"missing.ini", "folder.ini", "missing/t.ini"}) {
         SCOPED_TRACE(name);
-        const TextLines got = readTextLines(at(name));
+        const TextLines got = ReadTextLines(at(name));
         ASSERT_TRUE(got.error.has_value());
         EXPECT_TRUE(got.lines.isEmpty());
-        expectCannot(got.error, "Cannot read ", at(name));
+        ExpectCannot(got.error, "Cannot read ", at(name));
     }
-    expectCannot(readTextLines(at("missing.ini")).error, "Cannot read ", at("missing.ini"),
+    ExpectCannot(ReadTextLines(at("missing.ini")).error, "Cannot read ", at("missing.ini"),
                  "No such file or directory");
 }
 
 TEST_F(FilesTest, WriteCreatesOrReplacesTheWholeFile) {
-    EXPECT_EQ(writeFileAtomically(at("new.ini"), "abc\r\n"), std::nullopt);
-    EXPECT_EQ(bytesOf(at("new.ini")), "abc\r\n");
+    EXPECT_EQ(WriteFileAtomically(at("new.ini"), "abc\r\n"), std::nullopt);
+    EXPECT_EQ(BytesOf(at("new.ini")), "abc\r\n");
 
-    put(at("old.ini"), QByteArray(1000, 'o'));
-    EXPECT_EQ(writeFileAtomically(at("old.ini"), "short"), std::nullopt);
-    EXPECT_EQ(bytesOf(at("old.ini")), "short");
+    Put(at("old.ini"), QByteArray(1000, 'o'));
+    EXPECT_EQ(WriteFileAtomically(at("old.ini"), "short"), std::nullopt);
+    EXPECT_EQ(BytesOf(at("old.ini")), "short");
 
-    EXPECT_EQ(writeFileAtomically(at("old.ini"), ""), std::nullopt);
-    EXPECT_EQ(bytesOf(at("old.ini")), "");
+    EXPECT_EQ(WriteFileAtomically(at("old.ini"), ""), std::nullopt);
+    EXPECT_EQ(BytesOf(at("old.ini")), "");
 
-    EXPECT_EQ(entriesOf(dir.path()), (QStringList{"new.ini", "old.ini"}));
+    EXPECT_EQ(EntriesOf(dir_.path()), (QStringList{"new.ini", "old.ini"}));
 }
 
 // Each fault is real: the system refuses the write, as a full disk or a locked file would.
@@ -165,22 +165,22 @@ TEST_P(WriteFaultTest, KeepsTheOldFileLeavesNoTemporaryFileAndWritesOnceMended) 
     const testing::FaultCase& c = GetParam();
     const QByteArray old = testing::kDefaultIni;
     const QByteArray fresh(100, 'n');
-    testing::WriteFault fault(c.fault, dir.path(), QStringLiteral("t.ini"), old);
+    testing::WriteFault fault(c.fault, dir_.path(), QStringLiteral("t.ini"), old);
     if (!fault.ok()) {
         GTEST_SKIP() << fault.why().toStdString();
     }
-    const QStringList before = entriesOf(dir.path());
+    const QStringList before = EntriesOf(dir_.path());
 
     const std::optional<QString> error =
-        fault.during([&] { return writeFileAtomically(fault.path(), fresh); });
+        fault.during([&] { return WriteFileAtomically(fault.path(), fresh); });
 
-    testing::expectCannot(error, "Cannot write ", fault.path(), c.reason);
-    EXPECT_EQ(entriesOf(dir.path()), before);
+    testing::ExpectCannot(error, "Cannot write ", fault.path(), c.reason);
+    EXPECT_EQ(EntriesOf(dir_.path()), before);
     fault.expectUntouched(old);
 
     const QString mended = fault.mend(QStringLiteral("t.ini"));
-    EXPECT_EQ(writeFileAtomically(mended, fresh), std::nullopt);
-    EXPECT_EQ(bytesOf(mended), fresh);
+    EXPECT_EQ(WriteFileAtomically(mended, fresh), std::nullopt);
+    EXPECT_EQ(BytesOf(mended), fresh);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WriteFaultTest, ::testing::ValuesIn(testing::kWriteFaults),
@@ -188,23 +188,23 @@ INSTANTIATE_TEST_SUITE_P(Table, WriteFaultTest, ::testing::ValuesIn(testing::kWr
 
 // A locked-down install: the folder refuses new files, the file itself may be written.
 TEST_F(FilesTest, WritesInPlaceWhenTheFolderRefusesATemporaryFile) {
-    put(at("t.ini"), QByteArray(1000, 'o'));
+    Put(at("t.ini"), QByteArray(1000, 'o'));
     std::optional<QString> replaced = QStringLiteral("<not run>");
     std::optional<QString> created = QStringLiteral("<not run>");
     {
-        testing::ReadOnlyFolder readOnly(dir.path());
+        testing::ReadOnlyFolder readOnly(dir_.path());
         ASSERT_TRUE(readOnly.ok()) << readOnly.why().toStdString();
         if (!readOnly.run([&] {
-                replaced = writeFileAtomically(at("t.ini"), "fresh\r\n");
-                created = writeFileAtomically(at("new.ini"), "fresh\r\n");
+                replaced = WriteFileAtomically(at("t.ini"), "fresh\r\n");
+                created = WriteFileAtomically(at("new.ini"), "fresh\r\n");
             })) {
             GTEST_SKIP() << readOnly.why().toStdString();
         }
     }
     EXPECT_EQ(replaced, std::nullopt) << replaced->toStdString();
-    EXPECT_EQ(bytesOf(at("t.ini")), "fresh\r\n");
-    expectCannot(created, "Cannot write ", at("new.ini"), "Permission denied");
-    EXPECT_EQ(entriesOf(dir.path()), QStringList{"t.ini"});
+    EXPECT_EQ(BytesOf(at("t.ini")), "fresh\r\n");
+    ExpectCannot(created, "Cannot write ", at("new.ini"), "Permission denied");
+    EXPECT_EQ(EntriesOf(dir_.path()), QStringList{"t.ini"});
 }
 
 // Devices, pipes and sockets: never removed, renamed over or replaced by a regular file.
@@ -214,54 +214,54 @@ struct NodeCase {
 };
 
 void PrintTo(const NodeCase& c, std::ostream* out) {
-    *out << testing::nodeName(c.node);
+    *out << testing::NodeName(c.node);
 }
 
 class SpecialNodeTest : public FilesTest, public ::testing::WithParamInterface<NodeCase> {
 protected:
     void SetUp() override {
         FilesTest::SetUp();
-        path = at("node.bmp");
-        if (const auto why = testing::makeNode(GetParam().node, path)) {
+        path_ = at("node.bmp");
+        if (const auto why = testing::MakeNode(GetParam().node, path_)) {
             GTEST_SKIP() << why->toStdString();
         }
-        before = testing::identityOf(path);
-        entriesBefore = entriesOf(dir.path());
+        before_ = testing::IdentityOf(path_);
+        entriesBefore_ = EntriesOf(dir_.path());
     }
     bool isPipe() const {
         return GetParam().node == testing::Node::Fifo ||
                GetParam().node == testing::Node::LinkToFifo;
     }
     void expectLeftAsItWas() {
-        EXPECT_EQ(testing::identityOf(path), before) << "the node was replaced";
-        const QString target = path + QStringLiteral(".target");
+        EXPECT_EQ(testing::IdentityOf(path_), before_) << "the node was replaced";
+        const QString target = path_ + QStringLiteral(".target");
         EXPECT_FALSE(QFileInfo(target).exists() && QFileInfo(target).isFile())
             << "the link's target was replaced";
-        EXPECT_EQ(entriesOf(dir.path()), entriesBefore);
+        EXPECT_EQ(EntriesOf(dir_.path()), entriesBefore_);
     }
 
-    QString path;
-    testing::NodeIdentity before;
-    QStringList entriesBefore;
+    QString path_;
+    testing::NodeIdentity before_;
+    QStringList entriesBefore_;
 };
 
 TEST_P(SpecialNodeTest, ExistsAndIsNeverOpenedForReading) {
-    EXPECT_TRUE(fileExists(path));
-    EXPECT_EQ(nodeKind(path), NodeKind::Other);
+    EXPECT_TRUE(FileExists(path_));
+    EXPECT_EQ(KindOfNode(path_), NodeKind::Other);
 
     // Opening a pipe for reading would wait for a writer: give it one if it does. Reading the
     // full device never ends (it reads as endless zeros): nothing can stop that but the end.
-    auto reading = std::async(std::launch::async, [this] { return readTextLines(path); });
+    auto reading = std::async(std::launch::async, [this] { return ReadTextLines(path_); });
     if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
         ADD_FAILURE() << "reading waited for a writer, or does not end";
-        testing::releaseFifoReader(path);
+        testing::ReleaseFifoReader(path_);
         if (reading.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
-            std::fprintf(stderr, "reading %s does not end\n", testing::nodeName(GetParam().node));
+            std::fprintf(stderr, "reading %s does not end\n", testing::NodeName(GetParam().node));
             std::_Exit(1);
         }
     }
     const TextLines got = reading.get();
-    expectCannot(got.error, "Cannot read ", path, "it is not a regular file");
+    ExpectCannot(got.error, "Cannot read ", path_, "it is not a regular file");
     expectLeftAsItWas();
 }
 
@@ -269,14 +269,14 @@ TEST_P(SpecialNodeTest, WriteGoesIntoTheNode) {
     const QByteArray bytes = "BM image bytes\n";
     std::optional<testing::FifoReader> reader;
     if (isPipe()) {
-        reader.emplace(path);
+        reader.emplace(path_);
         ASSERT_TRUE(reader->ok());
     }
-    const std::optional<QString> error = writeFileAtomically(path, bytes);
+    const std::optional<QString> error = WriteFileAtomically(path_, bytes);
     if (*GetParam().writeReason == '\0') {
         EXPECT_EQ(error, std::nullopt) << error->toStdString();
     } else {
-        expectCannot(error, "Cannot write ", path, GetParam().writeReason);
+        ExpectCannot(error, "Cannot write ", path_, GetParam().writeReason);
     }
     if (reader) {
         EXPECT_EQ(reader->available(), bytes);
@@ -287,11 +287,11 @@ TEST_P(SpecialNodeTest, WriteGoesIntoTheNode) {
 TEST_P(SpecialNodeTest, WriteForTheSettingsRefusesTheNode) {
     std::optional<testing::FifoReader> reader;
     if (isPipe()) {
-        reader.emplace(path);  // so that a wrong write would not wait, and would show
+        reader.emplace(path_);  // so that a wrong write would not wait, and would show
         ASSERT_TRUE(reader->ok());
     }
-    const std::optional<QString> error = writeFileAtomically(path, "x", OtherNodes::Refuse);
-    expectCannot(error, "Cannot write ", path, "it is not a regular file");
+    const std::optional<QString> error = WriteFileAtomically(path_, "x", OtherNodes::Refuse);
+    ExpectCannot(error, "Cannot write ", path_, "it is not a regular file");
     if (reader) {
         EXPECT_EQ(reader->available(), QByteArray());
     }
@@ -303,25 +303,25 @@ TEST_P(SpecialNodeTest, WriteForTheSettingsRefusesTheNode) {
 TEST_P(SpecialNodeTest, WriteWithoutWaitingRefusesAPipeNobodyReads) {
     const QByteArray bytes = "BM image bytes\n";
     auto writing = std::async(std::launch::async, [&] {
-        return writeFileAtomically(path, bytes, OtherNodes::WriteIntoWithoutWaiting);
+        return WriteFileAtomically(path_, bytes, OtherNodes::WriteIntoWithoutWaiting);
     });
     if (writing.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
         ADD_FAILURE() << "the write waited for a reader";
-        testing::FifoReader release(path);
+        testing::FifoReader release(path_);
         (void)release.available();
     }
     const std::optional<QString> error = writing.get();
     if (isPipe()) {
-        expectCannot(error, "Cannot write ", path, "no program is reading the pipe");
-        testing::FifoReader reader(path);
+        ExpectCannot(error, "Cannot write ", path_, "no program is reading the pipe");
+        testing::FifoReader reader(path_);
         ASSERT_TRUE(reader.ok());
-        EXPECT_EQ(writeFileAtomically(path, bytes, OtherNodes::WriteIntoWithoutWaiting),
+        EXPECT_EQ(WriteFileAtomically(path_, bytes, OtherNodes::WriteIntoWithoutWaiting),
                   std::nullopt);
         EXPECT_EQ(reader.available(), bytes);
     } else if (*GetParam().writeReason == '\0') {
         EXPECT_EQ(error, std::nullopt) << error->toStdString();
     } else {
-        expectCannot(error, "Cannot write ", path, GetParam().writeReason);
+        ExpectCannot(error, "Cannot write ", path_, GetParam().writeReason);
     }
     expectLeftAsItWas();
 }
@@ -335,7 +335,7 @@ const NodeCase kNodes[] = {
     {testing::Node::LinkToNullDevice, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Table, SpecialNodeTest, ::testing::ValuesIn(kNodes),
-                         [](const auto& info) { return testing::nodeName(info.param.node); });
+                         [](const auto& info) { return testing::NodeName(info.param.node); });
 
 }  // namespace
 }  // namespace tavrino::platform

@@ -23,7 +23,7 @@ namespace {
 
 const QString kFixtures = QStringLiteral(TAVRINO_SKYLINES);
 
-sky::HorizonProfile profileOf(const SkylineFile& file) {
+sky::HorizonProfile ProfileOf(const SkylineFile& file) {
     std::vector<sky::HorizonPoint> points;
     for (const SkylinePoint& p : file.points) {
         points.push_back({p.azimuthDeg, p.elevationDeg});
@@ -58,9 +58,9 @@ TEST(SkylineFile, PvgisTablesAreOurFormatTurned) {
 
     const double R = sky::Rads;
     const sky::SunAtMoment sun = [R](double d) { return sky::SunAzAlt(d, 48.25 * R, 16.33 * R); };
-    const sky::HorizonProfile a = profileOf(ours);
+    const sky::HorizonProfile a = ProfileOf(ours);
     for (const SkylineFile* other : {&csv, &json}) {
-        const sky::HorizonProfile b = profileOf(*other);
+        const sky::HorizonProfile b = ProfileOf(*other);
         for (int month = 1; month <= 12; month += 1) {
             const double day = sky::DayNumber(2024, month, 21);
             sky::EventSearch search;
@@ -84,7 +84,7 @@ struct BrokenCase {
     const char* error;  // after "f:"
 };
 
-std::string manyPoints(int n) {
+std::string ManyPoints(int n) {
     std::string text;
     for (int i = 0; i < n; ++i) {
         text += std::to_string(i % 360) + " 1\n";
@@ -109,7 +109,7 @@ TEST(SkylineFile, BrokenFilesNameTheirLine) {
         {"Infinite", "inf 5", "1: the azimuth 'inf' is not a number of degrees"},
         {"TooHigh", "0 1\n\n10 90.5\n", "3: the elevation 90.5 lies outside -5 to 90 degrees"},
         {"TooLow", "10 -5.01", "1: the elevation -5.01 lies outside -5 to 90 degrees"},
-        {"TooMany", manyPoints(100001), "100001: more than 100000 points"},
+        {"TooMany", ManyPoints(100001), "100001: more than 100000 points"},
         {"PvgisRowCut", std::string("x\n") + kHeader + "-180.0\t3\t0\n-135.0\n",
          "4: a row of the table without its A and H_hor"},
         {"PvgisTooHigh", std::string(kHeader) + "0.0\t95\t0\n",

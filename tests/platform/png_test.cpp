@@ -32,12 +32,12 @@ TEST(PngTest, ReadsBackPixelForPixel) {
 
         // The writer prepares its rows in the image's memory: the caller's copy stays as it was
         // (compared below), and an image moved in gives the same file.
-        const QByteArray png = encodePng(image);
+        const QByteArray png = EncodePng(image);
         const QImage back = QImage::fromData(png, "PNG");
         ASSERT_FALSE(back.isNull()) << size.width();
         EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image) << size.width();
         EXPECT_EQ(back.dotsPerMeterX(), 3780);
-        EXPECT_EQ(encodePng(QImage(image.copy())), png) << size.width();
+        EXPECT_EQ(EncodePng(QImage(image.copy())), png) << size.width();
     }
 }
 
@@ -55,14 +55,14 @@ TEST(PngTest, RowsWithPaddingAfterThePixels) {
         }
     }
     const QImage expected = image.copy();
-    const QImage back = QImage::fromData(encodePng(std::move(image)), "PNG");
+    const QImage back = QImage::fromData(EncodePng(std::move(image)), "PNG");
     ASSERT_FALSE(back.isNull());
     EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), expected);
 }
 
 TEST(PngTest, RefusesWhatItCannotWrite) {
-    EXPECT_TRUE(encodePng(QImage()).isEmpty());
-    EXPECT_TRUE(encodePng(QImage(4, 4, QImage::Format_Indexed8)).isEmpty());
+    EXPECT_TRUE(EncodePng(QImage()).isEmpty());
+    EXPECT_TRUE(EncodePng(QImage(4, 4, QImage::Format_Indexed8)).isEmpty());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ struct Style_ {
 
 // What the rule gives each pixel of a surface that starts black: the outline in white, the
 // inside in grey for a solid grey fill, white for a solid white fill, untouched otherwise.
-std::vector<QRgb> expectedDisc(int w, int h, float cx, float cy, float r, Style style) {
+std::vector<QRgb> ExpectedDisc(int w, int h, float cx, float cy, float r, Style style) {
     std::vector<QRgb> out(static_cast<std::size_t>(w * h), kBlack);
     const double x0 = cx;
     const double y0 = cy;
@@ -59,24 +59,24 @@ std::vector<QRgb> expectedDisc(int w, int h, float cx, float cy, float r, Style 
     return out;
 }
 
-std::string describe(float cx, float cy, float r, const char* style) {
+std::string Describe(float cx, float cy, float r, const char* style) {
     char text[160];
     std::snprintf(text, sizeof text, "%s disc at (%.9g, %.9g) r %.9g", style, cx, cy, r);
     return text;
 }
 
 // Draws the disc and compares; false (with the first wrong pixel reported) when they differ.
-bool drawsAsTheRule(int w, int h, float cx, float cy, float r, const Style_& style) {
+bool DrawsAsTheRule(int w, int h, float cx, float cy, float r, const Style_& style) {
     Surface s(w, h, kBlack);
     s.setFillStyle(style.style == Style::OutlineOnly ? Fill::Transparent : Fill::Solid);
     s.setFillColor(style.style == Style::OwnFill ? kGrey : kWhite);
     s.Circle(cx, cy, r, kWhite);
-    const std::vector<QRgb> expected = expectedDisc(w, h, cx, cy, r, style.style);
+    const std::vector<QRgb> expected = ExpectedDisc(w, h, cx, cy, r, style.style);
     for (int j = 0; j < h; ++j) {
         for (int i = 0; i < w; ++i) {
             const QRgb want = expected[static_cast<std::size_t>(j * w + i)];
             if (s.pixel(i, j) != want) {
-                ADD_FAILURE() << describe(cx, cy, r, style.name) << " on " << w << " x " << h
+                ADD_FAILURE() << Describe(cx, cy, r, style.name) << " on " << w << " x " << h
                               << ": pixel (" << i << ", " << j << ") is " << std::hex
                               << s.pixel(i, j) << ", the rule gives " << want;
                 return false;
@@ -91,7 +91,7 @@ const Style_ kStyles[] = {
 
 // Fractional parts where a pixel sits exactly on, or a float's step either side of, the edge
 // of a disc or the middle between two pixels.
-std::vector<float> awkwardFractions() {
+std::vector<float> AwkwardFractions() {
     std::vector<float> out;
     for (const float f : {0.0f, 0.5f, 0.25f, 0.75f, 0.125f, 0.1f, 0.3f, 0.7f, 0.9f}) {
         out.push_back(f);
@@ -105,7 +105,7 @@ std::vector<float> awkwardFractions() {
 
 // An index into the 12 whole parts below for any number, negative ones included (the radius -1
 // makes some): C++'s % keeps the sign.
-std::size_t wrapped(int n) {
+std::size_t Wrapped(int n) {
     return static_cast<std::size_t>((n % 12 + 12) % 12);
 }
 
@@ -114,7 +114,7 @@ TEST(SurfaceDiscRule, AwkwardCentresAndRadiiOnEveryPath) {
     // walk the centre from well off the left and top edges to beyond the right and bottom ones.
     constexpr int kW = 40;
     constexpr int kH = 30;
-    const std::vector<float> fractions = awkwardFractions();
+    const std::vector<float> fractions = AwkwardFractions();
     const float radii[] = {-1,    0,    0.1f, 0.2f, 0.25f, 0.5f, 0.7071f, 1,     1.5f,
                            2,     2.5f, 3,    3.2f, 3.5f,  4,    4.5f,    5,     5.5f,
                            5.99f, 6,    6.5f, 7,    7.49f, 7.5f, 7.51f,   7.75f, 8};
@@ -124,13 +124,13 @@ TEST(SurfaceDiscRule, AwkwardCentresAndRadiiOnEveryPath) {
             for (const float fx : fractions) {
                 for (const float fy : fractions) {
                     const int xi =
-                        wholes[wrapped(static_cast<int>(fx * 97) + static_cast<int>(r * 7))];
+                        wholes[Wrapped(static_cast<int>(fx * 97) + static_cast<int>(r * 7))];
                     const int yi =
-                        wholes[wrapped(static_cast<int>(fy * 89) + static_cast<int>(r * 3) + 5)];
+                        wholes[Wrapped(static_cast<int>(fy * 89) + static_cast<int>(r * 3) + 5)];
                     for (const auto& [x, y] :
                          {std::pair{19 + fx, 14 + fy}, std::pair{xi + fx, yi + fy},
                           std::pair{-(xi + fx), 14 - fy}}) {
-                        ASSERT_TRUE(drawsAsTheRule(kW, kH, x, y, r, style));
+                        ASSERT_TRUE(DrawsAsTheRule(kW, kH, x, y, r, style));
                     }
                 }
             }
@@ -153,7 +153,7 @@ TEST(SurfaceDiscRule, RandomCentresAndRadii) {
         if (n % 4 == 0) {
             r = std::round(r * 2) / 2;  // the whole and half radii the program draws with
         }
-        ASSERT_TRUE(drawsAsTheRule(w, h, along(random), along(random) * 0.75f, r, style));
+        ASSERT_TRUE(DrawsAsTheRule(w, h, along(random), along(random) * 0.75f, r, style));
     }
 }
 
@@ -174,10 +174,10 @@ TEST(SurfaceDiscRule, CentresFarFromTheSurface) {
             if (std::isinf(d[0])) {  // drawn nowhere
                 Surface s(40, 30, kBlack);
                 s.Circle(d[0], d[1], d[2], kWhite);
-                EXPECT_EQ(countOf(s, kWhite), 0u);
+                EXPECT_EQ(CountOf(s, kWhite), 0u);
                 continue;
             }
-            ASSERT_TRUE(drawsAsTheRule(40, 30, d[0], d[1], d[2], style));
+            ASSERT_TRUE(DrawsAsTheRule(40, 30, d[0], d[1], d[2], style));
         }
     }
 }

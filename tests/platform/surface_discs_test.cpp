@@ -28,12 +28,12 @@ constexpr int kHeight = 350;
 // out of order would have grey where white belongs.
 enum class Style { Sun, OwnFill, OutlineOnly };
 
-void styleOf(Surface& s, Style style) {
+void StyleOf(Surface& s, Style style) {
     s.setFillStyle(style == Style::OutlineOnly ? Fill::Transparent : Fill::Solid);
     s.setFillColor(style == Style::OwnFill ? kGrey : kWhite);
 }
 
-bool sameBytes(const Surface& a, const Surface& b) {
+bool SameBytes(const Surface& a, const Surface& b) {
     return a.colorTable() == b.colorTable() &&
            std::memcmp(a.constBits(), b.constBits(),
                        static_cast<std::size_t>(a.bytesPerLine()) * kHeight) == 0;
@@ -46,7 +46,7 @@ struct Layout {
 
 // Centres over the whole surface and beyond its edges, with some that are no number; centres
 // crowded into a band of rows, so that the split falls among them; a sun path's wave.
-std::vector<Layout> layouts() {
+std::vector<Layout> Layouts() {
     std::mt19937 random(24);
     std::uniform_real_distribution<float> x(-20, kWidth + 20);
     std::uniform_real_distribution<float> y(-20, kHeight + 20);
@@ -67,21 +67,21 @@ std::vector<Layout> layouts() {
 }
 
 TEST(SurfaceCircles, SameBytesAsOneCircleAtATimeWithOneThreadOrTwo) {
-    for (const Layout& layout : layouts()) {
+    for (const Layout& layout : Layouts()) {
         ASSERT_GE(layout.centres.size(), Surface::kMinDiscsToSplit);
         for (const Style style : {Style::Sun, Style::OwnFill, Style::OutlineOnly}) {
             for (const float r : {0.1f, 3.0f, 5.0f, 14.5f}) {
                 Surface one(kWidth, kHeight, kBlack);
-                styleOf(one, style);
+                StyleOf(one, style);
                 for (const DiscAt& c : layout.centres) {
                     one.Circle(c.x, c.y, r, kWhite);
                 }
                 for (const char* threads : {"1", "2"}) {
                     const ThreadsVariable variable(threads);
                     Surface many(kWidth, kHeight, kBlack);
-                    styleOf(many, style);
+                    StyleOf(many, style);
                     many.Circles(layout.centres, r, kWhite);
-                    EXPECT_TRUE(sameBytes(one, many))
+                    EXPECT_TRUE(SameBytes(one, many))
                         << layout.name << ", style " << static_cast<int>(style) << ", r " << r
                         << ", " << threads << " thread(s)";
                 }
@@ -93,7 +93,7 @@ TEST(SurfaceCircles, SameBytesAsOneCircleAtATimeWithOneThreadOrTwo) {
 TEST(SurfaceCircles, NothingToDrawOrNowhereToDrawIt) {
     Surface s(kWidth, kHeight, kBlack);
     s.Circles({}, 5, kWhite);
-    EXPECT_EQ(testing::countOf(s, kWhite), 0u);
+    EXPECT_EQ(testing::CountOf(s, kWhite), 0u);
     Surface empty(0, 0, kBlack);
     empty.Circles(std::vector<DiscAt>(5000, DiscAt{1, 1}), 5, kWhite);
     EXPECT_TRUE(empty.isEmpty());

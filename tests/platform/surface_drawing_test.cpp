@@ -18,7 +18,7 @@ namespace {
 using namespace tavrino::testing;
 
 // The covered pixels, straight from their definition.
-bool covered(int i, int j, double cx, double cy, double r) {
+bool Covered(int i, int j, double cx, double cy, double r) {
     const double outer = std::max(r, 0.0) + 0.5;
     return (i - cx) * (i - cx) + (j - cy) * (j - cy) <= outer * outer;
 }
@@ -36,7 +36,7 @@ TEST(SurfaceCircle, CoversEveryPixelWithinRadiusAndAHalfOfTheCentre) {
             s.Circle(centre[0], centre[1], r, kWhite);
             for (int j = 0; j < 20; ++j) {
                 for (int i = 0; i < 40; ++i) {
-                    ASSERT_EQ(s.pixel(i, j) == kWhite, covered(i, j, centre[0], centre[1], r))
+                    ASSERT_EQ(s.pixel(i, j) == kWhite, Covered(i, j, centre[0], centre[1], r))
                         << "pixel (" << i << ", " << j << ") of the disc at (" << centre[0] << ", "
                         << centre[1] << ") r " << r;
                 }
@@ -56,7 +56,7 @@ TEST(SurfaceCircle, LargeDiscsToo) {
         s.Circle(d[0], d[1], d[2], kWhite);
         for (int j = 0; j < 80; ++j) {
             for (int i = 0; i < 80; ++i) {
-                ASSERT_EQ(s.pixel(i, j) == kWhite, covered(i, j, d[0], d[1], d[2]))
+                ASSERT_EQ(s.pixel(i, j) == kWhite, Covered(i, j, d[0], d[1], d[2]))
                     << "pixel (" << i << ", " << j << ") of the disc at (" << d[0] << ", " << d[1]
                     << ") r " << d[2];
             }
@@ -76,7 +76,7 @@ TEST(SurfaceCircle, TheProgramsTwoWorkedDiscs) {
             block.emplace_back(x, y);
         }
     }
-    EXPECT_EQ(pixelsOf(big, kWhite), block);
+    EXPECT_EQ(PixelsOf(big, kWhite), block);
 
     // Radius 3 at (300, 75): rows of 3, 5, 7, 7, 7, 5 and 3 pixels, 37 in all.
     Surface small(600, 300, kBlack);
@@ -90,14 +90,14 @@ TEST(SurfaceCircle, TheProgramsTwoWorkedDiscs) {
             disc.emplace_back(x, 72 + row);
         }
     }
-    EXPECT_EQ(pixelsOf(small, kWhite), disc);
+    EXPECT_EQ(PixelsOf(small, kWhite), disc);
 }
 
 TEST(SurfaceCircle, ATinyRadiusStillShowsTheNearestPixel) {
     Surface s(6, 6, kBlack);
     s.Circle(2.5f, 2.5f, 0, kWhite);  // a tie goes to the lower pixel
     s.Circle(4.4f, 0.6f, 0.1f, kWhite);
-    EXPECT_EQ(pixelsOf(s, kWhite), (std::vector<std::pair<int, int>>{{4, 1}, {2, 2}}));
+    EXPECT_EQ(PixelsOf(s, kWhite), (std::vector<std::pair<int, int>>{{4, 1}, {2, 2}}));
 }
 
 TEST(SurfaceCircle, IsCutOffAtTheEdgesWithoutWrapping) {
@@ -106,12 +106,12 @@ TEST(SurfaceCircle, IsCutOffAtTheEdgesWithoutWrapping) {
     s.setFillColor(kWhite);
     s.Circle(0, 150, 3, kWhite);
     s.Circle(599.9f, 0, 3, kWhite);
-    for (const auto& [x, y] : pixelsOf(s, kWhite)) {
+    for (const auto& [x, y] : PixelsOf(s, kWhite)) {
         EXPECT_TRUE(x <= 3 || x >= 596) << x << "," << y;
         EXPECT_TRUE(x <= 3 ? (y >= 147 && y <= 153) : y <= 3) << x << "," << y;
     }
     // Columns 0..3 of the first disc; of the second, the rows 0..3 of its left part.
-    EXPECT_EQ(countOf(s, kWhite), (2u + 3 + 4 + 4 + 4 + 3 + 2) + (3u + 3 + 2 + 1));
+    EXPECT_EQ(CountOf(s, kWhite), (2u + 3 + 4 + 4 + 4 + 3 + 2) + (3u + 3 + 2 + 1));
 
     // Far outside, or no number at all: nothing, and no crash.
     const float inf = std::numeric_limits<float>::infinity();
@@ -123,7 +123,7 @@ TEST(SurfaceCircle, IsCutOffAtTheEdgesWithoutWrapping) {
     t.Circle(10, inf, 3, kWhite);
     t.Circle(10, 10, nan, kWhite);
     t.Circle(10, 10, -5, kWhite);  // no radius: the centre pixel alone
-    EXPECT_EQ(pixelsOf(t, kWhite), (std::vector<std::pair<int, int>>{{10, 10}}));
+    EXPECT_EQ(PixelsOf(t, kWhite), (std::vector<std::pair<int, int>>{{10, 10}}));
 }
 
 TEST(SurfaceCircle, OutlineAndFillTakeTheirOwnColours) {
@@ -148,7 +148,7 @@ TEST(SurfaceCircle, OutlineAndFillTakeTheirOwnColours) {
     // A transparent fill leaves the inside as it was.
     Surface t(20, 20, kBlack);
     t.Circle(10, 10, 3, kWhite);
-    EXPECT_EQ(countOf(t, kWhite), ring);
+    EXPECT_EQ(CountOf(t, kWhite), ring);
     EXPECT_EQ(t.pixel(10, 10), kBlack);
 }
 
@@ -165,10 +165,10 @@ TEST_P(SurfaceLineTest, CoversOnePixelPerStepWithoutItsEnd) {
     const LineCase& c = GetParam();
     Surface s(c.width, c.height, kBlack);
     s.Line(c.x1, c.y1, c.x2, c.y2, kGrey);
-    EXPECT_EQ(pixelsOf(s, kGrey), c.pixels);
+    EXPECT_EQ(PixelsOf(s, kGrey), c.pixels);
 }
 
-std::vector<std::pair<int, int>> row(int y, int from, int to) {
+std::vector<std::pair<int, int>> Row(int y, int from, int to) {
     std::vector<std::pair<int, int>> out;
     for (int x = from; x <= to; ++x) {
         out.emplace_back(x, y);
@@ -177,10 +177,10 @@ std::vector<std::pair<int, int>> row(int y, int from, int to) {
 }
 
 const LineCase kLines[] = {
-    {"HorizonOfEvenHeight", 600, 300, 0, 150, 600, 150, row(150, 0, 599)},
-    {"HorizonOfOddHeightTakesTheMiddleRow", 8, 5, 0, 2.5f, 8, 2.5f, row(2, 0, 7)},
-    {"Backwards", 8, 4, 6, 1, 2, 1, row(1, 3, 6)},
-    {"BeyondBothEdges", 8, 4, -10, 3, 20, 3, row(3, 0, 7)},
+    {"HorizonOfEvenHeight", 600, 300, 0, 150, 600, 150, Row(150, 0, 599)},
+    {"HorizonOfOddHeightTakesTheMiddleRow", 8, 5, 0, 2.5f, 8, 2.5f, Row(2, 0, 7)},
+    {"Backwards", 8, 4, 6, 1, 2, 1, Row(1, 3, 6)},
+    {"BeyondBothEdges", 8, 4, -10, 3, 20, 3, Row(3, 0, 7)},
     {"OutsideTheSurface", 8, 4, 0, 4, 8, 4, {}},
     {"Diagonal", 8, 8, 0, 0, 4, 4, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
     {"Steep", 8, 8, 1, 0, 2, 4, {{1, 0}, {1, 1}, {1, 2}, {2, 3}}},

@@ -18,7 +18,7 @@ TEST(Surface, StartsInItsBackColourAsAnIndexedImageOverItsOwnMemory) {
     Surface s(600, 300, qRgb(224, 224, 224));
     EXPECT_EQ(s.width(), 600);
     EXPECT_EQ(s.height(), 300);
-    EXPECT_EQ(countOf(s, qRgb(224, 224, 224)), 600u * 300u);
+    EXPECT_EQ(CountOf(s, qRgb(224, 224, 224)), 600u * 300u);
 
     const QImage image = s.image();
     EXPECT_EQ(image.format(), QImage::Format_Indexed8);
@@ -47,7 +47,7 @@ TEST(Surface, EmptyUntilItGetsASize) {
     EXPECT_EQ(s.pixel(0, 0), 0u);
 
     ASSERT_TRUE(s.resize(8, 4));
-    EXPECT_EQ(countOf(s, kPink), 32u);
+    EXPECT_EQ(CountOf(s, kPink), 32u);
 }
 
 struct StrideCase {
@@ -107,11 +107,11 @@ TEST(Surface, KeepsItsMemoryForTheSameSizeAndStartsAfreshForAnother) {
     const std::uint8_t* before = s.constBits();
     ASSERT_TRUE(s.resize(20, 10));
     EXPECT_EQ(s.constBits(), before);
-    EXPECT_EQ(countOf(s, kWhite), 9u);
+    EXPECT_EQ(CountOf(s, kWhite), 9u);
 
     s.setBackColor(kGrey);
     ASSERT_TRUE(s.resize(21, 10));
-    EXPECT_EQ(countOf(s, kGrey), 210u) << "a new size is all back colour";
+    EXPECT_EQ(CountOf(s, kGrey), 210u) << "a new size is all back colour";
 }
 
 // Caps this process's address space a little above what it uses now, for as long as it lives,
@@ -121,23 +121,23 @@ public:
     explicit AddressSpaceCap(std::size_t headroomBytes) {
         std::ifstream statm("/proc/self/statm");
         std::size_t pages = 0;
-        if (!(statm >> pages) || getrlimit(RLIMIT_AS, &m_old) != 0) {
+        if (!(statm >> pages) || getrlimit(RLIMIT_AS, &mOld_) != 0) {
             return;
         }
-        rlimit capped = m_old;
+        rlimit capped = mOld_;
         capped.rlim_cur = pages * 4096 + headroomBytes;
-        m_active = setrlimit(RLIMIT_AS, &capped) == 0;
+        mActive_ = setrlimit(RLIMIT_AS, &capped) == 0;
     }
     ~AddressSpaceCap() {
-        if (m_active) {
-            setrlimit(RLIMIT_AS, &m_old);
+        if (mActive_) {
+            setrlimit(RLIMIT_AS, &mOld_);
         }
     }
-    bool active() const { return m_active; }
+    bool active() const { return mActive_; }
 
 private:
-    rlimit m_old{};
-    bool m_active = false;
+    rlimit mOld_{};
+    bool mActive_ = false;
 };
 
 TEST(Surface, ReportsAnImageTooLargeToHoldInsteadOfCrashing) {
@@ -164,7 +164,7 @@ TEST(Surface, SettingTheBackColourClearsEverything) {
     s.Circle(10, 6, 3, kWhite);
     s.Line(0, 6, 30, 6, kGrey);
     s.setBackColor(kBlack);
-    EXPECT_EQ(countOf(s, kBlack), 30u * 12u);
+    EXPECT_EQ(CountOf(s, kBlack), 30u * 12u);
     EXPECT_EQ(s.colorTable(), QList<QRgb>{kBlack}) << "colours no pixel has are dropped";
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 // The names tzdata.zi lists, read here on their own: "Z name ..." for a zone, "L target name"
 // for a link.
-std::set<QString> namesOfTheDatabase() {
+std::set<QString> NamesOfTheDatabase() {
     std::set<QString> names;
     QFile file(QStringLiteral("%1/tzdata.zi").arg(QLatin1String(kZoneInfoFolder)));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -38,26 +38,26 @@ std::set<QString> namesOfTheDatabase() {
 // Sets TZ (or unsets it, for nullopt) for the life of the object, then puts back what was there.
 class ScopedTz {
 public:
-    explicit ScopedTz(std::optional<QByteArray> value) : m_old(qgetenv("TZ")) {
-        m_had = qEnvironmentVariableIsSet("TZ");
+    explicit ScopedTz(std::optional<QByteArray> value) : mOld_(qgetenv("TZ")) {
+        mHad_ = qEnvironmentVariableIsSet("TZ");
         value ? qputenv("TZ", *value) : qunsetenv("TZ");
         tzset();
     }
     ~ScopedTz() {
-        m_had ? qputenv("TZ", m_old) : qunsetenv("TZ");
+        mHad_ ? qputenv("TZ", mOld_) : qunsetenv("TZ");
         tzset();
     }
     ScopedTz(const ScopedTz&) = delete;
     ScopedTz& operator=(const ScopedTz&) = delete;
 
 private:
-    QByteArray m_old;
-    bool m_had = false;
+    QByteArray mOld_;
+    bool mHad_ = false;
 };
 
 // The offset the C library reads from the database for a zone at an instant: an independent
 // reader of the same files.
-long libcOffset(const QString& name, qint64 unixSeconds) {
+long LibcOffset(const QString& name, qint64 unixSeconds) {
     ScopedTz tz(name.toUtf8());
     const std::time_t t = unixSeconds;
     std::tm local{};
@@ -71,20 +71,20 @@ constexpr qint64 kInstants[] = {1705320000, 1721044800, -615902400};
 // Every name of the database is accepted, shown by its own name, and has the database's
 // offsets; the list is the database's, sorted.
 TEST(TimeZoneNames, EveryNameOfTheDatabaseGivesItsOffsets) {
-    const std::set<QString> expected = namesOfTheDatabase();
+    const std::set<QString> expected = NamesOfTheDatabase();
     if (expected.empty()) {
         GTEST_SKIP() << "no tzdata.zi in " << kZoneInfoFolder;
     }
-    const QStringList& names = timeZoneNames();
+    const QStringList& names = TimeZoneNames();
     ASSERT_EQ(std::set<QString>(names.begin(), names.end()), expected);
     ASSERT_TRUE(std::is_sorted(names.begin(), names.end()));
     for (const QString& name : names) {
-        const std::optional<QTimeZone> zone = timeZoneNamed(name);
+        const std::optional<QTimeZone> zone = TimeZoneNamed(name);
         ASSERT_TRUE(zone) << name.toStdString();
-        EXPECT_EQ(timeZoneName(*zone), name) << name.toStdString();
+        EXPECT_EQ(TimeZoneName(*zone), name) << name.toStdString();
         for (const qint64 t : kInstants) {
             EXPECT_EQ(zone->offsetFromUtc(QDateTime::fromSecsSinceEpoch(t, Qt::UTC)),
-                      libcOffset(name, t))
+                      LibcOffset(name, t))
                 << name.toStdString() << " at " << t;
         }
     }
@@ -110,10 +110,10 @@ TEST(TimeZoneNames, OldAndOtherNamesHaveTheirOffsets) {
     };
     const QDateTime at = QDateTime::fromSecsSinceEpoch(1718971200, Qt::UTC);
     for (const NamedCase& c : cases) {
-        const ZoneLookup lookup = lookUpTimeZone(QString::fromLatin1(c.name));
+        const ZoneLookup lookup = LookUpTimeZone(QString::fromLatin1(c.name));
         ASSERT_TRUE(lookup.zone) << c.name << ": " << lookup.refusal.toStdString();
         EXPECT_EQ(lookup.zone->offsetFromUtc(at), c.offsetSeconds) << c.name;
-        EXPECT_EQ(timeZoneName(*lookup.zone), QString::fromLatin1(c.name));
+        EXPECT_EQ(TimeZoneName(*lookup.zone), QString::fromLatin1(c.name));
     }
 }
 
@@ -135,7 +135,7 @@ TEST(TimeZoneNames, OtherNamesAreRefusedWithWhatMayHaveBeenMeant) {
         {"Kolkata", " Did you mean Asia/Kolkata?"},
     };
     for (const RefusedCase& c : cases) {
-        const ZoneLookup lookup = lookUpTimeZone(QString::fromLatin1(c.name));
+        const ZoneLookup lookup = LookUpTimeZone(QString::fromLatin1(c.name));
         EXPECT_FALSE(lookup.zone) << c.name;
         EXPECT_EQ(lookup.refusal.toStdString(),
                   std::string("Unknown time zone '") + c.name + "': " + kGeneral + c.refusal);
@@ -167,7 +167,7 @@ TEST(TimeZoneNames, LocalIsTheZoneTzNames) {
     const QDateTime at = QDateTime::fromSecsSinceEpoch(1718971200, Qt::UTC);
     for (const TzCase& c : cases) {
         ScopedTz tz(c.tz);
-        const ZoneLookup lookup = lookUpTimeZone(QStringLiteral("local"));
+        const ZoneLookup lookup = LookUpTimeZone(QStringLiteral("local"));
         if (c.zoneName == nullptr) {
             EXPECT_FALSE(lookup.zone) << c.name;
             EXPECT_TRUE(lookup.refusal.startsWith(
@@ -176,14 +176,14 @@ TEST(TimeZoneNames, LocalIsTheZoneTzNames) {
             continue;
         }
         ASSERT_TRUE(lookup.zone) << c.name << ": " << lookup.refusal.toStdString();
-        EXPECT_EQ(timeZoneName(*lookup.zone), QString::fromLatin1(c.zoneName)) << c.name;
+        EXPECT_EQ(TimeZoneName(*lookup.zone), QString::fromLatin1(c.zoneName)) << c.name;
         EXPECT_EQ(lookup.zone->offsetFromUtc(at), c.offsetSeconds) << c.name;
     }
 }
 
 TEST(TimeZoneNames, WithoutTzLocalIsTheSystemsZone) {
     ScopedTz tz(std::nullopt);
-    const std::optional<QTimeZone> zone = timeZoneNamed(QStringLiteral("local"));
+    const std::optional<QTimeZone> zone = TimeZoneNamed(QStringLiteral("local"));
     ASSERT_TRUE(zone);
     EXPECT_EQ(zone->id(), QTimeZone::systemTimeZone().id());
 }

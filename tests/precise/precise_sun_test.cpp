@@ -20,7 +20,7 @@ using namespace testing;
 
 constexpr double kRadPerDeg = ERFA_DD2R;
 
-double separationDeg(const sky::SkyPoint& a, const sky::SkyPoint& b) {
+double SeparationDeg(const sky::SkyPoint& a, const sky::SkyPoint& b) {
     return testing::Separation(a, b) / kRadPerDeg;
 }
 
@@ -43,7 +43,7 @@ TEST(PreciseSunTest, FollowsTheFullReductionWithinAThousandthOfADegree) {
                 const sky::SkyPoint full =
                     FullReductionAzAlt(d, place.latitudeDeg, place.longitudeDeg);
                 // Azimuth has no meaning at the poles' zenith and nadir: compare directions.
-                largest = std::max(largest, separationDeg(fast, full));
+                largest = std::max(largest, SeparationDeg(fast, full));
             }
         }
     }
@@ -61,7 +61,7 @@ TEST(PreciseSunTest, InterpolatingBetweenDailyNodesAddsNextToNothing) {
         const sky::SkyPoint direct = TopocentricAzAlt(
             ApparentSunCirs(d), d, 16.33 * kRadPerDeg, std::sin(48.25 * kRadPerDeg),
             std::cos(48.25 * kRadPerDeg), xyz[0] / ERFA_DAU, xyz[2] / ERFA_DAU);
-        largest = std::max(largest, separationDeg(sun.At(d), direct));
+        largest = std::max(largest, SeparationDeg(sun.At(d), direct));
     }
     EXPECT_LT(largest, 1e-5);
     std::printf("largest separation from the uninterpolated place: %.9f deg\n", largest);

@@ -25,17 +25,17 @@ using namespace std::string_literals;
 using SettingsTest = testing::ProgramFolderTest;
 using testing::kDefaultIni;
 
-using testing::expectCannot;
+using testing::ExpectCannot;
 
-using testing::expectDefaults;
+using testing::ExpectDefaults;
 
 TEST_F(SettingsTest, EnsureWithAFolderWhereTheFileShouldBeCreatesNothing) {
-    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Tavrino.INI/inside")));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Tavrino.INI/inside")));
 
     const IniEnsured ensured = EnsureIni(ProgPath);
 
     EXPECT_FALSE(ensured.created);
-    expectCannot(ensured.error, "Cannot write ", iniPath());
+    ExpectCannot(ensured.error, "Cannot write ", iniPath());
     EXPECT_EQ(QDir(iniPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"inside"});
     EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
@@ -47,14 +47,14 @@ TEST_F(SettingsTest, EnsureInAMissingFolderSaysWhy) {
     const IniEnsured ensured = EnsureIni(missing);
 
     EXPECT_FALSE(ensured.created);
-    expectCannot(ensured.error, "Cannot write ", IniPath(missing), "No such file or directory");
+    ExpectCannot(ensured.error, "Cannot write ", IniPath(missing), "No such file or directory");
 }
 
 TEST_F(SettingsTest, ReadingAMissingFileSaysWhyAndGivesTheDefaults) {
     const IniReading reading = ReadIniValues(ProgPath);
 
-    expectCannot(reading.error, "Cannot read ", iniPath(), "No such file or directory");
-    expectDefaults(reading.values);
+    ExpectCannot(reading.error, "Cannot read ", iniPath(), "No such file or directory");
+    ExpectDefaults(reading.values);
     EXPECT_TRUE(reading.missingKeys.isEmpty());
 }
 
@@ -62,19 +62,19 @@ TEST_F(SettingsTest, ReadIniOfAMissingFileSaysWhyAndGivesTheEmptyText) {
     const IniLookup got = ReadIni(ProgPath, QStringLiteral("ImgWidth"));
 
     EXPECT_EQ(got.value, QString());
-    expectCannot(got.error, "Cannot read ", iniPath(), "No such file or directory");
+    ExpectCannot(got.error, "Cannot read ", iniPath(), "No such file or directory");
 }
 
 // One fault stands for all: the atomic writer's own test goes through the whole table.
 TEST_F(SettingsTest, WriteIniThatCannotFinishKeepsTheOldFile) {
     const QByteArray old = kDefaultIni + "X = 1\r\n";
-    testing::WriteFault fault(testing::Fault::SizeLimitCutsShort, dir.path(),
+    testing::WriteFault fault(testing::Fault::SizeLimitCutsShort, dir_.path(),
                               QStringLiteral("Tavrino.INI"), old);
 
     const std::optional<QString> error = fault.during(
         [&] { return WriteIni(ProgPath, 800, QStringLiteral("9.5"), QStringLiteral("-33.9")); });
 
-    expectCannot(error, "Cannot write ", iniPath(), "File too large");
+    ExpectCannot(error, "Cannot write ", iniPath(), "File too large");
     EXPECT_EQ(iniBytes(), old);
     EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
 }
@@ -84,7 +84,7 @@ TEST_F(SettingsTest, WriteIniInAReadOnlyFolderRewritesTheFileInPlace) {
     putIni(kDefaultIni);
     std::optional<QString> error = QStringLiteral("<not run>");
     {
-        testing::ReadOnlyFolder readOnly(dir.path());
+        testing::ReadOnlyFolder readOnly(dir_.path());
         ASSERT_TRUE(readOnly.ok()) << readOnly.why().toStdString();
         if (!readOnly.run([&] {
                 error = WriteIni(ProgPath, 800, QStringLiteral("9.5"), QStringLiteral("-33.9"));
@@ -115,7 +115,7 @@ TEST_F(SettingsTest, WriteIniRefusesALineBreakInAValue) {
         const std::optional<QString> error = WriteIni(
             ProgPath, 800, QString::fromLatin1(c.longitude), QString::fromLatin1(c.latitude));
         const std::string reason = "the value of "s + c.key + " holds a line break";
-        expectCannot(error, "Cannot write ", iniPath(), reason.c_str());
+        ExpectCannot(error, "Cannot write ", iniPath(), reason.c_str());
         EXPECT_EQ(iniBytes(), kDefaultIni);
     }
     EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
@@ -127,22 +127,22 @@ class SettingsNodeTest : public SettingsTest, public ::testing::WithParamInterfa
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        if (const auto why = testing::makeNode(GetParam(), iniPath())) {
+        if (const auto why = testing::MakeNode(GetParam(), iniPath())) {
             GTEST_SKIP() << why->toStdString();
         }
-        before = testing::identityOf(iniPath());
-        entriesBefore = folderEntries();
+        before_ = testing::IdentityOf(iniPath());
+        entriesBefore_ = folderEntries();
     }
     bool isPipe() const {
         return GetParam() == testing::Node::Fifo || GetParam() == testing::Node::LinkToFifo;
     }
     void expectLeftAsItWas() {
-        EXPECT_EQ(testing::identityOf(iniPath()), before) << "the node was replaced";
-        EXPECT_EQ(folderEntries(), entriesBefore);
+        EXPECT_EQ(testing::IdentityOf(iniPath()), before_) << "the node was replaced";
+        EXPECT_EQ(folderEntries(), entriesBefore_);
     }
 
-    testing::NodeIdentity before;
-    QStringList entriesBefore;
+    testing::NodeIdentity before_;
+    QStringList entriesBefore_;
 };
 
 TEST_P(SettingsNodeTest, IsNotCreatedAndReadingItSaysWhyAndGivesTheDefaults) {
@@ -154,7 +154,7 @@ TEST_P(SettingsNodeTest, IsNotCreatedAndReadingItSaysWhyAndGivesTheDefaults) {
     auto reading = std::async(std::launch::async, [this] { return ReadIniValues(ProgPath); });
     if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
         ADD_FAILURE() << "reading waited on the settings file";
-        testing::releaseFifoReader(iniPath());
+        testing::ReleaseFifoReader(iniPath());
         if (reading.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
             std::fprintf(stderr, "reading does not end\n");
             std::_Exit(1);
@@ -162,8 +162,8 @@ TEST_P(SettingsNodeTest, IsNotCreatedAndReadingItSaysWhyAndGivesTheDefaults) {
     }
     const IniReading got = reading.get();
 
-    expectCannot(got.error, "Cannot read ", iniPath(), "it is not a regular file");
-    expectDefaults(got.values);
+    ExpectCannot(got.error, "Cannot read ", iniPath(), "it is not a regular file");
+    ExpectDefaults(got.values);
     EXPECT_TRUE(got.missingKeys.isEmpty());
     expectLeftAsItWas();
 }
@@ -178,7 +178,7 @@ TEST_P(SettingsNodeTest, WriteIniRefusesIt) {
     const std::optional<QString> error =
         WriteIni(ProgPath, 800, QStringLiteral("9.5"), QStringLiteral("1"));
 
-    expectCannot(error, "Cannot write ", iniPath(), "it is not a regular file");
+    ExpectCannot(error, "Cannot write ", iniPath(), "it is not a regular file");
     if (reader) {
         EXPECT_EQ(reader->available(), QByteArray());
     }
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SettingsNodeTest,
                          ::testing::Values(testing::Node::Fifo, testing::Node::NullDevice,
                                            testing::Node::Socket, testing::Node::LinkToFifo,
                                            testing::Node::LinkToNullDevice),
-                         [](const auto& info) { return testing::nodeName(info.param); });
+                         [](const auto& info) { return testing::NodeName(info.param); });
 
 }  // namespace
 }  // namespace tavrino::settings

@@ -18,17 +18,17 @@ namespace {
 class IniPlaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(root_.isValid());
         for (const char* name : {"usr/bin", "build/src/app", "home/.config"}) {
-            ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(name)));
+            ASSERT_TRUE(QDir(root_.path()).mkpath(QString::fromLatin1(name)));
         }
     }
-    QString at(const QString& name) const { return root.filePath(name); }
+    QString at(const QString& name) const { return root_.filePath(name); }
     void putIniIn(const QString& folder) const {
-        testing::put(QDir(folder).filePath(kIniFileName), testing::kDefaultIni);
+        testing::Put(QDir(folder).filePath(kIniFileName), testing::kDefaultIni);
     }
 
-    QTemporaryDir root;
+    QTemporaryDir root_;
 };
 
 TEST_F(IniPlaceTest, ChoosesTheFolderByWhereTheProgramLiesAndWhatLiesBesideIt) {
@@ -79,24 +79,24 @@ class UserConfigTest : public IniPlaceTest {
 protected:
     void SetUp() override {
         IniPlaceTest::SetUp();
-        oldHome = qgetenv("HOME");
-        oldXdg = qgetenv("XDG_CONFIG_HOME");
-        hadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        oldHome_ = qgetenv("HOME");
+        oldXdg_ = qgetenv("XDG_CONFIG_HOME");
+        hadXdg_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
         qputenv("HOME", at("home").toLocal8Bit());
         qunsetenv("XDG_CONFIG_HOME");
     }
     void TearDown() override {
-        qputenv("HOME", oldHome);
-        if (hadXdg) {
-            qputenv("XDG_CONFIG_HOME", oldXdg);
+        qputenv("HOME", oldHome_);
+        if (hadXdg_) {
+            qputenv("XDG_CONFIG_HOME", oldXdg_);
         } else {
             qunsetenv("XDG_CONFIG_HOME");
         }
     }
 
-    QByteArray oldHome;
-    QByteArray oldXdg;
-    bool hadXdg = false;
+    QByteArray oldHome_;
+    QByteArray oldXdg_;
+    bool hadXdg_ = false;
 };
 
 TEST_F(UserConfigTest, TheInstalledProgramGetsTavrinoUnderTheHomesConfigFolderCreated) {
@@ -107,7 +107,7 @@ TEST_F(UserConfigTest, TheInstalledProgramGetsTavrinoUnderTheHomesConfigFolderCr
     EXPECT_EQ(IniFolder(at("usr/bin"), at("usr/bin")), expected);
 
     EXPECT_TRUE(QFileInfo(expected).isDir());
-    EXPECT_TRUE(testing::entriesOf(at("usr/bin")).isEmpty());
+    EXPECT_TRUE(testing::EntriesOf(at("usr/bin")).isEmpty());
 }
 
 TEST_F(UserConfigTest, XdgConfigHomeWinsOverHomeAndMissingParentsAreCreated) {

@@ -23,7 +23,7 @@ struct Case {
     double expected;
 };
 
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
     return info.param.name;
 }
 
@@ -45,7 +45,7 @@ const Case kNormAngle[] = {
     // Pi2 + b rounds to Pi2: the one value outside [0, 2 pi).
     {"TinyNegative", -1e-20, 0, Pi2},
 };
-INSTANTIATE_TEST_SUITE_P(Table, NormAngleTest, ::testing::ValuesIn(kNormAngle), caseName);
+INSTANTIATE_TEST_SUITE_P(Table, NormAngleTest, ::testing::ValuesIn(kNormAngle), CaseName);
 
 class ArcTan2Test : public ::testing::TestWithParam<Case> {};
 
@@ -66,7 +66,7 @@ const Case kArcTan2[] = {
     {"XZeroYNegative", -1, 0, 3 * Pi / 2},
     {"ZeroVector", 0, 0, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Table, ArcTan2Test, ::testing::ValuesIn(kArcTan2), caseName);
+INSTANTIATE_TEST_SUITE_P(Table, ArcTan2Test, ::testing::ValuesIn(kArcTan2), CaseName);
 
 TEST(ArcTan2, TinyNegativeYAgainstPositiveXGivesExactlyPi2) {
     EXPECT_EQ(ArcTan2(-1e-20, 1), Pi2);
@@ -91,7 +91,7 @@ const Case kArcSin[] = {
     {"RoundedBeyondMinusOne", -1 - 2.2e-16, 0, -Pi / 2},
     {"FarBeyond", 5, 0, Pi / 2},
 };
-INSTANTIATE_TEST_SUITE_P(Table, ArcSinTest, ::testing::ValuesIn(kArcSin), caseName);
+INSTANTIATE_TEST_SUITE_P(Table, ArcSinTest, ::testing::ValuesIn(kArcSin), CaseName);
 
 }  // namespace
 }  // namespace tavrino::sky

@@ -19,7 +19,7 @@ namespace {
 constexpr double kRadPerDeg = 3.14159265358979323846 / 180;
 constexpr double kSecond = 1.0 / 86400;
 
-SunAtMoment programSun(double latitudeDeg, double longitudeDeg) {
+SunAtMoment ProgramSun(double latitudeDeg, double longitudeDeg) {
     const double R = Rads;
     return
         [lat = latitudeDeg * R, lon = longitudeDeg * R](double d) { return SunAzAlt(d, lat, lon); };
@@ -28,7 +28,7 @@ SunAtMoment programSun(double latitudeDeg, double longitudeDeg) {
 // Every change of SunInView in a walk of one-second steps: the moment after each change. Where
 // the sun stands 10 degrees below the horizon the walk takes a minute at a time: no skyline of
 // ours reaches that low, and the sun climbs at most a quarter of a degree in a minute.
-std::vector<ViewChange> walkedChanges(const SunAtMoment& sun, double dayStart,
+std::vector<ViewChange> WalkedChanges(const SunAtMoment& sun, double dayStart,
                                       const HorizonProfile& profile, bool& inViewAtStart) {
     std::vector<ViewChange> changes;
     inViewAtStart = SunInView(profile, sun(dayStart));
@@ -49,10 +49,10 @@ std::vector<ViewChange> walkedChanges(const SunAtMoment& sun, double dayStart,
 }
 
 // The changes found agree with the walk: the same number, the same way, each within 2 s.
-void expectAsWalked(const SunAtMoment& sun, double dayStart, const HorizonProfile& profile,
+void ExpectAsWalked(const SunAtMoment& sun, double dayStart, const HorizonProfile& profile,
                     const std::string& where) {
     bool walkedStart = false;
-    const std::vector<ViewChange> walked = walkedChanges(sun, dayStart, profile, walkedStart);
+    const std::vector<ViewChange> walked = WalkedChanges(sun, dayStart, profile, walkedStart);
     const ViewChanges found = FindViewChanges(sun, dayStart, dayStart + 1, profile);
     EXPECT_EQ(found.inViewAtStart, walkedStart) << where;
     ASSERT_EQ(found.changes.size(), walked.size()) << where;
@@ -73,7 +73,7 @@ const HorizonProfile kTown({{0, 3},    {60, 8},   {75, 2},   {90, 2},   {90, 25}
 TEST(DirectSun, AWallMovesSunriseToTheMomentTheSunLeavesIt) {
     // Vienna, 21 December: the sun rises at azimuth 127 degrees, behind the wall, and comes into
     // view as its azimuth passes the wall's end at 140 degrees (it stands below 30 there).
-    const SunAtMoment sun = programSun(48.25, 16.33);
+    const SunAtMoment sun = ProgramSun(48.25, 16.33);
     const double day = DayNumber(2024, 12, 21);
     const ViewChanges view = FindViewChanges(sun, day, day + 1, kWall);
     ASSERT_FALSE(view.inViewAtStart);
@@ -91,7 +91,7 @@ TEST(DirectSun, AWallMovesSunriseToTheMomentTheSunLeavesIt) {
     const double march = DayNumber(2024, 3, 20);
     EXPECT_EQ(FindDirectSun(sun, march, march + 1, kWall).intervals.size(), 2u);
     for (const int month : {3, 6, 12}) {
-        expectAsWalked(sun, DayNumber(2024, month, 21), kWall, "month " + std::to_string(month));
+        ExpectAsWalked(sun, DayNumber(2024, month, 21), kWall, "month " + std::to_string(month));
     }
 }
 
@@ -105,7 +105,7 @@ TEST(DirectSun, ALevelSkylineAppearsWithinSecondsOfSunrise) {
     };
     for (const Case c : {Case{48.25, 16.33, 6, 5}, Case{48.25, 16.33, 12, 5},
                          Case{-33.9, 18.4, 3, 5}, Case{60, 10, 12, 8}}) {
-        const SunAtMoment sun = programSun(c.latitude, c.longitude);
+        const SunAtMoment sun = ProgramSun(c.latitude, c.longitude);
         const double day = DayNumber(2024, c.month, 21);
         EventSearch search;
         const HorizonProfile level(0);
@@ -136,10 +136,10 @@ TEST(DirectSun, ALevelSkylineAppearsWithinSecondsOfSunrise) {
 // A year of days at one place behind a skyline of walls, gaps and a mast, every day against a
 // walk of one-second steps.
 TEST(DirectSun, AYearAgainstAOneSecondWalk) {
-    const SunAtMoment sun = programSun(48.25, 16.33);
+    const SunAtMoment sun = ProgramSun(48.25, 16.33);
     const double first = DayNumber(2024, 1, 1);
     for (int d = 0; d < 366; d += 1) {
-        expectAsWalked(sun, first + d, kTown, "day " + std::to_string(d));
+        ExpectAsWalked(sun, first + d, kTown, "day " + std::to_string(d));
         if (::testing::Test::HasFailure()) {
             break;
         }
@@ -148,7 +148,7 @@ TEST(DirectSun, AYearAgainstAOneSecondWalk) {
 
 TEST(DirectSun, PolarDayAndNight) {
     // 78 N in June: the sun circles above a skyline of at most 5 degrees all day.
-    const SunAtMoment sun = programSun(78.2, 15.6);
+    const SunAtMoment sun = ProgramSun(78.2, 15.6);
     const HorizonProfile low({{0, 5}, {180, 2}});
     const double june = DayNumber(2024, 6, 21);
     const DirectSun day = FindDirectSun(sun, june, june + 1, low);
@@ -162,7 +162,7 @@ TEST(DirectSun, PolarDayAndNight) {
 
 TEST(EventSearch, AltitudesAreCrossedWhereAsked) {
     for (const bool south : {false, true}) {
-        const SunAtMoment sun = programSun(south ? -33.9 : 48.25, south ? 18.4 : 16.33);
+        const SunAtMoment sun = ProgramSun(south ? -33.9 : 48.25, south ? 18.4 : 16.33);
         const double day = DayNumber(2024, 6, 21);
         EventSearch search;
         search.altitudesDeg = {-6, -4, 6, 40};
@@ -187,7 +187,7 @@ TEST(EventSearch, AltitudesAreCrossedWhereAsked) {
 }
 
 TEST(EventSearch, TheObserversDipBringsSunriseForward) {
-    const SunAtMoment sun = programSun(48.25, 16.33);
+    const SunAtMoment sun = ProgramSun(48.25, 16.33);
     const double day = DayNumber(2024, 3, 20);
     EventSearch tower;
     tower.dipDeg = HorizonDipDeg(100);
@@ -215,7 +215,7 @@ TEST(EventSearch, AzimuthPassesAsWalked) {
     };
     for (const Case c : {Case{48.25, 180}, Case{48.25, 100}, Case{10, 180}, Case{10, 67},
                          Case{10, 0}, Case{-33.9, 300}}) {
-        const SunAtMoment sun = programSun(c.latitude, 16.33);
+        const SunAtMoment sun = ProgramSun(c.latitude, 16.33);
         const double day = DayNumber(2024, 6, 21);
         std::vector<double> walked;
         double before = std::remainder(sun(day).Azimuth / kRadPerDeg - c.azimuth, 360);

@@ -54,7 +54,7 @@ const Horizon kHorizons[] = {
     {kAstronomicalTwilightDeg, Kind::AstronomicalDawn, Kind::AstronomicalDusk},
 };
 
-void referenceSun(double jd, ln_equ_posn* position) {
+void ReferenceSun(double jd, ln_equ_posn* position) {
     const testing::EquatorialPlace sun = testing::ApparentSun(ln_get_jde(jd));
     position->ra = sun.rightAscension / testing::kRadPerDeg;
     position->dec = sun.declination / testing::kRadPerDeg;
@@ -62,7 +62,7 @@ void referenceSun(double jd, ln_equ_posn* position) {
 
 // The seconds from libnova's moment (a Julian day in UT) to ours of the same kind nearest to it;
 // a huge number when we have none.
-double secondsApart(const std::vector<SunEvent>& ours, Kind kind, double theirJd) {
+double SecondsApart(const std::vector<SunEvent>& ours, Kind kind, double theirJd) {
     double nearest = 1e9;
     for (const SunEvent& e : ours) {
         if (e.kind == kind) {
@@ -86,7 +86,7 @@ struct Comparison {
 
 // Compares every event libnova finds within the UT day of d0 (a whole day number at 00:00).
 // Returns the largest difference; each one beyond toleranceSeconds fails.
-void compareDay(double d0, const Place& place, bool libnovasOwnSun, double toleranceSeconds,
+void CompareDay(double d0, const Place& place, bool libnovasOwnSun, double toleranceSeconds,
                 Comparison& result) {
     const double R = Rads;
     const std::vector<SunEvent> ours = FindSunEvents(
@@ -118,7 +118,7 @@ void compareDay(double d0, const Place& place, bool libnovasOwnSun, double toler
         const int status =
             libnovasOwnSun
                 ? ln_get_solar_rst_horizon(jd0, &observer, libnovasHorizon, &rst)
-                : ln_get_body_rst_horizon(jd0, &observer, referenceSun, libnovasHorizon, &rst);
+                : ln_get_body_rst_horizon(jd0, &observer, ReferenceSun, libnovasHorizon, &rst);
         if (status != 0) {
             continue;  // always above or below that horizon: nothing to compare
         }
@@ -130,7 +130,7 @@ void compareDay(double d0, const Place& place, bool libnovasOwnSun, double toler
             if (jd < jd0 + 60 / kSecondsPerDay || jd > jd0 + 1 - 60 / kSecondsPerDay) {
                 continue;
             }
-            const double apart = secondsApart(ours, kind, jd);
+            const double apart = SecondsApart(ours, kind, jd);
             ++result.events;
             result.largestSeconds = std::max(result.largestSeconds, std::abs(apart));
             EXPECT_LE(std::abs(apart), toleranceSeconds)
@@ -148,7 +148,7 @@ TEST(SunEventsAgainstLibnova, RiseSetAndTwilightsOnTheVsop87SunWithinAMinute) {
         for (int month : {1, 3, 6, 9, 12}) {
             const double d0 = DayNumber(year, month, 1 + (year * 7 + month * 5) % 28);
             for (const Place& place : kPlaces) {
-                compareDay(d0, place, false, 60, result);
+                CompareDay(d0, place, false, 60, result);
             }
         }
     }
@@ -167,7 +167,7 @@ TEST(SunEventsAgainstLibnova, RiseSetAndTwilightsOnLibnovasOwnSunNear2000) {
         for (int month = 1; month <= 12; month += 2) {
             const double d0 = DayNumber(year, month, 1 + (year * 7 + month * 5) % 28);
             for (const Place& place : kPlaces) {
-                compareDay(d0, place, true, 90, result);
+                CompareDay(d0, place, true, 90, result);
             }
         }
     }

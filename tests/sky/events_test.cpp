@@ -20,13 +20,13 @@ constexpr double kRadPerDeg = 3.14159265358979323846 / 180;
 using Kind = SunEventKind;
 
 // The program's sun at a place typed in degrees, as the Draw command converts them.
-SunAtMoment programSun(double latitudeDeg, double longitudeDeg) {
+SunAtMoment ProgramSun(double latitudeDeg, double longitudeDeg) {
     const double R = Rads;
     return
         [lat = latitudeDeg * R, lon = longitudeDeg * R](double d) { return SunAzAlt(d, lat, lon); };
 }
 
-std::vector<Kind> kindsOf(const std::vector<SunEvent>& events) {
+std::vector<Kind> KindsOf(const std::vector<SunEvent>& events) {
     std::vector<Kind> kinds;
     for (const SunEvent& e : events) {
         kinds.push_back(e.kind);
@@ -34,7 +34,7 @@ std::vector<Kind> kindsOf(const std::vector<SunEvent>& events) {
     return kinds;
 }
 
-std::string namesOf(const std::vector<SunEvent>& events) {
+std::string NamesOf(const std::vector<SunEvent>& events) {
     std::string names;
     for (const SunEvent& e : events) {
         names += std::string(SunEventName(e.kind)) + " ";
@@ -42,7 +42,7 @@ std::string namesOf(const std::vector<SunEvent>& events) {
     return names;
 }
 
-double thresholdDeg(Kind kind) {
+double ThresholdDeg(Kind kind) {
     switch (kind) {
         case Kind::AstronomicalDawn:
         case Kind::AstronomicalDusk:
@@ -60,7 +60,7 @@ double thresholdDeg(Kind kind) {
 
 // Every timed event lies within the day, in time order, where the sun is at its threshold
 // (noon: on the meridian, going west), and its point is the sun's at that moment.
-void expectConsistent(const SunAtMoment& sun, const std::vector<SunEvent>& events, double start,
+void ExpectConsistent(const SunAtMoment& sun, const std::vector<SunEvent>& events, double start,
                       double end) {
     double previous = start;
     for (const SunEvent& e : events) {
@@ -84,16 +84,16 @@ void expectConsistent(const SunAtMoment& sun, const std::vector<SunEvent>& event
             EXPECT_GT(east(sun(e.time - 1.0 / 1440)), 0) << "east a minute before";
             EXPECT_LT(east(sun(e.time + 1.0 / 1440)), 0) << "west a minute after";
         } else {
-            EXPECT_NEAR(at.Altitude / kRadPerDeg, thresholdDeg(e.kind), 5e-6);
+            EXPECT_NEAR(at.Altitude / kRadPerDeg, ThresholdDeg(e.kind), 5e-6);
         }
     }
 }
 
-double utHours(const SunEvent& e, double dayStart) {
+double UtHours(const SunEvent& e, double dayStart) {
     return (e.time - dayStart) * 24;
 }
 
-const SunEvent* find(const std::vector<SunEvent>& events, Kind kind) {
+const SunEvent* Find(const std::vector<SunEvent>& events, Kind kind) {
     for (const SunEvent& e : events) {
         if (e.kind == kind) {
             return &e;
@@ -104,22 +104,22 @@ const SunEvent* find(const std::vector<SunEvent>& events, Kind kind) {
 
 TEST(SunEventsTest, ViennaAtTheJuneSolsticeHasTheWholeDayInOrder) {
     const double start = DayNumber(2024, 6, 21);
-    const SunAtMoment sun = programSun(48.25, 16.33);
+    const SunAtMoment sun = ProgramSun(48.25, 16.33);
     const std::vector<SunEvent> events = FindSunEvents(sun, start, start + 1);
     // The sun sinks to -18.3 degrees at local midnight, 22:56 UT: the night's astronomical dawn
     // falls in the same UT day, after its dusk.
-    EXPECT_EQ(kindsOf(events),
+    EXPECT_EQ(KindsOf(events),
               (std::vector<Kind>{Kind::NauticalDawn, Kind::CivilDawn, Kind::Sunrise, Kind::Noon,
                                  Kind::Sunset, Kind::CivilDusk, Kind::NauticalDusk,
                                  Kind::AstronomicalDusk, Kind::AstronomicalDawn}))
-        << namesOf(events);
-    expectConsistent(sun, events, start, start + 1);
+        << NamesOf(events);
+    ExpectConsistent(sun, events, start, start + 1);
     // The almanac's times for the place (libnova's rise and set on the VSOP87 sun, UT): sunrise
     // 02:54:00, noon 10:56:36, sunset 18:59:11; the program's sun is within a minute of them.
-    ASSERT_NE(find(events, Kind::Sunrise), nullptr);
-    EXPECT_NEAR(utHours(*find(events, Kind::Sunrise), start), 2 + 54 / 60.0, 1 / 60.0);
-    EXPECT_NEAR(utHours(*find(events, Kind::Noon), start), 10 + 56.6 / 60.0, 1 / 60.0);
-    EXPECT_NEAR(utHours(*find(events, Kind::Sunset), start), 18 + 59.2 / 60.0, 1 / 60.0);
+    ASSERT_NE(Find(events, Kind::Sunrise), nullptr);
+    EXPECT_NEAR(UtHours(*Find(events, Kind::Sunrise), start), 2 + 54 / 60.0, 1 / 60.0);
+    EXPECT_NEAR(UtHours(*Find(events, Kind::Noon), start), 10 + 56.6 / 60.0, 1 / 60.0);
+    EXPECT_NEAR(UtHours(*Find(events, Kind::Sunset), start), 18 + 59.2 / 60.0, 1 / 60.0);
 }
 
 struct PolarCase {
@@ -134,10 +134,10 @@ class PolarDayTest : public ::testing::TestWithParam<PolarCase> {};
 TEST_P(PolarDayTest, GivesTheAllDayRowAndOnlyTheCrossingsThatHappen) {
     const PolarCase& c = GetParam();
     const double start = DayNumber(c.year, c.month, c.day);
-    const SunAtMoment sun = programSun(c.latitudeDeg, c.longitudeDeg);
+    const SunAtMoment sun = ProgramSun(c.latitudeDeg, c.longitudeDeg);
     const std::vector<SunEvent> events = FindSunEvents(sun, start, start + 1);
-    EXPECT_EQ(kindsOf(events), c.expected) << namesOf(events);
-    expectConsistent(sun, events, start, start + 1);
+    EXPECT_EQ(KindsOf(events), c.expected) << NamesOf(events);
+    ExpectConsistent(sun, events, start, start + 1);
 }
 
 const PolarCase kPolarDays[] = {
@@ -168,16 +168,16 @@ TEST(SunEventsTest, PolesAroundTheEquinoxGiveConsistentDays) {
             SCOPED_TRACE(lat);
             SCOPED_TRACE(day);
             const double start = DayNumber(2024, 3, day);
-            const SunAtMoment sun = programSun(lat, 16.33);
+            const SunAtMoment sun = ProgramSun(lat, 16.33);
             const std::vector<SunEvent> events = FindSunEvents(sun, start, start + 1);
             ASSERT_FALSE(events.empty());
-            expectConsistent(sun, events, start, start + 1);
+            ExpectConsistent(sun, events, start, start + 1);
         }
     }
 }
 
 // A sun whose altitude follows a made-up curve, due east (so it never reaches noon).
-SunAtMoment madeUpSun(std::function<double(double)> altitudeDeg) {
+SunAtMoment MadeUpSun(std::function<double(double)> altitudeDeg) {
     return [altitudeDeg](double t) {
         SkyPoint p;
         p.Azimuth = Pi / 2;
@@ -190,12 +190,12 @@ TEST(SunEventsTest, FindsASunriseAndSunsetOnlyMinutesApartBetweenTwoSamples) {
     // The centre is above -50' for three minutes around 10:05 only: both crossings lie between
     // the samples of 10:00 and 10:10, which are both below.
     const double peak = 10 + 5 / 60.0;
-    const SunAtMoment sun = madeUpSun([peak](double t) {
+    const SunAtMoment sun = MadeUpSun([peak](double t) {
         const double u = (t * 24 - peak) / (1.5 / 60);
         return kSunriseAltitudeDeg - 0.005 + 0.01 * std::exp2(-u * u);
     });
     const std::vector<SunEvent> events = FindSunEvents(sun, 0, 1);
-    ASSERT_EQ(kindsOf(events), (std::vector<Kind>{Kind::Sunrise, Kind::Sunset})) << namesOf(events);
+    ASSERT_EQ(KindsOf(events), (std::vector<Kind>{Kind::Sunrise, Kind::Sunset})) << NamesOf(events);
     EXPECT_NEAR(events[0].time * 24, peak - 1.5 / 60, 1e-6);
     EXPECT_NEAR(events[1].time * 24, peak + 1.5 / 60, 1e-6);
 }
@@ -203,26 +203,26 @@ TEST(SunEventsTest, FindsASunriseAndSunsetOnlyMinutesApartBetweenTwoSamples) {
 TEST(SunEventsTest, NarrowsACrossingToAMillisecond) {
     const double crossing = 0.3141592653;  // days
     const SunAtMoment sun =
-        madeUpSun([crossing](double t) { return kCivilTwilightDeg + (t - crossing) * 360; });
+        MadeUpSun([crossing](double t) { return kCivilTwilightDeg + (t - crossing) * 360; });
     const std::vector<SunEvent> events = FindSunEvents(sun, 0, 1);
-    const SunEvent* dawn = find(events, Kind::CivilDawn);
-    ASSERT_NE(dawn, nullptr) << namesOf(events);
+    const SunEvent* dawn = Find(events, Kind::CivilDawn);
+    ASSERT_NE(dawn, nullptr) << NamesOf(events);
     EXPECT_NEAR(dawn->time, crossing, 1e-3 / 86400);
 }
 
 TEST(SunEventsTest, ARisingAtTheFirstMomentBelongsToTheDay) {
     const SunAtMoment sun =
-        madeUpSun([](double t) { return kSunriseAltitudeDeg + 0.5 * std::sin(2 * Pi * t); });
+        MadeUpSun([](double t) { return kSunriseAltitudeDeg + 0.5 * std::sin(2 * Pi * t); });
     const std::vector<SunEvent> events = FindSunEvents(sun, 0, 1);
-    ASSERT_EQ(kindsOf(events), (std::vector<Kind>{Kind::Sunrise, Kind::Sunset})) << namesOf(events);
+    ASSERT_EQ(KindsOf(events), (std::vector<Kind>{Kind::Sunrise, Kind::Sunset})) << NamesOf(events);
     EXPECT_LT(events[0].time, 1e-3 / 86400);
 }
 
 TEST(SunEventsTest, TwentyThreeAndTwentyFiveHourDaysAreSearchedWhole) {
-    const SunAtMoment sun = madeUpSun([](double t) { return 10 * std::sin(2 * Pi * (t - 0.35)); });
+    const SunAtMoment sun = MadeUpSun([](double t) { return 10 * std::sin(2 * Pi * (t - 0.35)); });
     // A sunset at 20:24 lies inside a 25-hour day starting at 00:00 but outside a 20-hour one.
-    EXPECT_NE(find(FindSunEvents(sun, 0, 25.0 / 24), Kind::Sunset), nullptr);
-    EXPECT_EQ(find(FindSunEvents(sun, 0, 20.0 / 24), Kind::Sunset), nullptr);
+    EXPECT_NE(Find(FindSunEvents(sun, 0, 25.0 / 24), Kind::Sunset), nullptr);
+    EXPECT_EQ(Find(FindSunEvents(sun, 0, 20.0 / 24), Kind::Sunset), nullptr);
     EXPECT_TRUE(FindSunEvents(sun, 1, 1).empty());
 }
 

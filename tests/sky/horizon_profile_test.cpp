@@ -20,7 +20,7 @@ struct ElevationCase {
     double elevationDeg;
 };
 
-void expectElevations(const HorizonProfile& profile, const std::vector<ElevationCase>& cases) {
+void ExpectElevations(const HorizonProfile& profile, const std::vector<ElevationCase>& cases) {
     for (const ElevationCase& c : cases) {
         EXPECT_NEAR(profile.elevationAt(c.azimuthDeg), c.elevationDeg, 1e-12)
             << c.name << " at " << c.azimuthDeg;
@@ -30,7 +30,7 @@ void expectElevations(const HorizonProfile& profile, const std::vector<Elevation
 TEST(HorizonProfile, IsLinearInAzimuthAcrossNorthToo) {
     // In no particular order, one azimuth given as 450 and one as -90.
     const HorizonProfile profile({{180, 20}, {450, 10}, {-90, 0}, {0, 5}});
-    expectElevations(profile, {
+    ExpectElevations(profile, {
                                   {"AtAPoint", 90, 10},
                                   {"Between", 135, 15},
                                   {"BeforeNorth", 315, 2.5},
@@ -44,7 +44,7 @@ TEST(HorizonProfile, IsLinearInAzimuthAcrossNorthToo) {
 TEST(HorizonProfile, TwoPointsAtOneAzimuthAreAWallInFileOrder) {
     // A wall 30 degrees high from 100 to 140, level at 0 elsewhere, walking east.
     const HorizonProfile wall({{100, 0}, {100, 30}, {140, 30}, {140, 0}});
-    expectElevations(wall, {
+    ExpectElevations(wall, {
                                {"WestOfIt", 99.999, 0},
                                {"OnIt", 100.001, 30},
                                {"OnItsEastEnd", 139.999, 30},
@@ -55,13 +55,13 @@ TEST(HorizonProfile, TwoPointsAtOneAzimuthAreAWallInFileOrder) {
     // The other order at 100: the skyline climbs towards the wall's top from the west and drops
     // to 0 past it.
     const HorizonProfile slope({{100, 30}, {100, 0}, {280, 0}});
-    expectElevations(slope, {{"Climbing", 10, 30 * (90.0 / 180)}, {"PastTheDrop", 100.5, 0}});
+    ExpectElevations(slope, {{"Climbing", 10, 30 * (90.0 / 180)}, {"PastTheDrop", 100.5, 0}});
 }
 
 TEST(HorizonProfile, OnePointOrNoneIsLevel) {
     for (const HorizonProfile& p : {HorizonProfile(2.5), HorizonProfile({{123, 2.5}})}) {
         EXPECT_TRUE(p.isLevel());
-        expectElevations(p, {{"North", 0, 2.5}, {"South", 180, 2.5}, {"Any", -1234.5, 2.5}});
+        ExpectElevations(p, {{"North", 0, 2.5}, {"South", 180, 2.5}, {"Any", -1234.5, 2.5}});
     }
     EXPECT_EQ(HorizonProfile(std::vector<HorizonPoint>{}).elevationAt(77), 0);
 }

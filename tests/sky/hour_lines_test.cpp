@@ -17,14 +17,14 @@ namespace tavrino::sky {
 namespace {
 
 // The program's sun at a place typed in degrees, as the Draw command converts them.
-SunAtMoment programSun(double latitudeDeg, double longitudeDeg) {
+SunAtMoment ProgramSun(double latitudeDeg, double longitudeDeg) {
     const double R = Rads;
     return
         [lat = latitudeDeg * R, lon = longitudeDeg * R](double d) { return SunAzAlt(d, lat, lon); };
 }
 
 // Degrees from a to b the short way round, [0, 180].
-double separationDeg(double a, double b) {
+double SeparationDeg(double a, double b) {
     const double d = std::fmod(std::fabs(a - b), 360.0);
     return d > 180 ? 360 - d : d;
 }
@@ -58,7 +58,7 @@ TEST_P(HourLinesPlaceTest, HourAngleFromThePositionIsTheSuns) {
     for (double d = kYear2024; d < kYear2024 + 366; d += 0.37) {
         const SunSteps steps = SunAzAltSteps(d, lat, lon);
         const double expected = steps.H * kDegPerRad;
-        EXPECT_LT(separationDeg(HourAngleDeg(steps.point, lat), expected), 1e-6) << "day " << d;
+        EXPECT_LT(SeparationDeg(HourAngleDeg(steps.point, lat), expected), 1e-6) << "day " << d;
     }
 }
 
@@ -67,7 +67,7 @@ TEST_P(HourLinesPlaceTest, HourAngleFromThePositionIsTheSuns) {
 // their own search (the east component of the sun's direction changing sign).
 TEST_P(HourLinesPlaceTest, SolarNoonLineLiesOnTheMeridian) {
     const Place& p = GetParam();
-    const SunAtMoment sun = programSun(p.latitudeDeg, p.longitudeDeg);
+    const SunAtMoment sun = ProgramSun(p.latitudeDeg, p.longitudeDeg);
     const std::vector<HourLine> lines =
         HourLines(sun, kYear2024, 366, p.latitudeDeg, p.longitudeDeg, {HourClock::Solar, 0});
     const HourLine* noon = nullptr;
@@ -79,7 +79,7 @@ TEST_P(HourLinesPlaceTest, SolarNoonLineLiesOnTheMeridian) {
     for (std::size_t day = 0; day < noon->steps.size(); ++day) {
         const HourLineStep& step = noon->steps[day];
         const double azimuth = step.point.Azimuth * kDegPerRad;
-        EXPECT_LT(std::min(separationDeg(azimuth, 0), separationDeg(azimuth, 180)), 0.01)
+        EXPECT_LT(std::min(SeparationDeg(azimuth, 0), SeparationDeg(azimuth, 180)), 0.01)
             << "day " << day;
         if (day % 29 == 0) {
             // The day around local mean noon.
@@ -104,7 +104,7 @@ struct HoursCase {
     std::vector<int> hours;
 };
 
-std::vector<int> range(int from, int to) {
+std::vector<int> Range(int from, int to) {
     std::vector<int> hours;
     for (int h = from; h <= to; ++h) {
         hours.push_back(h);
@@ -119,7 +119,7 @@ class HourLinesHoursTest : public ::testing::TestWithParam<HoursCase> {};
 TEST_P(HourLinesHoursTest, EveryHourTheSunIsUp) {
     const HoursCase& c = GetParam();
     const std::vector<HourLine> lines =
-        HourLines(programSun(c.latitudeDeg, 16.33), kYear2024, 366, c.latitudeDeg, 16.33, c.clock);
+        HourLines(ProgramSun(c.latitudeDeg, 16.33), kYear2024, 366, c.latitudeDeg, 16.33, c.clock);
     std::vector<int> hours;
     for (const HourLine& line : lines) {
         hours.push_back(line.hour);
@@ -132,9 +132,9 @@ TEST_P(HourLinesHoursTest, EveryHourTheSunIsUp) {
 // (-0.5 degrees at 4:00) and sets at 19:40. On a clock of UTC+01:30, half an hour ahead of
 // Vienna's standard time, it rises at 4:23 at the earliest and sets at 20:28 at the latest.
 const HoursCase kHoursCases[] = {
-    {"ViennaSolar", 48.25, {HourClock::Solar, 0}, range(5, 19)},
-    {"ViennaOffset", 48.25, {HourClock::Offset, 5400}, range(5, 20)},
-    {"MidnightSun", 80, {HourClock::Solar, 0}, range(0, 23)},
+    {"ViennaSolar", 48.25, {HourClock::Solar, 0}, Range(5, 19)},
+    {"ViennaOffset", 48.25, {HourClock::Offset, 5400}, Range(5, 20)},
+    {"MidnightSun", 80, {HourClock::Solar, 0}, Range(0, 23)},
 };
 INSTANTIATE_TEST_SUITE_P(Table, HourLinesHoursTest, ::testing::ValuesIn(kHoursCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -11,7 +11,7 @@ constexpr double kHour = 1.0 / 24;
 constexpr double kMidnight = 100.5;  // a date's 00:00 UT, in days
 
 // A zone at `before` seconds east until the moment `change` (days), at `after` from then on.
-OffsetAt zoneChanging(int before, double change, int after) {
+OffsetAt ZoneChanging(int before, double change, int after) {
     return [=](double days) { return days < change ? before : after; };
 }
 
@@ -24,15 +24,15 @@ struct LocalDayCase {
 
 TEST(LocalDayStart, BeginsAtLocalMidnightOrWhereTheClocksJumpPastIt) {
     const LocalDayCase cases[] = {
-        {"East", zoneChanging(7200, 1e9, 7200), kMidnight - 2 * kHour, 24},
-        {"West", zoneChanging(-18000, 1e9, -18000), kMidnight + 5 * kHour, 24},
+        {"East", ZoneChanging(7200, 1e9, 7200), kMidnight - 2 * kHour, 24},
+        {"West", ZoneChanging(-18000, 1e9, -18000), kMidnight + 5 * kHour, 24},
         // Summer time begins at 01:00 UT: the day has 23 hours.
-        {"SpringForward", zoneChanging(3600, kMidnight + kHour, 7200), kMidnight - kHour, 23},
+        {"SpringForward", ZoneChanging(3600, kMidnight + kHour, 7200), kMidnight - kHour, 23},
         // Summer time ends at 01:00 UT: 25 hours.
-        {"FallBack", zoneChanging(7200, kMidnight + kHour, 3600), kMidnight - 2 * kHour, 25},
+        {"FallBack", ZoneChanging(7200, kMidnight + kHour, 3600), kMidnight - 2 * kHour, 25},
         // The clocks jump from 24:00 to 01:00 (as in Chile): no midnight; the day begins at the
         // jump and has 23 hours.
-        {"NoMidnight", zoneChanging(-14400, kMidnight + 4 * kHour, -10800), kMidnight + 4 * kHour,
+        {"NoMidnight", ZoneChanging(-14400, kMidnight + 4 * kHour, -10800), kMidnight + 4 * kHour,
          23},
     };
     for (const LocalDayCase& c : cases) {

@@ -9,7 +9,7 @@ namespace tavrino::sky {
 namespace {
 
 // The difference of two azimuths, the short way round, in degrees.
-double azimuthGap(double a, double b) {
+double AzimuthGap(double a, double b) {
     const double d = std::fmod(std::fabs(a - b), 360.0);
     return std::min(d, 360 - d);
 }
@@ -65,7 +65,7 @@ TEST_P(RoundTripTest, ForwardThenBackWithinAHundredthOfADegree) {
             const double gap = std::fabs(back.altitudeDeg - d.altitudeDeg);
             worst = std::max(worst, gap);
             if (alt2 < 180) {
-                worst = std::max(worst, azimuthGap(back.azimuthDeg, d.azimuthDeg) *
+                worst = std::max(worst, AzimuthGap(back.azimuthDeg, d.azimuthDeg) *
                                             std::cos(d.altitudeDeg * 3.141592653589793 / 180));
                 ASSERT_GE(back.azimuthDeg, 0);
                 ASSERT_LT(back.azimuthDeg, projection == Projection::Panorama ? 360.5 : 360);
@@ -76,7 +76,7 @@ TEST_P(RoundTripTest, ForwardThenBackWithinAHundredthOfADegree) {
     EXPECT_LT(worst, 1e-9) << "in fact to rounding";
 }
 
-std::string projectionName(const ::testing::TestParamInfo<Projection>& info) {
+std::string ProjectionName(const ::testing::TestParamInfo<Projection>& info) {
     switch (info.param) {
         case Projection::Panorama:
             return "Panorama";
@@ -91,7 +91,7 @@ std::string projectionName(const ::testing::TestParamInfo<Projection>& info) {
 INSTANTIATE_TEST_SUITE_P(Each, RoundTripTest,
                          ::testing::Values(Projection::Panorama, Projection::Polar,
                                            Projection::Stereographic),
-                         projectionName);
+                         ProjectionName);
 
 }  // namespace
 }  // namespace tavrino::sky

@@ -13,7 +13,7 @@ namespace {
 constexpr double kRadPerDeg = 3.14159265358979323846 / 180;
 
 // Bennett (1982): refraction in arcminutes at apparent altitude hDeg.
-double bennettArcmin(double hDeg) {
+double BennettArcmin(double hDeg) {
     return 1 / std::tan((hDeg + 7.31 / (hDeg + 4.4)) * kRadPerDeg);
 }
 
@@ -23,14 +23,14 @@ TEST(StandardRefractionTest, AgreesWithBennettFromTheHorizonToTheZenith) {
         const double refractionArcmin = StandardRefraction(trueDeg * kRadPerDeg) / kRadPerDeg * 60;
         const double apparentDeg = trueDeg + refractionArcmin / 60;
         // The two formulas agree to about 0.1' down to the horizon.
-        EXPECT_NEAR(refractionArcmin, bennettArcmin(apparentDeg), 0.1);
+        EXPECT_NEAR(refractionArcmin, BennettArcmin(apparentDeg), 0.1);
     }
 }
 
 TEST(StandardRefractionTest, LiftsTheSunsUpperLimbOnTheHorizonByAboutThirtyFourArcminutes) {
     // The almanac's sunrise: the centre 50' below the horizon seen 16' below, at the limb: the
     // refraction of an apparent 0 degrees is 34'.
-    EXPECT_NEAR(bennettArcmin(0), 34.5, 0.1);
+    EXPECT_NEAR(BennettArcmin(0), 34.5, 0.1);
     const double limbTrueDeg = -34.5 / 60;
     EXPECT_NEAR(RefractedAltitude(limbTrueDeg * kRadPerDeg) / kRadPerDeg, 0, 0.02);
 }

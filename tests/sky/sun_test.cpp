@@ -13,7 +13,7 @@ constexpr double kDegPerRad = 180 / 3.14159265358979323846;
 
 struct DayCase {
     const char* name;
-    double Y, M, D;
+    double y, m, d;
     double expected;
 };
 
@@ -21,7 +21,7 @@ class DayNumberTest : public ::testing::TestWithParam<DayCase> {};
 
 TEST_P(DayNumberTest, CountsDaysFromJ2000ToTheLastBit) {
     const DayCase& c = GetParam();
-    EXPECT_EQ(DayNumber(c.Y, c.M, c.D), c.expected) << c.name;
+    EXPECT_EQ(DayNumber(c.y, c.m, c.d), c.expected) << c.name;
 }
 
 const DayCase kDays[] = {
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DayNumberTest, ::testing::ValuesIn(kDays),
 struct PositionCase {
     const char* name;
     double longitudeDeg, latitudeDeg;
-    double Y, M, D;
+    double y, m, d;
     double azimuthDeg, altitudeDeg;  // to 6 decimals
 };
 
@@ -53,7 +53,7 @@ class SunAzAltTest : public ::testing::TestWithParam<PositionCase> {};
 TEST_P(SunAzAltTest, MatchesTheWorkedPositions) {
     const PositionCase& c = GetParam();
     const double R = Rads;
-    const SkyPoint p = SunAzAlt(DayNumber(c.Y, c.M, c.D), c.latitudeDeg * R, c.longitudeDeg * R);
+    const SkyPoint p = SunAzAlt(DayNumber(c.y, c.m, c.d), c.latitudeDeg * R, c.longitudeDeg * R);
     EXPECT_NEAR(p.Azimuth * kDegPerRad, c.azimuthDeg, 5e-7) << c.name;
     EXPECT_NEAR(p.Altitude * kDegPerRad, c.altitudeDeg, 5e-7) << c.name;
 }

@@ -10,7 +10,7 @@
 namespace tavrino::testing {
 
 // A little-endian field of the BMP headers.
-inline std::uint32_t fieldAt(const QByteArray& bytes, int offset, int size) {
+inline std::uint32_t FieldAt(const QByteArray& bytes, int offset, int size) {
     std::uint32_t value = 0;
     for (int i = size - 1; i >= 0; --i) {
         value = (value << 8) | static_cast<std::uint8_t>(bytes.at(offset + i));
@@ -20,7 +20,7 @@ inline std::uint32_t fieldAt(const QByteArray& bytes, int offset, int size) {
 
 // The headers of a 4-bit BMP file of that size: "BM", the file's own length, an info header of
 // 40 bytes, the size with the rows bottom-up (positive height), 4 bits per pixel, uncompressed.
-inline ::testing::AssertionResult isFourBitBmp(const QByteArray& bytes, int width, int height) {
+inline ::testing::AssertionResult IsFourBitBmp(const QByteArray& bytes, int width, int height) {
     if (bytes.size() < 54 || !bytes.startsWith("BM")) {
         return ::testing::AssertionFailure()
                << "not a BMP file: " << bytes.left(16).toHex().toStdString();
@@ -40,7 +40,7 @@ inline ::testing::AssertionResult isFourBitBmp(const QByteArray& bytes, int widt
         {"compression", 30, 4, 0},
     };
     for (const auto& f : fields) {
-        const std::uint32_t got = fieldAt(bytes, f.offset, f.size);
+        const std::uint32_t got = FieldAt(bytes, f.offset, f.size);
         if (got != f.expected) {
             return ::testing::AssertionFailure()
                    << f.name << " is " << got << ", expected " << f.expected;
@@ -48,9 +48,9 @@ inline ::testing::AssertionResult isFourBitBmp(const QByteArray& bytes, int widt
     }
     // Rows of 4-bit pixels, each padded to 4 bytes, end the file.
     const std::uint32_t pixelBytes = static_cast<std::uint32_t>((width + 7) / 8 * 4 * height);
-    if (fieldAt(bytes, 10, 4) + pixelBytes != static_cast<std::uint32_t>(bytes.size())) {
+    if (FieldAt(bytes, 10, 4) + pixelBytes != static_cast<std::uint32_t>(bytes.size())) {
         return ::testing::AssertionFailure()
-               << "pixels start at " << fieldAt(bytes, 10, 4) << " but " << pixelBytes
+               << "pixels start at " << FieldAt(bytes, 10, 4) << " but " << pixelBytes
                << " bytes of them end a " << bytes.size() << "-byte file";
     }
     return ::testing::AssertionSuccess();

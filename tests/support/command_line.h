@@ -16,7 +16,7 @@
 namespace tavrino::testing {
 
 // A text split at every separator; "a,,b" is three parts, "" is one.
-inline std::vector<std::string> splitAt(const std::string& text, char separator) {
+inline std::vector<std::string> SplitAt(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1) {
@@ -28,22 +28,22 @@ inline std::vector<std::string> splitAt(const std::string& text, char separator)
 
 // The rows of a CSV table (header left out, and the empty piece after its last line break),
 // each split into its fields.
-inline std::vector<std::vector<std::string>> csvRowsOf(const std::string& table) {
+inline std::vector<std::vector<std::string>> CsvRowsOf(const std::string& table) {
     std::vector<std::vector<std::string>> rows;
-    const std::vector<std::string> lines = splitAt(table, '\n');
+    const std::vector<std::string> lines = SplitAt(table, '\n');
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-        rows.push_back(splitAt(lines[i], ','));
+        rows.push_back(SplitAt(lines[i], ','));
     }
     return rows;
 }
 
 // A command line split at blanks: "--date 20240621 --quiet".
-inline QStringList argumentsOf(const char* line) {
+inline QStringList ArgumentsOf(const char* line) {
     return QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
 }
 
 // Everything written to a temporary file so far; the file stays open.
-inline std::string contentsOf(std::FILE* file) {
+inline std::string ContentsOf(std::FILE* file) {
     std::rewind(file);
     std::string text;
     char block[65536];
@@ -63,20 +63,20 @@ struct Outcome {
     std::string err;
 };
 
-inline Outcome runInProcess(const QStringList& arguments) {
+inline Outcome RunInProcess(const QStringList& arguments) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     Outcome o;
     o.status = cli::RunCommandLine(cli::ParseCommandLine(arguments, kToday), out, err);
-    o.out = contentsOf(out);
-    o.err = contentsOf(err);
+    o.out = ContentsOf(out);
+    o.err = ContentsOf(err);
     std::fclose(out);
     std::fclose(err);
     return o;
 }
 
-inline Outcome runInProcess(const char* line) {
-    return runInProcess(argumentsOf(line));
+inline Outcome RunInProcess(const char* line) {
+    return RunInProcess(ArgumentsOf(line));
 }
 
 }  // namespace tavrino::testing

@@ -15,7 +15,7 @@ namespace tavrino::testing {
 // Each row's count of pixels within r + 0.5 of (cx, cy) is the length of the chord there, to
 // within one pixel, since a run of whole pixels inside an interval of length L numbers between
 // L - 1 and L + 1.
-inline ::testing::AssertionResult isRoundDisc(const std::function<bool(int, int)>& isSun, double cx,
+inline ::testing::AssertionResult IsRoundDisc(const std::function<bool(int, int)>& isSun, double cx,
                                               double cy, double r) {
     const double outer = r + 0.5;
     const int left = static_cast<int>(std::floor(cx - outer)) - 2;

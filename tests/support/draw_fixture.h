@@ -18,22 +18,22 @@ namespace tavrino::testing {
 class DrawTest : public ::testing::Test {
 protected:
     DrawTest() {
-        panorama.ImgWidth = 1024;
-        panorama.ClearImages();
-        runtime.pointer = kStartPointer;
+        panorama_.ImgWidth = 1024;
+        panorama_.ClearImages();
+        runtime_.pointer = kStartPointer;
     }
 
     // Vienna, 2005-07-20 from 10:00 UT, hourly for a day; "Animated" follows the animated
     // member, and the texts written back are kept (and noted among the runtime's events).
     drawing::DrawInputs inputs() {
-        drawing::DrawInputs in = viennaInputs();
+        drawing::DrawInputs in = ViennaInputs();
         in.CheckAnim = [this] {
-            ++animQuestions;
-            return animated;
+            ++animQuestions_;
+            return animated_;
         };
         in.WriteBack = [this](drawing::Field field, const QString& text) {
-            writtenBack.emplace_back(field, text);
-            runtime.events.push_back(QStringLiteral("writeback"));
+            writtenBack_.emplace_back(field, text);
+            runtime_.events.push_back(QStringLiteral("writeback"));
         };
         return in;
     }
@@ -53,7 +53,7 @@ protected:
 
     std::vector<QString> eventsStartingWith(const QString& prefix) const {
         std::vector<QString> out;
-        for (const QString& e : runtime.events) {
+        for (const QString& e : runtime_.events) {
             if (e.startsWith(prefix)) {
                 out.push_back(e);
             }
@@ -64,11 +64,11 @@ protected:
     // Neither the default nor the busy pointer.
     static constexpr auto kStartPointer = static_cast<platform::Pointer>(99);
 
-    FakeRuntime runtime;
-    drawing::Panorama panorama;
-    bool animated = false;
-    int animQuestions = 0;
-    std::vector<std::pair<drawing::Field, QString>> writtenBack;
+    FakeRuntime runtime_;
+    drawing::Panorama panorama_;
+    bool animated_ = false;
+    int animQuestions_ = 0;
+    std::vector<std::pair<drawing::Field, QString>> writtenBack_;
 };
 
 }  // namespace tavrino::testing

@@ -9,7 +9,7 @@
 namespace tavrino::testing {
 
 // A path from its six texts, without animation or write-back.
-inline drawing::DrawInputs pathInputs(const char16_t* lon, const char16_t* lat,
+inline drawing::DrawInputs PathInputs(const char16_t* lon, const char16_t* lat,
                                       const char16_t* date, const char16_t* time,
                                       const char16_t* interval, const char16_t* duration) {
     drawing::DrawInputs in;
@@ -23,8 +23,8 @@ inline drawing::DrawInputs pathInputs(const char16_t* lon, const char16_t* lat,
 }
 
 // The path most tests draw: Vienna, 2005-07-20 from 10:00 UT, hourly for a day (24 hours).
-inline drawing::DrawInputs viennaInputs() {
-    return pathInputs(u"16.33", u"48.25", u"20050720", u"1000", u"1", u"24");
+inline drawing::DrawInputs ViennaInputs() {
+    return PathInputs(u"16.33", u"48.25", u"20050720", u"1000", u"1", u"24");
 }
 
 }  // namespace tavrino::testing

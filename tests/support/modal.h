@@ -14,7 +14,7 @@ namespace tavrino::testing {
 
 // Calls answer with the next modal widget once one is open, polling every 10 ms, for as long as
 // the returned guard lives (at most 10 s).
-[[nodiscard]] inline std::shared_ptr<QTimer> answerNextModal(std::function<void(QWidget*)> answer) {
+[[nodiscard]] inline std::shared_ptr<QTimer> AnswerNextModal(std::function<void(QWidget*)> answer) {
     auto timer = std::make_shared<QTimer>();
     auto tries = std::make_shared<int>(0);
     QTimer* raw = timer.get();

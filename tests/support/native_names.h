@@ -18,7 +18,7 @@
 namespace tavrino::testing {
 
 // The names in folder, sorted, without "." and "..".
-inline std::vector<std::string> nativeEntriesOf(const QString& folder) {
+inline std::vector<std::string> NativeEntriesOf(const QString& folder) {
     std::vector<std::string> names;
     DIR* dir = opendir(QFile::encodeName(folder).constData());
     while (const dirent* entry = dir != nullptr ? readdir(dir) : nullptr) {
@@ -36,8 +36,8 @@ inline std::vector<std::string> nativeEntriesOf(const QString& folder) {
 
 // Removes every entry of folder that is not UTF-8 (files and empty folders), so that the test's
 // temporary folder can go.
-inline void removeNativeEntries(const QString& folder) {
-    for (const std::string& name : nativeEntriesOf(folder)) {
+inline void RemoveNativeEntries(const QString& folder) {
+    for (const std::string& name : NativeEntriesOf(folder)) {
         if (QFile::encodeName(QFile::decodeName(name.c_str())) != name.c_str()) {
             const std::string path = QFile::encodeName(folder).toStdString() + "/" + name;
             if (unlink(path.c_str()) != 0) {

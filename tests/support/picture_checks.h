@@ -14,7 +14,7 @@
 namespace tavrino::testing {
 
 // The smallest rectangle holding every pixel of that colour; null when there is none.
-inline QRect boxOf(const platform::Surface& s, QRgb color) {
+inline QRect BoxOf(const platform::Surface& s, QRgb color) {
     const qsizetype index = s.colorTable().indexOf(color);
     QRect box;
     for (int y = 0; index >= 0 && y < s.height(); ++y) {
@@ -29,7 +29,7 @@ inline QRect boxOf(const platform::Surface& s, QRgb color) {
 }
 
 // Black, with one grey row across the whole width at horizonRow, and nothing else.
-inline ::testing::AssertionResult isCleared(const platform::Surface& s, int horizonRow) {
+inline ::testing::AssertionResult IsCleared(const platform::Surface& s, int horizonRow) {
     const qsizetype black = s.colorTable().indexOf(kBlack);
     const qsizetype grey = s.colorTable().indexOf(kGrey);
     for (int y = 0; y < s.height(); ++y) {
@@ -46,7 +46,7 @@ inline ::testing::AssertionResult isCleared(const platform::Surface& s, int hori
 }
 
 // The same pixels, colour by colour.
-inline bool samePixels(const platform::Surface& a, const platform::Surface& b) {
+inline bool SamePixels(const platform::Surface& a, const platform::Surface& b) {
     if (a.width() != b.width() || a.height() != b.height()) {
         return false;
     }

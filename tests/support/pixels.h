@@ -19,7 +19,7 @@ inline const QRgb kWhite = qRgb(255, 255, 255);  // the sun
 inline const QRgb kPink = qRgb(255, 192, 192);   // a colour the program never uses
 
 // The pixels of one colour as (x, y), row by row, read straight from the surface's memory.
-inline std::vector<std::pair<int, int>> pixelsOf(const platform::Surface& s, QRgb color) {
+inline std::vector<std::pair<int, int>> PixelsOf(const platform::Surface& s, QRgb color) {
     std::vector<std::pair<int, int>> out;
     const qsizetype index = s.colorTable().indexOf(color);
     if (index < 0) {
@@ -36,12 +36,12 @@ inline std::vector<std::pair<int, int>> pixelsOf(const platform::Surface& s, QRg
     return out;
 }
 
-inline std::size_t countOf(const platform::Surface& s, QRgb color) {
-    return pixelsOf(s, color).size();
+inline std::size_t CountOf(const platform::Surface& s, QRgb color) {
+    return PixelsOf(s, color).size();
 }
 
 // White pixels of an image in any format, as a screen shows it.
-inline int whitePixels(const QImage& image) {
+inline int WhitePixels(const QImage& image) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -51,8 +51,8 @@ inline int whitePixels(const QImage& image) {
     return count;
 }
 
-inline int whitePixels(const platform::Surface& surface) {
-    return whitePixels(surface.image());
+inline int WhitePixels(const platform::Surface& surface) {
+    return WhitePixels(surface.image());
 }
 
 }  // namespace tavrino::testing

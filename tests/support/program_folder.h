@@ -13,7 +13,7 @@
 namespace tavrino::testing {
 
 // The values of the default settings file, as start-up goes on with them.
-inline void expectDefaults(const settings::IniValues& values) {
+inline void ExpectDefaults(const settings::IniValues& values) {
     EXPECT_EQ(values.ImgWidth, u"1024");
     EXPECT_EQ(values.LocationL, u"16.33");
     EXPECT_EQ(values.LocationB, u"48.25");
@@ -22,24 +22,24 @@ inline void expectDefaults(const settings::IniValues& values) {
 class ProgramFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        runtime.folder = dir.path();
-        ProgPath = runtime.programFolder() + QStringLiteral("/");
+        ASSERT_TRUE(dir_.isValid());
+        runtime_.folder = dir_.path();
+        ProgPath = runtime_.programFolder() + QStringLiteral("/");
     }
 
     QString iniPath() const { return ProgPath + QStringLiteral("Tavrino.INI"); }
-    QByteArray iniBytes() const { return bytesOf(iniPath()); }
-    void putIni(const QByteArray& bytes) const { put(iniPath(), bytes); }
+    QByteArray iniBytes() const { return BytesOf(iniPath()); }
+    void putIni(const QByteArray& bytes) const { Put(iniPath(), bytes); }
     // Everything in the program folder: shows a temporary file left behind.
-    QStringList folderEntries() const { return entriesOf(dir.path()); }
+    QStringList folderEntries() const { return EntriesOf(dir_.path()); }
     void forgetCalls() {
-        runtime.boxes.clear();
-        runtime.events.clear();
-        runtime.beeps = 0;
+        runtime_.boxes.clear();
+        runtime_.events.clear();
+        runtime_.beeps = 0;
     }
 
-    QTemporaryDir dir;
-    FakeRuntime runtime;
+    QTemporaryDir dir_;
+    FakeRuntime runtime_;
     QString ProgPath;
 };
 

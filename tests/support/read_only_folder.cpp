@@ -15,7 +15,7 @@ namespace tavrino::testing {
 namespace {
 
 // Clears CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH from this thread's effective set.
-bool dropPermissionOverride() {
+bool DropPermissionOverride() {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[2]{};
     if (syscall(SYS_capget, &header, data) != 0) {
@@ -50,7 +50,7 @@ bool ReadOnlyFolder::run(const std::function<void()>& work) {
     }
     bool dropped = false;
     std::thread thread([&] {
-        dropped = dropPermissionOverride();
+        dropped = DropPermissionOverride();
         if (dropped) {
             work();
         }

@@ -16,7 +16,7 @@
 
 namespace tavrino::testing {
 
-const char* nodeName(Node node) {
+const char* NodeName(Node node) {
     switch (node) {
         case Node::Fifo:
             return "Fifo";
@@ -36,22 +36,22 @@ const char* nodeName(Node node) {
 
 namespace {
 
-QString systemReason(const char* what) {
+QString SystemReason(const char* what) {
     return QStringLiteral("%1: %2").arg(QString::fromLatin1(what),
                                         QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-std::optional<QString> makeDevice(const QByteArray& path, unsigned minorNumber) {
+std::optional<QString> MakeDevice(const QByteArray& path, unsigned minorNumber) {
     if (geteuid() != 0) {
         return QStringLiteral("making a device node needs root");
     }
     if (mknod(path.constData(), S_IFCHR | 0666, makedev(1, minorNumber)) != 0) {
-        return systemReason("mknod");
+        return SystemReason("mknod");
     }
     return std::nullopt;
 }
 
-std::optional<QString> makeSocket(const QByteArray& path) {
+std::optional<QString> MakeSocket(const QByteArray& path) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (static_cast<std::size_t>(path.size()) >= sizeof(address.sun_path)) {
@@ -60,42 +60,42 @@ std::optional<QString> makeSocket(const QByteArray& path) {
     std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     if (fd < 0) {
-        return systemReason("socket");
+        return SystemReason("socket");
     }
     // The node stays after the socket is closed.
     const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     const std::optional<QString> why =
-        bound ? std::nullopt : std::optional<QString>(systemReason("bind"));
+        bound ? std::nullopt : std::optional<QString>(SystemReason("bind"));
     close(fd);
     return why;
 }
 
 }  // namespace
 
-std::optional<QString> makeNode(Node node, const QString& path) {
+std::optional<QString> MakeNode(Node node, const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     const QByteArray target = name + ".target";
     switch (node) {
         case Node::Fifo:
             if (mkfifo(name.constData(), 0666) != 0) {
-                return systemReason("mkfifo");
+                return SystemReason("mkfifo");
             }
             return std::nullopt;
         case Node::NullDevice:
-            return makeDevice(name, 3);
+            return MakeDevice(name, 3);
         case Node::FullDevice:
-            return makeDevice(name, 7);
+            return MakeDevice(name, 7);
         case Node::Socket:
-            return makeSocket(name);
+            return MakeSocket(name);
         case Node::LinkToFifo:
         case Node::LinkToNullDevice: {
-            const auto made = makeNode(node == Node::LinkToFifo ? Node::Fifo : Node::NullDevice,
+            const auto made = MakeNode(node == Node::LinkToFifo ? Node::Fifo : Node::NullDevice,
                                        QFile::decodeName(target));
             if (made) {
                 return made;
             }
             if (symlink(target.constData(), name.constData()) != 0) {
-                return systemReason("symlink");
+                return SystemReason("symlink");
             }
             return std::nullopt;
         }
@@ -103,7 +103,7 @@ std::optional<QString> makeNode(Node node, const QString& path) {
     return QStringLiteral("unknown node");
 }
 
-NodeIdentity identityOf(const QString& path) {
+NodeIdentity IdentityOf(const QString& path) {
     struct stat st {};
     if (lstat(QFile::encodeName(path).constData(), &st) != 0) {
         return {};
@@ -147,7 +147,7 @@ QByteArray FifoReader::readUntilTheWriterCloses(int seconds) {
     return bytes;
 }
 
-void releaseFifoReader(const QString& path) {
+void ReleaseFifoReader(const QString& path) {
     const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
         close(fd);

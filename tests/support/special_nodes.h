@@ -22,11 +22,11 @@ enum class Node {
     LinkToNullDevice,
 };
 
-const char* nodeName(Node node);
+const char* NodeName(Node node);
 
 // Makes node at path (and, for a link, its target at path + ".target"). Empty when done, else
 // why it could not be made here, for the test's skip message.
-std::optional<QString> makeNode(Node node, const QString& path);
+std::optional<QString> MakeNode(Node node, const QString& path);
 
 // What a node is, without following a link: a node that was removed, renamed over or replaced
 // by a regular file no longer compares equal.
@@ -38,7 +38,7 @@ struct NodeIdentity {
     bool operator==(const NodeIdentity&) const = default;
 };
 
-NodeIdentity identityOf(const QString& path);
+NodeIdentity IdentityOf(const QString& path);
 
 // The read end of a named pipe, opened without waiting for a writer, so that a writer's open
 // does not wait either. available() takes whatever has been written so far.
@@ -61,6 +61,6 @@ private:
 };
 
 // Lets a reader that is stuck in opening a named pipe go on: opens the write end for a moment.
-void releaseFifoReader(const QString& path);
+void ReleaseFifoReader(const QString& path);
 
 }  // namespace tavrino::testing

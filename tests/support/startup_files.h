@@ -32,7 +32,7 @@ inline void PrintTo(const StartupFileCase& c, std::ostream* out) {
 }
 
 // A prompt as a failure report shows it: a prompt of megabytes by its start and its size.
-inline std::string shortened(const QString& text) {
+inline std::string Shortened(const QString& text) {
     constexpr qsizetype kShown = 200;
     if (text.size() <= kShown) {
         return text.toStdString();
@@ -40,23 +40,23 @@ inline std::string shortened(const QString& text) {
     return text.left(kShown).toStdString() + "... (" + std::to_string(text.size()) + " characters)";
 }
 
-inline QString notFound(const char* key) {
+inline QString NotFound(const char* key) {
     return QStringLiteral("Error in INI:\r\nVariable ") + QString::fromLatin1(key) +
            QStringLiteral(" not found.");
 }
 
-inline QString widthRefused(const QString& shown) {
+inline QString WidthRefused(const QString& shown) {
     return QStringLiteral("The image width \"") + shown +
            QStringLiteral(
                "\" in <ini> is not from 600 to 6000 pixels.\r\nThe width 1024 is used instead.");
 }
 
-inline QByteArray withDefaults(const QByteArray& width) {
+inline QByteArray WithDefaults(const QByteArray& width) {
     return "ImgWidth = " + width + "\r\nLocationL = 16.33\r\nLocationB = 48.25\r\n";
 }
 
 // A fixed soup of bytes, the same on every run.
-inline QByteArray junk(int size) {
+inline QByteArray Junk(int size) {
     QByteArray bytes;
     bytes.reserve(size);
     unsigned state = 2024;
@@ -69,7 +69,7 @@ inline QByteArray junk(int size) {
 
 // Every byte of a literal, a NUL included.
 template <std::size_t N>
-QByteArray raw(const char (&text)[N]) {
+QByteArray Raw(const char (&text)[N]) {
     return QByteArray(text, N - 1);
 }
 
@@ -77,16 +77,16 @@ constexpr int kTenMegabytes = 10 << 20;
 
 inline const StartupFileCase kStartupFiles[] = {
     {"BinaryJunk",
-     [] { return junk(1 << 16); },
-     {notFound("ImgWidth"), notFound("LocationL"), notFound("LocationB")},
+     [] { return Junk(1 << 16); },
+     {NotFound("ImgWidth"), NotFound("LocationL"), NotFound("LocationB")},
      1024,
      "0",
      "0",
      ""},
     {"JunkLinesAroundTheKeys",
      [] {
-         return junk(300).replace('\r', 'x').replace('\n', 'x') + "\r\nImgWidth = 800\r\n" +
-                junk(200).replace('\r', 'x').replace('\n', 'x') +
+         return Junk(300).replace('\r', 'x').replace('\n', 'x') + "\r\nImgWidth = 800\r\n" +
+                Junk(200).replace('\r', 'x').replace('\n', 'x') +
                 "\nLocationL = 9.5\rLocationB = -33.9\r\n\xFF\xFE";
      },
      {},
@@ -96,7 +96,7 @@ inline const StartupFileCase kStartupFiles[] = {
      ""},
     {"TenMegabyteLineWithoutEnd",
      [] { return QByteArray(kTenMegabytes, 'x'); },
-     {notFound("ImgWidth"), notFound("LocationL"), notFound("LocationB")},
+     {NotFound("ImgWidth"), NotFound("LocationL"), NotFound("LocationB")},
      1024,
      "0",
      "0",
@@ -104,23 +104,23 @@ inline const StartupFileCase kStartupFiles[] = {
     // The box shows the start of the width only: laying out ten megabytes of text in it would
     // keep start-up busy for minutes.
     {"TenMegabyteWidth",
-     [] { return withDefaults(QByteArray(kTenMegabytes, '7')); },
-     {widthRefused(QString(40, u'7') + QStringLiteral("..."))},
+     [] { return WithDefaults(QByteArray(kTenMegabytes, '7')); },
+     {WidthRefused(QString(40, u'7') + QStringLiteral("..."))},
      1024,
      "16.33",
      "48.25",
      ""},
     {"TenMegabyteWidthOfLetters",
-     [] { return withDefaults(QByteArray(kTenMegabytes, 'w')); },
-     {widthRefused(QString(40, u'w') + QStringLiteral("..."))},
+     [] { return WithDefaults(QByteArray(kTenMegabytes, 'w')); },
+     {WidthRefused(QString(40, u'w') + QStringLiteral("..."))},
      1024,
      "16.33",
      "48.25",
      ""},
     // Cut before a character that takes two UTF-16 units, never through it.
     {"LongWidthOfSuns",
-     [] { return withDefaults("w" + QByteArray("\xF0\x9F\x8C\x9E").repeated(1000)); },
-     {widthRefused(QStringLiteral("w") + QString::fromUtf8("\xF0\x9F\x8C\x9E").repeated(19) +
+     [] { return WithDefaults("w" + QByteArray("\xF0\x9F\x8C\x9E").repeated(1000)); },
+     {WidthRefused(QStringLiteral("w") + QString::fromUtf8("\xF0\x9F\x8C\x9E").repeated(19) +
                    QStringLiteral("..."))},
      1024,
      "16.33",
@@ -138,7 +138,7 @@ inline const StartupFileCase kStartupFiles[] = {
      "Error in Loc. Long.\r\n\r\nTry again!"},
     {"NoLineEnds",
      [] { return QByteArray("ImgWidth = 800 LocationL = 9.5 LocationB = -33.9"); },
-     {notFound("LocationL"), notFound("LocationB")},
+     {NotFound("LocationL"), NotFound("LocationB")},
      800,
      "0",
      "0",
@@ -159,19 +159,19 @@ inline const StartupFileCase kStartupFiles[] = {
      ""},
     {"KeysWithOddSpacing",
      [] { return QByteArray("ImgWidth  = 800\r\n LocationL = 9.5\r\nLocationB= -33.9\r\n"); },
-     {notFound("ImgWidth"), notFound("LocationL"), notFound("LocationB")},
+     {NotFound("ImgWidth"), NotFound("LocationL"), NotFound("LocationB")},
      1024,
      "0",
      "0",
      ""},
     {"NulAndInvalidBytesInValues",
      [] {
-         return raw(
+         return Raw(
              "ImgWidth = 8\0"
              "00\r\nLocationL = 9\xFF"
              "5\r\nLocationB = \xC3\xA4-3\r\n");
      },
-     {widthRefused(QStringLiteral("8") + QChar(0) + QStringLiteral("00"))},
+     {WidthRefused(QStringLiteral("8") + QChar(0) + QStringLiteral("00"))},
      1024,
      "9",
      "0",

@@ -19,7 +19,7 @@
 namespace tavrino::testing {
 
 // The contents of every <text> element.
-inline QStringList svgTexts(const QByteArray& svg) {
+inline QStringList SvgTexts(const QByteArray& svg) {
     QStringList texts;
     static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
     for (const auto& m : text.globalMatch(QString::fromUtf8(svg))) {
@@ -36,7 +36,7 @@ struct SvgText {
 
 // Every <text> with its box, measured in the font the file names (the chart's face, at its
 // pixel size), from the top of its tallest letter to the bottom of its lowest.
-inline std::vector<SvgText> svgTextBoxes(const QByteArray& svg) {
+inline std::vector<SvgText> SvgTextBoxes(const QByteArray& svg) {
     std::vector<SvgText> out;
     static const QRegularExpression text(
         QStringLiteral("<text[^>]* x=\"([-0-9.e]+)\" y=\"([-0-9.e]+)\" font-family=\"([^\"]*)\" "
@@ -54,7 +54,7 @@ inline std::vector<SvgText> svgTextBoxes(const QByteArray& svg) {
 }
 
 // Every <circle> (the dots) as its square.
-inline std::vector<QRectF> svgDotBoxes(const QByteArray& svg) {
+inline std::vector<QRectF> SvgDotBoxes(const QByteArray& svg) {
     std::vector<QRectF> dots;
     static const QRegularExpression circle(
         QStringLiteral("<circle cx=\"([-0-9.e]+)\" cy=\"([-0-9.e]+)\" r=\"([-0-9.e]+)\""));
@@ -66,7 +66,7 @@ inline std::vector<QRectF> svgDotBoxes(const QByteArray& svg) {
 }
 
 // The centres of every <circle> (the dots).
-inline std::vector<QPointF> svgDots(const QByteArray& svg) {
+inline std::vector<QPointF> SvgDots(const QByteArray& svg) {
     std::vector<QPointF> dots;
     static const QRegularExpression ellipse(
         QStringLiteral("<circle cx=\"([-0-9.e]+)\" cy=\"([-0-9.e]+)\""));
@@ -77,7 +77,7 @@ inline std::vector<QPointF> svgDots(const QByteArray& svg) {
 }
 
 // The points of every <polyline>: the paths' lines, the grid's lines and the plot's frame.
-inline std::vector<std::vector<QPointF>> svgPolylines(const QByteArray& svg) {
+inline std::vector<std::vector<QPointF>> SvgPolylines(const QByteArray& svg) {
     std::vector<std::vector<QPointF>> lines;
     static const QRegularExpression polyline(QStringLiteral("<polyline[^>]* points=\"([^\"]*)\""));
     for (const auto& m : polyline.globalMatch(QString::fromUtf8(svg))) {
@@ -93,7 +93,7 @@ inline std::vector<std::vector<QPointF>> svgPolylines(const QByteArray& svg) {
 }
 
 // xmllint's verdict on a file: empty when it accepts it or is not installed, else its output.
-inline QString xmllintComplaint(const QString& path) {
+inline QString XmllintComplaint(const QString& path) {
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     if (xmllint.isEmpty()) {
         return {};

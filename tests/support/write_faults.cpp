@@ -14,13 +14,13 @@ WriteFault::WriteFault(Fault fault, const QString& folder, const QString& name,
             break;
         case Fault::SizeLimitCutsShort:
         case Fault::SizeLimitZero:
-            put(path_, old);
+            Put(path_, old);
             break;
         case Fault::NameTooLong:
             path_ = QDir(folder).filePath(QString(300, u'x') + name);
             break;
         case Fault::ReadOnlyFile:
-            put(path_, old);
+            Put(path_, old);
             readOnly_.emplace(path_);
             ok_ = readOnly_->ok();
             why_ = readOnly_->why();
@@ -36,9 +36,9 @@ WriteFault::WriteFault(Fault fault, const QString& folder, const QString& name,
 
 void WriteFault::expectUntouched(const QByteArray& old) const {
     if (keepsOldFile()) {
-        EXPECT_EQ(bytesOf(path_), old);
+        EXPECT_EQ(BytesOf(path_), old);
     } else if (fault_ == Fault::FolderAtPath) {
-        EXPECT_EQ(entriesOf(path_), QStringList{"inside"});
+        EXPECT_EQ(EntriesOf(path_), QStringList{"inside"});
     }
 }
 
@@ -66,7 +66,7 @@ QString WriteFault::mend(const QString& shortName) {
     return path_;
 }
 
-void expectCannot(const std::optional<QString>& message, const char* prefix, const QString& path,
+void ExpectCannot(const std::optional<QString>& message, const char* prefix, const QString& path,
                   const char* reason) {
     ASSERT_TRUE(message.has_value()) << "no message";
     const QString head =

@@ -108,7 +108,7 @@ private:
 };
 
 // Checks "<prefix><path shown the system's way>: <reason>"; an empty reason only asks for one.
-void expectCannot(const std::optional<QString>& message, const char* prefix, const QString& path,
+void ExpectCannot(const std::optional<QString>& message, const char* prefix, const QString& path,
                   const char* reason = "");
 
 }  // namespace tavrino::testing

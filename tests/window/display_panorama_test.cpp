@@ -27,8 +27,8 @@ struct Shown {
     DisplayPanorama display{panorama};
 };
 
-std::size_t whiteOf(const platform::Surface& s) {
-    return countOf(s, kWhite);
+std::size_t WhiteOf(const platform::Surface& s) {
+    return CountOf(s, kWhite);
 }
 
 TEST(DisplayPanorama, AtRatioOneIsPicture2Itself) {
@@ -54,7 +54,7 @@ TEST_P(DisplayRatioTest, ClearsToTheScaledHorizonOneDevicePixelThin) {
     const platform::Surface& s = shown.display.surface();
     EXPECT_EQ(s.width(), c.width);
     EXPECT_EQ(s.height(), c.height);
-    EXPECT_TRUE(isCleared(s, c.horizonRow));
+    EXPECT_TRUE(IsCleared(s, c.horizonRow));
 }
 
 TEST_P(DisplayRatioTest, DiscIsRoundAtTheScaledCentreAndCoversRatioSquaredAsMuch) {
@@ -65,16 +65,16 @@ TEST_P(DisplayRatioTest, DiscIsRoundAtTheScaledCentreAndCoversRatioSquaredAsMuch
     const platform::Surface& s = shown.display.surface();
     const double cx = 300 * c.ratio;
     const double cy = 75 * c.ratio;
-    EXPECT_TRUE(tavrino::testing::isRoundDisc(
+    EXPECT_TRUE(tavrino::testing::IsRoundDisc(
         [&s](int x, int y) { return s.pixel(x, y) == kWhite; }, cx, cy, 3 * c.ratio));
-    const QRect box = boxOf(s, kWhite);
+    const QRect box = BoxOf(s, kWhite);
     EXPECT_NEAR((box.left() + box.right()) / 2.0, cx, 0.5);
     EXPECT_NEAR((box.top() + box.bottom()) / 2.0, cy, 0.5);
 
     // The disc's area grows with the square of the ratio. With the radius scaled and the rule's
     // half pixel not, a disc of radius 3 takes 37 pixels and one of radius 6 about 137 (3.7
     // times): "about" is 3.2 to 4.8 times at ratio 2.
-    const double grown = static_cast<double>(whiteOf(s)) / whiteOf(shown.panorama.Picture2);
+    const double grown = static_cast<double>(WhiteOf(s)) / WhiteOf(shown.panorama.Picture2);
     const double square = c.ratio * c.ratio;
     EXPECT_GT(grown, 0.8 * square);
     EXPECT_LT(grown, 1.2 * square);
@@ -90,8 +90,8 @@ TEST_P(DisplayRatioTest, ChangesNeitherImage) {
         shown.panorama.PlotSun(point);
         alone.PlotSun(point);
     }
-    EXPECT_TRUE(samePixels(shown.panorama.Picture1, alone.Picture1));
-    EXPECT_TRUE(samePixels(shown.panorama.Picture2, alone.Picture2));
+    EXPECT_TRUE(SamePixels(shown.panorama.Picture1, alone.Picture1));
+    EXPECT_TRUE(SamePixels(shown.panorama.Picture2, alone.Picture2));
     EXPECT_EQ(shown.panorama.Picture2.colorTable(), alone.Picture2.colorTable());
 }
 
@@ -111,8 +111,8 @@ TEST_P(DisplayRatioTest, ANewRatioRedrawsTheDiscsSinceTheLastClearing) {
         always.panorama.PlotSun(point);
     }
     moved.display.setRatio(c.ratio);
-    EXPECT_TRUE(samePixels(moved.display.surface(), always.display.surface()));
-    EXPECT_GT(whiteOf(moved.display.surface()), 0u);
+    EXPECT_TRUE(SamePixels(moved.display.surface(), always.display.surface()));
+    EXPECT_GT(WhiteOf(moved.display.surface()), 0u);
 }
 
 const RatioCase kRatios[] = {
@@ -128,7 +128,7 @@ TEST(DisplayPanorama, BeforeTheFirstClearingShowsPicture2sFirstColour) {
     Panorama panorama;
     DisplayPanorama display(panorama);
     display.setRatio(2);
-    EXPECT_EQ(countOf(display.surface(), qRgb(224, 224, 224)), 1200u * 600u);
+    EXPECT_EQ(CountOf(display.surface(), qRgb(224, 224, 224)), 1200u * 600u);
 }
 
 TEST(DisplayPanorama, RatiosOutsideTheRangeAreBroughtIntoIt) {

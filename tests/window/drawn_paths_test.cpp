@@ -13,7 +13,7 @@ using window::DrawnPaths;
 
 class DrawnPathsTest : public DrawTest {
 protected:
-    DrawnPaths drawn{panorama};
+    DrawnPaths drawn_{panorama_};
 
     // The times of the path of those inputs drawn on its own, without animation.
     static std::vector<QString> timesAlone(DrawInputs in) {
@@ -39,9 +39,9 @@ protected:
 TEST_F(DrawnPathsTest, RecordsThePlaceTheDateAndEveryDiscWithItsMoment) {
     DrawInputs in = inputs();
     in.TextDuration = QStringLiteral("16");  // 10:00 to 02:00 the next day
-    const DrawResult result = DrawGraph(in, panorama, runtime, &drawn);
-    ASSERT_EQ(drawn.paths().size(), 1u);
-    const DrawnPath& path = drawn.paths()[0];
+    const DrawResult result = DrawGraph(in, panorama_, runtime_, &drawn_);
+    ASSERT_EQ(drawn_.paths().size(), 1u);
+    const DrawnPath& path = drawn_.paths()[0];
     EXPECT_EQ(path.header.date, QDate(2005, 7, 20));
     EXPECT_EQ(path.header.longitude, 16.33);
     EXPECT_EQ(path.header.latitude, 48.25);
@@ -73,8 +73,8 @@ TEST_F(DrawnPathsTest, TimesAreWholeMinutesAfterManySteps) {
     in.TextTime = QStringLiteral("2400");  // the next day's midnight
     in.TextInterval = QStringLiteral("0.1");
     in.TextDuration = QStringLiteral("100");
-    DrawGraph(in, panorama, runtime, &drawn);
-    const DrawnPath& path = drawn.paths().at(0);
+    DrawGraph(in, panorama_, runtime_, &drawn_);
+    const DrawnPath& path = drawn_.paths().at(0);
     ASSERT_GE(path.steps.size(), 1000u);
     EXPECT_EQ(timesOf(path)[0], QStringLiteral("2005-07-21T00:00:00Z"));
     EXPECT_EQ(timesOf(path)[1], QStringLiteral("2005-07-21T00:06:00Z"));
@@ -84,61 +84,61 @@ TEST_F(DrawnPathsTest, TimesAreWholeMinutesAfterManySteps) {
 TEST_F(DrawnPathsTest, RejectedInputsRecordNothing) {
     DrawInputs in = inputs();
     in.TextDate = QStringLiteral("20051332");
-    DrawGraph(in, panorama, runtime, &drawn);
-    EXPECT_TRUE(drawn.paths().empty());
+    DrawGraph(in, panorama_, runtime_, &drawn_);
+    EXPECT_TRUE(drawn_.paths().empty());
 }
 
 TEST_F(DrawnPathsTest, AClearingEmptiesTheListWithTheImages) {
-    DrawGraph(inputs(), panorama, runtime, &drawn);
-    DrawGraph(inputs(), panorama, runtime, &drawn);
-    ASSERT_EQ(drawn.paths().size(), 2u);
-    EXPECT_NE(drawn.paths()[0].header.id, drawn.paths()[1].header.id);
-    panorama.ClearImages();
-    EXPECT_TRUE(drawn.paths().empty());
-    EXPECT_EQ(drawn.stepCount(), 0);
+    DrawGraph(inputs(), panorama_, runtime_, &drawn_);
+    DrawGraph(inputs(), panorama_, runtime_, &drawn_);
+    ASSERT_EQ(drawn_.paths().size(), 2u);
+    EXPECT_NE(drawn_.paths()[0].header.id, drawn_.paths()[1].header.id);
+    panorama_.ClearImages();
+    EXPECT_TRUE(drawn_.paths().empty());
+    EXPECT_EQ(drawn_.stepCount(), 0);
 }
 
 // New during an animated drawing's wait: the images then hold only the discs drawn after it,
 // and so does the list.
 TEST_F(DrawnPathsTest, AClearingInsideAWaitKeepsTheLaterSteps) {
-    animated = true;
+    animated_ = true;
     DrawInputs in = inputs();
     in.TextDuration = QStringLiteral("3");
-    runtime.duringWaits.push_back([] {});
-    runtime.duringWaits.push_back([this] { panorama.ClearImages(); });
-    DrawGraph(in, panorama, runtime, &drawn);
-    ASSERT_EQ(drawn.paths().size(), 1u);
-    EXPECT_EQ(drawn.paths()[0].header.date, QDate(2005, 7, 20));
+    runtime_.duringWaits.push_back([] {});
+    runtime_.duringWaits.push_back([this] { panorama_.ClearImages(); });
+    DrawGraph(in, panorama_, runtime_, &drawn_);
+    ASSERT_EQ(drawn_.paths().size(), 1u);
+    EXPECT_EQ(drawn_.paths()[0].header.date, QDate(2005, 7, 20));
     // The clearing came in the wait after the second disc.
     std::vector<QString> later = timesAlone(in);
     ASSERT_GE(later.size(), 3u);
     later.erase(later.begin(), later.begin() + 2);
-    EXPECT_EQ(timesOf(drawn.paths()[0]), later);
-    EXPECT_EQ(static_cast<std::size_t>(drawn.stepCount()), later.size());
+    EXPECT_EQ(timesOf(drawn_.paths()[0]), later);
+    EXPECT_EQ(static_cast<std::size_t>(drawn_.stepCount()), later.size());
 }
 
 // A second drawing inside a wait gets a path of its own; the first goes on with its own.
 TEST_F(DrawnPathsTest, ADrawingInsideAWaitKeepsItsStepsApart) {
-    animated = true;
+    animated_ = true;
     DrawInputs outer = inputs();
     outer.TextDuration = QStringLiteral("2");
     DrawInputs inner = inputs();
     inner.TextDate = QStringLiteral("20051221");
     inner.TextDuration = QStringLiteral("1");
     inner.CheckAnim = [] { return false; };
-    runtime.duringWaits.push_back([&] { DrawGraph(inner, panorama, runtime, &drawn); });
-    DrawGraph(outer, panorama, runtime, &drawn);
-    ASSERT_EQ(drawn.paths().size(), 2u);
-    EXPECT_EQ(timesOf(drawn.paths()[0]), timesAlone(outer));
-    EXPECT_EQ(timesOf(drawn.paths()[1]), timesAlone(inner));
-    EXPECT_EQ(drawn.paths()[1].header.date, QDate(2005, 12, 21));
+    runtime_.duringWaits.push_back([&] { DrawGraph(inner, panorama_, runtime_, &drawn_); });
+    DrawGraph(outer, panorama_, runtime_, &drawn_);
+    ASSERT_EQ(drawn_.paths().size(), 2u);
+    EXPECT_EQ(timesOf(drawn_.paths()[0]), timesAlone(outer));
+    EXPECT_EQ(timesOf(drawn_.paths()[1]), timesAlone(inner));
+    EXPECT_EQ(drawn_.paths()[1].header.date, QDate(2005, 12, 21));
 }
 
 TEST_F(DrawnPathsTest, ADrawingWithoutAListRecordsNothingAndDrawsTheSame) {
-    DrawGraph(inputs(), panorama, runtime);
-    EXPECT_TRUE(drawn.paths().empty());
+    DrawGraph(inputs(), panorama_, runtime_);
+    EXPECT_TRUE(drawn_.paths().empty());
     const auto alone = drawnAlone(inputs());
-    EXPECT_TRUE(samePixels(panorama.Picture2, alone->Picture2));
+    EXPECT_TRUE(SamePixels(panorama_.Picture2, alone->Picture2));
 }
 
 }  // namespace

@@ -19,18 +19,18 @@ namespace {
 
 using testing::FakeRuntime;
 using testing::FakeView;
-using testing::whitePixels;
+using testing::WhitePixels;
 
 class Form1Test : public testing::ProgramFolderTest {
 protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
-        runtime.date = QDate(2024, 3, 5);
+        runtime_.date = QDate(2024, 3, 5);
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
     QStringList boxPrompts() const {
         QStringList prompts;
-        for (const auto& box : runtime.boxes) {
+        for (const auto& box : runtime_.boxes) {
             prompts << box.prompt;
         }
         return prompts;
@@ -40,28 +40,28 @@ protected:
         return surface.image().pixel(x, y) & 0xFFFFFF;
     }
 
-    FakeView view;
-    Form1 form{runtime, view};
+    FakeView view_;
+    Form1 form_{runtime_, view_};
 };
 
 TEST_F(Form1Test, FirstStartCreatesTheSettingsAndFillsEveryField) {
-    form.startUp();
-    ASSERT_EQ(runtime.boxes.size(), 1u);
-    EXPECT_EQ(runtime.boxes[0].prompt, QStringLiteral("INI not found. INI was created!"));
+    form_.startUp();
+    ASSERT_EQ(runtime_.boxes.size(), 1u);
+    EXPECT_EQ(runtime_.boxes[0].prompt, QStringLiteral("INI not found. INI was created!"));
     EXPECT_EQ(QFile(iniPath()).size(), 55);
-    EXPECT_EQ(form.ImgWidth(), 1024);
-    EXPECT_EQ(form.ProgPath(), QDir::toNativeSeparators(dir.path()) + QDir::separator());
+    EXPECT_EQ(form_.ImgWidth(), 1024);
+    EXPECT_EQ(form_.ProgPath(), QDir::toNativeSeparators(dir_.path()) + QDir::separator());
 
     using F = Field;
     const std::map<F, QString> expected = {
         {F::TextLocationL, "16.33"}, {F::TextLocationB, "48.25"}, {F::TextDate, "20240305"},
         {F::TextTime, "0000"},       {F::TextInterval, "1"},      {F::TextDuration, "24"},
     };
-    EXPECT_EQ(view.texts, expected);
-    EXPECT_FALSE(view.animated);
+    EXPECT_EQ(view_.texts, expected);
+    EXPECT_FALSE(view_.animated);
 
     // Both images are cleared: black with the grey horizon, Picture1 at the width read.
-    const auto& p = form.panorama();
+    const auto& p = form_.panorama();
     EXPECT_EQ(p.Picture1.width(), 1024);
     EXPECT_EQ(p.Picture1.height(), 512);
     EXPECT_EQ(pixel(p.Picture1, 10, 10), 0u);
@@ -72,26 +72,26 @@ TEST_F(Form1Test, FirstStartCreatesTheSettingsAndFillsEveryField) {
 TEST_F(Form1Test, SecondStartShowsNoMessageAndACommaLocaleShowsCommas) {
     putIni(testing::kDefaultIni);
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
-    form.startUp();
-    EXPECT_TRUE(runtime.boxes.empty());
-    EXPECT_EQ(view.text(Field::TextLocationL), QStringLiteral("16,33"));
-    EXPECT_EQ(view.text(Field::TextLocationB), QStringLiteral("48,25"));
+    form_.startUp();
+    EXPECT_TRUE(runtime_.boxes.empty());
+    EXPECT_EQ(view_.text(Field::TextLocationL), QStringLiteral("16,33"));
+    EXPECT_EQ(view_.text(Field::TextLocationB), QStringLiteral("48,25"));
 }
 
 TEST_F(Form1Test, StartUpRunsOnce) {
-    form.startUp();
-    view.texts.clear();
-    form.startUp();
-    EXPECT_TRUE(view.texts.empty());
+    form_.startUp();
+    view_.texts.clear();
+    form_.startUp();
+    EXPECT_TRUE(view_.texts.empty());
 }
 
 TEST_F(Form1Test, MissingLatitudeShowsTheMessageAndZero) {
     putIni("ImgWidth = 1024\r\nLocationL = 16.33\r\n");
-    form.startUp();
-    ASSERT_EQ(runtime.boxes.size(), 1u);
-    EXPECT_EQ(runtime.boxes[0].prompt,
+    form_.startUp();
+    ASSERT_EQ(runtime_.boxes.size(), 1u);
+    EXPECT_EQ(runtime_.boxes[0].prompt,
               QStringLiteral("Error in INI:\r\nVariable LocationB not found."));
-    EXPECT_EQ(view.text(Field::TextLocationB), QStringLiteral("0"));
+    EXPECT_EQ(view_.text(Field::TextLocationB), QStringLiteral("0"));
 }
 
 TEST_F(Form1Test, TodaysDateHasTwoDigitMonthAndDay) {
@@ -102,7 +102,7 @@ TEST_F(Form1Test, TodaysDateHasTwoDigitMonthAndDay) {
     for (const auto& c : cases) {
         FakeView v;
         FakeRuntime rt;
-        rt.folder = dir.path();
+        rt.folder = dir_.path();
         rt.date = c.date;
         Form1 f(rt, v);
         f.startUp();
@@ -122,21 +122,21 @@ class StartUpWidthTest : public Form1Test, public ::testing::WithParamInterface<
 TEST_P(StartUpWidthTest, TakesTheWidthRoundedHalfToEvenOrFallsBackWithAMessage) {
     const WidthCase& c = GetParam();
     putIni(QByteArray("ImgWidth = ") + c.value + "\r\nLocationL = 16.33\r\nLocationB = 48.25\r\n");
-    form.startUp();
-    EXPECT_EQ(form.ImgWidth(), c.width);
-    EXPECT_EQ(form.panorama().Picture1.width(), c.width);
+    form_.startUp();
+    EXPECT_EQ(form_.ImgWidth(), c.width);
+    EXPECT_EQ(form_.panorama().Picture1.width(), c.width);
     if (c.fallsBack) {
-        EXPECT_EQ(runtime.events, (std::vector<QString>{"beep", "box:Error"}));
-        ASSERT_EQ(runtime.boxes.size(), 1u);
-        EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Critical);
-        EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::Ok);
-        EXPECT_EQ(runtime.boxes[0].title, QStringLiteral("Error"));
-        EXPECT_EQ(runtime.boxes[0].prompt,
+        EXPECT_EQ(runtime_.events, (std::vector<QString>{"beep", "box:Error"}));
+        ASSERT_EQ(runtime_.boxes.size(), 1u);
+        EXPECT_EQ(runtime_.boxes[0].icon, platform::Icon::Critical);
+        EXPECT_EQ(runtime_.boxes[0].buttons, platform::Buttons::Ok);
+        EXPECT_EQ(runtime_.boxes[0].title, QStringLiteral("Error"));
+        EXPECT_EQ(runtime_.boxes[0].prompt,
                   QStringLiteral("The image width \"%1\" in %2 is not from 600 to 6000 pixels.\r\n"
                                  "The width 1024 is used instead.")
                       .arg(QString::fromLatin1(c.value), QDir::toNativeSeparators(iniPath())));
     } else {
-        EXPECT_TRUE(runtime.boxes.empty());
+        EXPECT_TRUE(runtime_.boxes.empty());
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(Form1Test, StartUpWithoutTheWidthKeyShowsOneBox) {
     for (const QByteArray& line : {QByteArray(), QByteArray("ImgWidth = \r\n")}) {
         SCOPED_TRACE(line.toStdString());
         FakeRuntime rt;
-        rt.folder = dir.path();
+        rt.folder = dir_.path();
         FakeView v;
         Form1 f(rt, v);
         putIni(line + "LocationL = 16.33\r\nLocationB = 48.25\r\n");
@@ -184,24 +184,24 @@ TEST_F(Form1Test, StartUpWithoutTheWidthKeyShowsOneBox) {
 }
 
 TEST_F(Form1Test, NewImagePromptsWithTheCurrentWidth) {
-    form.startUp();
-    runtime.inputAnswers = {QStringLiteral("2000")};
-    form.newImage();
-    ASSERT_EQ(runtime.inputs.size(), 1u);
-    EXPECT_EQ(runtime.inputs[0].prompt,
+    form_.startUp();
+    runtime_.inputAnswers = {QStringLiteral("2000")};
+    form_.newImage();
+    ASSERT_EQ(runtime_.inputs.size(), 1u);
+    EXPECT_EQ(runtime_.inputs[0].prompt,
               QStringLiteral("Are you sure you want to delete the current image\r\n"
                              "and to make a new one with the spezified options?\r\n\r\n"
                              "Image width: (600-6000 pixel)"));
-    EXPECT_EQ(runtime.inputs[0].title, QStringLiteral("New"));
-    EXPECT_EQ(runtime.inputs[0].defaultText, QStringLiteral("1024"));
-    EXPECT_EQ(form.ImgWidth(), 2000);
-    EXPECT_EQ(form.panorama().Picture1.width(), 2000);
-    EXPECT_EQ(form.panorama().Picture1.height(), 1000);
-    EXPECT_EQ(form.panorama().Picture2.width(), 600);
+    EXPECT_EQ(runtime_.inputs[0].title, QStringLiteral("New"));
+    EXPECT_EQ(runtime_.inputs[0].defaultText, QStringLiteral("1024"));
+    EXPECT_EQ(form_.ImgWidth(), 2000);
+    EXPECT_EQ(form_.panorama().Picture1.width(), 2000);
+    EXPECT_EQ(form_.panorama().Picture1.height(), 1000);
+    EXPECT_EQ(form_.panorama().Picture2.width(), 600);
 
-    form.newImage();  // cancelled: nothing changes
-    EXPECT_EQ(runtime.inputs[1].defaultText, QStringLiteral("2000"));
-    EXPECT_EQ(form.ImgWidth(), 2000);
+    form_.newImage();  // cancelled: nothing changes
+    EXPECT_EQ(runtime_.inputs[1].defaultText, QStringLiteral("2000"));
+    EXPECT_EQ(form_.ImgWidth(), 2000);
 }
 
 struct NewCase {
@@ -215,29 +215,30 @@ class NewImageTest : public Form1Test, public ::testing::WithParamInterface<NewC
 
 TEST_P(NewImageTest, AcceptsWholeWidthsFrom600To6000) {
     const NewCase& c = GetParam();
-    form.startUp();
-    form.drawGraph();
-    const auto& p = form.panorama();
-    ASSERT_GT(whitePixels(p.Picture2), 0);
-    const int whiteBefore = whitePixels(p.Picture1);
-    runtime.boxes.clear();
-    runtime.events.clear();
+    form_.startUp();
+    form_.drawGraph();
+    const auto& p = form_.panorama();
+    ASSERT_GT(WhitePixels(p.Picture2), 0);
+    const int whiteBefore = WhitePixels(p.Picture1);
+    runtime_.boxes.clear();
+    runtime_.events.clear();
 
-    runtime.inputAnswers = {QString::fromUtf16(c.answer)};
-    form.newImage();
-    EXPECT_EQ(form.ImgWidth(), c.width);
+    runtime_.inputAnswers = {QString::fromUtf16(c.answer)};
+    form_.newImage();
+    EXPECT_EQ(form_.ImgWidth(), c.width);
     const bool cleared = !c.refused && c.answer[0] != 0;
-    EXPECT_EQ(whitePixels(p.Picture1), cleared ? 0 : whiteBefore);
-    EXPECT_EQ(whitePixels(p.Picture2) == 0, cleared);
+    EXPECT_EQ(WhitePixels(p.Picture1), cleared ? 0 : whiteBefore);
+    EXPECT_EQ(WhitePixels(p.Picture2) == 0, cleared);
     if (c.refused) {
-        ASSERT_EQ(runtime.boxes.size(), 1u);
-        EXPECT_EQ(runtime.boxes[0].prompt, QStringLiteral("Wrong format or size for image width."));
-        EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Critical);
-        EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::Ok);
-        EXPECT_EQ(runtime.boxes[0].title, QStringLiteral("Error"));
-        EXPECT_EQ(runtime.events, (std::vector<QString>{"input:New", "beep", "box:Error"}));
+        ASSERT_EQ(runtime_.boxes.size(), 1u);
+        EXPECT_EQ(runtime_.boxes[0].prompt,
+                  QStringLiteral("Wrong format or size for image width."));
+        EXPECT_EQ(runtime_.boxes[0].icon, platform::Icon::Critical);
+        EXPECT_EQ(runtime_.boxes[0].buttons, platform::Buttons::Ok);
+        EXPECT_EQ(runtime_.boxes[0].title, QStringLiteral("Error"));
+        EXPECT_EQ(runtime_.events, (std::vector<QString>{"input:New", "beep", "box:Error"}));
     } else {
-        EXPECT_TRUE(runtime.boxes.empty());
+        EXPECT_TRUE(runtime_.boxes.empty());
     }
 }
 
@@ -271,84 +272,84 @@ TEST(About, HasFourteenLinesWithTheEmptyLinesWhereTheyBelong) {
 }
 
 TEST_F(Form1Test, DrawWithFailedChecksBeepsThenListsEveryLineAndTryAgain) {
-    form.startUp();
-    runtime.events.clear();
-    runtime.boxes.clear();
-    view.texts[Field::TextLocationL] = QStringLiteral("200");
-    view.texts[Field::TextLocationB] = QStringLiteral("-100,5");
-    view.texts[Field::TextDate] = QStringLiteral("00001315");
-    view.texts[Field::TextInterval] = QStringLiteral("0");
-    view.texts[Field::TextDuration] = QStringLiteral("0");
-    const int repaintsBefore = view.repaints;
+    form_.startUp();
+    runtime_.events.clear();
+    runtime_.boxes.clear();
+    view_.texts[Field::TextLocationL] = QStringLiteral("200");
+    view_.texts[Field::TextLocationB] = QStringLiteral("-100,5");
+    view_.texts[Field::TextDate] = QStringLiteral("00001315");
+    view_.texts[Field::TextInterval] = QStringLiteral("0");
+    view_.texts[Field::TextDuration] = QStringLiteral("0");
+    const int repaintsBefore = view_.repaints;
 
-    form.drawGraph();
+    form_.drawGraph();
 
-    EXPECT_EQ(runtime.events, (std::vector<QString>{"beep", "box:Error"}));
-    ASSERT_EQ(runtime.boxes.size(), 1u);
-    EXPECT_EQ(runtime.boxes[0].prompt,
+    EXPECT_EQ(runtime_.events, (std::vector<QString>{"beep", "box:Error"}));
+    ASSERT_EQ(runtime_.boxes.size(), 1u);
+    EXPECT_EQ(runtime_.boxes[0].prompt,
               QStringLiteral("Error in Loc. Long.\r\nError in Loc. Lat.\r\nError in date (year)\r\n"
                              "Error in date (month)\r\nError in interval\r\nError in duration\r\n"
                              "\r\nTry again!"));
-    EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Critical);
-    EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::Ok);
-    EXPECT_EQ(runtime.boxes[0].title, QStringLiteral("Error"));
-    EXPECT_EQ(view.texts[Field::TextLocationB], QStringLiteral("-100.5"));  // written back
-    EXPECT_EQ(whitePixels(form.panorama().Picture1), 0);
-    EXPECT_EQ(view.repaints, repaintsBefore + 1);
+    EXPECT_EQ(runtime_.boxes[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(runtime_.boxes[0].buttons, platform::Buttons::Ok);
+    EXPECT_EQ(runtime_.boxes[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(view_.texts[Field::TextLocationB], QStringLiteral("-100.5"));  // written back
+    EXPECT_EQ(WhitePixels(form_.panorama().Picture1), 0);
+    EXPECT_EQ(view_.repaints, repaintsBefore + 1);
 }
 
 // Every wait of an animated drawing starts another drawing, as a held-down Ctrl+D does: the
 // nesting stops at the bound with a beep, and every drawing under way still ends.
 TEST_F(Form1Test, DrawingsNestUpToTheBoundThenDrawOnlyBeeps) {
-    form.startUp();
-    view.texts[Field::TextInterval] = QStringLiteral("2");  // one disc, one wait per drawing
-    view.texts[Field::TextDuration] = QStringLiteral("1");
-    view.animated = true;
-    runtime.events.clear();
-    runtime.boxes.clear();
-    runtime.beeps = 0;
+    form_.startUp();
+    view_.texts[Field::TextInterval] = QStringLiteral("2");  // one disc, one wait per drawing
+    view_.texts[Field::TextDuration] = QStringLiteral("1");
+    view_.animated = true;
+    runtime_.events.clear();
+    runtime_.boxes.clear();
+    runtime_.beeps = 0;
     int deepest = 0;
     const int presses = 3 * Form1::kMaxDrawingsUnderWay;
     for (int i = 0; i < presses; ++i) {
-        runtime.duringWaits.push_back([&] {
-            deepest = std::max(deepest, form.drawingsUnderWay());
-            form.drawGraph();
+        runtime_.duringWaits.push_back([&] {
+            deepest = std::max(deepest, form_.drawingsUnderWay());
+            form_.drawGraph();
         });
     }
 
-    form.drawGraph();
+    form_.drawGraph();
 
     EXPECT_EQ(deepest, Form1::kMaxDrawingsUnderWay);
-    EXPECT_EQ(form.drawingsUnderWay(), 0);
+    EXPECT_EQ(form_.drawingsUnderWay(), 0);
     // The innermost drawing's wait ran the one Draw too many; the others had ended their waits.
-    EXPECT_EQ(runtime.beeps, 1);
-    EXPECT_TRUE(runtime.boxes.empty());
-    EXPECT_EQ(runtime.pointer, platform::Pointer::Default);
-    EXPECT_GT(whitePixels(form.panorama().Picture2), 0);
+    EXPECT_EQ(runtime_.beeps, 1);
+    EXPECT_TRUE(runtime_.boxes.empty());
+    EXPECT_EQ(runtime_.pointer, platform::Pointer::Default);
+    EXPECT_GT(WhitePixels(form_.panorama().Picture2), 0);
 
     // Once they have ended, Draw draws again.
-    runtime.duringWaits.clear();
-    runtime.beeps = 0;
-    form.drawGraph();
-    EXPECT_EQ(runtime.beeps, 0);
+    runtime_.duringWaits.clear();
+    runtime_.beeps = 0;
+    form_.drawGraph();
+    EXPECT_EQ(runtime_.beeps, 0);
 }
 
 TEST_F(Form1Test, AboutShowsAnInformationBoxWithoutSound) {
-    form.about();
-    ASSERT_EQ(runtime.boxes.size(), 1u);
-    EXPECT_EQ(runtime.boxes[0].prompt, AboutText());
-    EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Information);
-    EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::Ok);
-    EXPECT_EQ(runtime.boxes[0].title, QStringLiteral("About"));
-    EXPECT_EQ(runtime.beeps, 0);
+    form_.about();
+    ASSERT_EQ(runtime_.boxes.size(), 1u);
+    EXPECT_EQ(runtime_.boxes[0].prompt, AboutText());
+    EXPECT_EQ(runtime_.boxes[0].icon, platform::Icon::Information);
+    EXPECT_EQ(runtime_.boxes[0].buttons, platform::Buttons::Ok);
+    EXPECT_EQ(runtime_.boxes[0].title, QStringLiteral("About"));
+    EXPECT_EQ(runtime_.beeps, 0);
 }
 
 TEST_F(Form1Test, ExitEndsTheProgramAndWritesNothing) {
-    form.startUp();
+    form_.startUp();
     const QByteArray before = iniBytes();
-    form.drawGraph();
-    form.exitProgram();
-    EXPECT_TRUE(runtime.isEnding());
+    form_.drawGraph();
+    form_.exitProgram();
+    EXPECT_TRUE(runtime_.isEnding());
     EXPECT_EQ(iniBytes(), before);
     EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
 }

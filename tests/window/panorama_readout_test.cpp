@@ -72,9 +72,9 @@ protected:
         second.header.midnight = 9120.5;
         // Centre (303, 75) at 14:30 UT: three pixels right of the first disc.
         second.steps = {{second.header.midnight + 14.5 / 24, {sky::Pi * 303 / 300, sky::Pi / 4}}};
-        paths = {first, second};
+        paths_ = {first, second};
     }
-    std::vector<DrawnPath> paths;
+    std::vector<DrawnPath> paths_;
 };
 
 TEST_F(NearestDiscTest, ReadsTheTimeOfTheNearestDiscWithinReach) {
@@ -90,22 +90,22 @@ TEST_F(NearestDiscTest, ReadsTheTimeOfTheNearestDiscWithinReach) {
         {"FarFromAny", {10, 10}, ""},
     };
     for (const auto& c : cases) {
-        const auto disc = NearestDisc(paths, c.point);
+        const auto disc = NearestDisc(paths_, c.point);
         EXPECT_EQ(disc ? DiscTimeText(*disc) : QString(), QString::fromLatin1(c.time)) << c.name;
     }
 }
 
 // Of two discs equally near the pointer, the one drawn last lies on top and is the one read.
 TEST_F(NearestDiscTest, OfTwoEquallyNearTheLaterDrawnIsRead) {
-    const auto disc = NearestDisc(paths, {301.5, 75});
+    const auto disc = NearestDisc(paths_, {301.5, 75});
     ASSERT_TRUE(disc);
     EXPECT_EQ(disc->path->header.id, 2);
 }
 
 TEST_F(NearestDiscTest, ReadoutHasTheTimeOnASecondLine) {
-    EXPECT_EQ(ReadoutAt(paths, {450, 152}),
+    EXPECT_EQ(ReadoutAt(paths_, {450, 152}),
               QString::fromUtf8("Azimuth 270.0° (W), altitude -1.2°\n2024-06-21 09:00 UT"));
-    EXPECT_EQ(ReadoutAt(paths, {100, 150}),
+    EXPECT_EQ(ReadoutAt(paths_, {100, 150}),
               QString::fromUtf8("Azimuth 60.0° (ENE), altitude 0.0°"));
     EXPECT_EQ(ReadoutAt({}, {450, 150}), QString::fromUtf8("Azimuth 270.0° (W), altitude 0.0°"));
 }
@@ -136,12 +136,12 @@ TEST_F(NearestDiscTest, WithASkylineTheLastLineTellsWhetherItIsInView) {
         {"PointNearTheZenithOverAHighSkyline", high, {10, 10}, "in view"},
     };
     for (const auto& c : cases) {
-        const QStringList lines = ReadoutAt(paths, c.point, std::nullopt, &c.profile).split(u'\n');
+        const QStringList lines = ReadoutAt(paths_, c.point, std::nullopt, &c.profile).split(u'\n');
         EXPECT_EQ(lines.back(), QString::fromLatin1(c.lastLine)) << c.name;
         EXPECT_EQ(lines.size(), QString::fromLatin1(c.lastLine).startsWith(u's') ? 3 : 2) << c.name;
     }
     // Without one, nothing is added.
-    EXPECT_EQ(ReadoutAt(paths, {225, 111}, std::nullopt, nullptr),
+    EXPECT_EQ(ReadoutAt(paths_, {225, 111}, std::nullopt, nullptr),
               QString::fromUtf8("Azimuth 135.0° (SE), altitude 23.4°"));
 }
 

@@ -22,7 +22,7 @@ namespace tavrino::testing {
 
 // Reads the file with Qt's image reader, which finds the format from the contents, and compares
 // every pixel with the surface.
-inline ::testing::AssertionResult hasPixelsOf(const QString& path,
+inline ::testing::AssertionResult HasPixelsOf(const QString& path,
                                               const platform::Surface& surface) {
     QImageReader reader(path);
     if (reader.format() != "bmp") {
@@ -52,32 +52,32 @@ inline ::testing::AssertionResult hasPixelsOf(const QString& path,
 class SaveImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(dir_.isValid());
         // As start-up leaves it.
-        panorama.ImgWidth = 1024;
-        ASSERT_TRUE(panorama.ClearImages());
+        panorama_.ImgWidth = 1024;
+        ASSERT_TRUE(panorama_.ClearImages());
     }
 
-    QString at(const QString& name) const { return dir.filePath(name); }
+    QString at(const QString& name) const { return dir_.filePath(name); }
 
     // A path of a few discs, one of them across the left edge, so that the image is not the same
     // upside down or mirrored.
     void drawSomething() {
         for (const double azimuth : {0.02, 1.0, 2.5, 4.0}) {
-            panorama.PlotSun({azimuth, 0.3 * azimuth - 0.4});
+            panorama_.PlotSun({azimuth, 0.3 * azimuth - 0.4});
         }
     }
 
     // The command with the dialog answering chosen and the boxes answering answers in turn.
     void saveAs(const QString& chosen, std::initializer_list<platform::Answer> answers = {}) {
-        runtime.saveAnswers.push_back(chosen);
-        runtime.boxAnswers.assign(answers);
-        window::SaveImage(runtime, panorama.Picture1);
+        runtime_.saveAnswers.push_back(chosen);
+        runtime_.boxAnswers.assign(answers);
+        window::SaveImage(runtime_, panorama_.Picture1);
     }
 
-    QTemporaryDir dir;
-    drawing::Panorama panorama;
-    testing::FakeRuntime runtime;
+    QTemporaryDir dir_;
+    drawing::Panorama panorama_;
+    testing::FakeRuntime runtime_;
 };
 
 }  // namespace tavrino::testing

@@ -18,46 +18,46 @@ using namespace testing;
 // disk fills up while an older picture is replaced, after the user agreed to replace it.
 TEST_F(SaveImageTest, AFailedWriteIsToldOnceAndKeepsTheOldFileAndTheImage) {
     const QByteArray old = "an older picture";
-    testing::WriteFault fault(testing::Fault::SizeLimitCutsShort, dir.path(),
+    testing::WriteFault fault(testing::Fault::SizeLimitCutsShort, dir_.path(),
                               QStringLiteral("sky.BMP"), old);
     const QString chosen = at(QStringLiteral("sky"));
     drawSomething();
-    const QImage before = panorama.Picture1.image().copy();
-    const QStringList entriesBefore = entriesOf(dir.path());
+    const QImage before = panorama_.Picture1.image().copy();
+    const QStringList entriesBefore = EntriesOf(dir_.path());
 
     fault.during([&] { saveAs(chosen, {platform::Answer::Yes}); });
 
-    ASSERT_EQ(runtime.events,
+    ASSERT_EQ(runtime_.events,
               (std::vector<QString>{"save", "beep", "box:Error", "beep", "box:Error"}));
-    const testing::FakeRuntime::Box& box = runtime.boxes.back();
-    testing::expectCannot(box.prompt, "Cannot write ", WithBmpExtension(chosen), "File too large");
+    const testing::FakeRuntime::Box& box = runtime_.boxes.back();
+    testing::ExpectCannot(box.prompt, "Cannot write ", WithBmpExtension(chosen), "File too large");
     EXPECT_EQ(box.icon, platform::Icon::Critical);
     EXPECT_EQ(box.buttons, platform::Buttons::Ok);
     EXPECT_EQ(box.title, u"Error");
-    EXPECT_EQ(entriesOf(dir.path()), entriesBefore);
+    EXPECT_EQ(EntriesOf(dir_.path()), entriesBefore);
     fault.expectUntouched(old);
-    EXPECT_TRUE(panorama.Picture1.image() == before);
+    EXPECT_TRUE(panorama_.Picture1.image() == before);
 
     // Once the fault is gone, the same image saves.
-    runtime.events.clear();
+    runtime_.events.clear();
     saveAs(chosen, {platform::Answer::Yes});
-    EXPECT_EQ(runtime.events.back(), u"box:Error") << "the overwrite question, then nothing";
-    EXPECT_TRUE(hasPixelsOf(WithBmpExtension(chosen), panorama.Picture1));
+    EXPECT_EQ(runtime_.events.back(), u"box:Error") << "the overwrite question, then nothing";
+    EXPECT_TRUE(HasPixelsOf(WithBmpExtension(chosen), panorama_.Picture1));
 }
 
 // Only a machine that could not hold even the fallback width gets here: an image that is not
 // there cannot be saved, and the user is told so.
 TEST_F(SaveImageTest, AMissingImageIsReportedAndWritesNothing) {
-    panorama.ImgWidth = 1;
-    ASSERT_FALSE(panorama.ClearImages());
+    panorama_.ImgWidth = 1;
+    ASSERT_FALSE(panorama_.ClearImages());
 
     saveAs(at(QStringLiteral("sky")));
 
-    ASSERT_EQ(runtime.events, (std::vector<QString>{"save", "beep", "box:Error"}));
-    EXPECT_TRUE(runtime.boxes[0].prompt.startsWith(
+    ASSERT_EQ(runtime_.events, (std::vector<QString>{"save", "beep", "box:Error"}));
+    EXPECT_TRUE(runtime_.boxes[0].prompt.startsWith(
         QStringLiteral("Cannot write ") + QDir::toNativeSeparators(at(QStringLiteral("sky.BMP"))) +
         QStringLiteral(": ")));
-    EXPECT_TRUE(entriesOf(dir.path()).isEmpty());
+    EXPECT_TRUE(EntriesOf(dir_.path()).isEmpty());
 }
 
 }  // namespace

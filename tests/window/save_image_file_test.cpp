@@ -23,7 +23,7 @@ TEST_F(SaveImageTest, BeforeAnyDrawingSavesBlackWithTheGreyHorizon) {
     saveAs(at(QStringLiteral("sky")));
 
     const QString saved = at(QStringLiteral("sky.BMP"));
-    EXPECT_TRUE(isFourBitBmp(bytesOf(saved), 1024, 512));
+    EXPECT_TRUE(IsFourBitBmp(BytesOf(saved), 1024, 512));
     const QImage read(saved);
     ASSERT_EQ(read.size(), QSize(1024, 512));
     for (int y = 0; y < read.height(); ++y) {
@@ -37,28 +37,28 @@ TEST_F(SaveImageTest, BeforeAnyDrawingSavesBlackWithTheGreyHorizon) {
 // An odd width also checks the last half byte of each row and the padding after it.
 TEST_F(SaveImageTest, AfterNewSavesTheNewWidthAndHalfOfItAsHeight) {
     drawSomething();
-    runtime.inputAnswers.push_back(QStringLiteral("601"));
-    NewImage(runtime, panorama);
-    ASSERT_EQ(panorama.ImgWidth, 601);
+    runtime_.inputAnswers.push_back(QStringLiteral("601"));
+    NewImage(runtime_, panorama_);
+    ASSERT_EQ(panorama_.ImgWidth, 601);
     drawSomething();
-    runtime.events.clear();
+    runtime_.events.clear();
 
     saveAs(at(QStringLiteral("sky")));
 
-    EXPECT_EQ(runtime.events, std::vector<QString>{"save"});
+    EXPECT_EQ(runtime_.events, std::vector<QString>{"save"});
     const QString saved = at(QStringLiteral("sky.BMP"));
-    EXPECT_TRUE(isFourBitBmp(bytesOf(saved), 601, 300));
-    EXPECT_TRUE(hasPixelsOf(saved, panorama.Picture1));
+    EXPECT_TRUE(IsFourBitBmp(BytesOf(saved), 601, 300));
+    EXPECT_TRUE(HasPixelsOf(saved, panorama_.Picture1));
 }
 
 TEST_F(SaveImageTest, SavesTheImageAsItIsNow) {
     drawSomething();
     saveAs(at(QStringLiteral("first")));
-    panorama.PlotSun({sky::Pi, 0});
+    panorama_.PlotSun({sky::Pi, 0});
     saveAs(at(QStringLiteral("second")));
 
-    EXPECT_NE(bytesOf(at(QStringLiteral("first.BMP"))), bytesOf(at(QStringLiteral("second.BMP"))));
-    EXPECT_TRUE(hasPixelsOf(at(QStringLiteral("second.BMP")), panorama.Picture1));
+    EXPECT_NE(BytesOf(at(QStringLiteral("first.BMP"))), BytesOf(at(QStringLiteral("second.BMP"))));
+    EXPECT_TRUE(HasPixelsOf(at(QStringLiteral("second.BMP")), panorama_.Picture1));
 }
 
 class LargestImageTest : public SaveImageTest {
@@ -66,26 +66,26 @@ protected:
     // The largest image with a summer day's path on it, saved as sky.BMP.
     void SetUp() override {
         SaveImageTest::SetUp();
-        panorama.ImgWidth = 6000;
-        ASSERT_TRUE(panorama.ClearImages());
+        panorama_.ImgWidth = 6000;
+        ASSERT_TRUE(panorama_.ClearImages());
         const double start = sky::DayNumber(2024, 6, 21);
         for (double d = start; d <= start + 1; d += 1.0 / 24) {
-            panorama.PlotSun(sky::SunAzAlt(d, 48.25 * sky::Rads, 16.33 * sky::Rads));
+            panorama_.PlotSun(sky::SunAzAlt(d, 48.25 * sky::Rads, 16.33 * sky::Rads));
         }
         saveAs(at(QStringLiteral("sky")));
-        ASSERT_EQ(runtime.events, std::vector<QString>{"save"});
-        saved = at(QStringLiteral("sky.BMP"));
+        ASSERT_EQ(runtime_.events, std::vector<QString>{"save"});
+        saved_ = at(QStringLiteral("sky.BMP"));
     }
 
-    QString saved;
+    QString saved_;
 };
 
 TEST_F(LargestImageTest, IsAFourBitFileWithEveryPixelOfThePicture) {
-    const QByteArray bytes = bytesOf(saved);
-    EXPECT_TRUE(isFourBitBmp(bytes, 6000, 3000));
+    const QByteArray bytes = BytesOf(saved_);
+    EXPECT_TRUE(IsFourBitBmp(bytes, 6000, 3000));
     // 4 bits a pixel: a sixth of a 24-bit file (54 MB).
     EXPECT_LT(bytes.size(), 9'001'000);
-    EXPECT_TRUE(hasPixelsOf(saved, panorama.Picture1));
+    EXPECT_TRUE(HasPixelsOf(saved_, panorama_.Picture1));
 }
 
 struct Probe {
@@ -100,7 +100,7 @@ TEST_F(LargestImageTest, ImageMagickReadsTheSamePixels) {
     }
     // The corners, the horizon, and the top-most and bottom-most white pixel with a pixel just
     // outside each: rows written in the wrong order or halves of a byte swapped move them.
-    const platform::Surface& picture = panorama.Picture1;
+    const platform::Surface& picture = panorama_.Picture1;
     std::vector<Probe> probes{{0, 0}, {5999, 0}, {0, 2999}, {5999, 2999}, {0, 1500}, {4321, 1500}};
     std::vector<Probe> white;
     for (int y = 0; y < picture.height(); ++y) {
@@ -125,7 +125,7 @@ TEST_F(LargestImageTest, ImageMagickReadsTheSamePixels) {
     }
 
     QProcess process;
-    process.start(identify, {QStringLiteral("-format"), format, saved});
+    process.start(identify, {QStringLiteral("-format"), format, saved_});
     ASSERT_TRUE(process.waitForFinished(120'000)) << process.errorString().toStdString();
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 
@@ -147,30 +147,30 @@ struct NodeCase {
 };
 
 void PrintTo(const NodeCase& c, std::ostream* out) {
-    *out << testing::nodeName(c.node);
+    *out << testing::NodeName(c.node);
 }
 
 class SaveIntoNodeTest : public SaveImageTest, public ::testing::WithParamInterface<NodeCase> {
 protected:
     void SetUp() override {
         SaveImageTest::SetUp();
-        node = at(QStringLiteral("sky.bmp"));
-        if (const auto why = testing::makeNode(GetParam().node, node)) {
+        node_ = at(QStringLiteral("sky.bmp"));
+        if (const auto why = testing::MakeNode(GetParam().node, node_)) {
             GTEST_SKIP() << why->toStdString();
         }
-        before = testing::identityOf(node);
+        before_ = testing::IdentityOf(node_);
         drawSomething();
     }
 
-    QString node;
-    testing::NodeIdentity before;
+    QString node_;
+    testing::NodeIdentity before_;
 };
 
 TEST_P(SaveIntoNodeTest, AsksFirstAndNoLeavesItAlone) {
-    saveAs(node, {platform::Answer::No});
-    EXPECT_EQ(runtime.events, (std::vector<QString>{"save", "beep", "box:Error"}));
-    EXPECT_EQ(runtime.boxes[0].prompt, u"File exists! Should I Overwrite it?");
-    EXPECT_EQ(testing::identityOf(node), before);
+    saveAs(node_, {platform::Answer::No});
+    EXPECT_EQ(runtime_.events, (std::vector<QString>{"save", "beep", "box:Error"}));
+    EXPECT_EQ(runtime_.boxes[0].prompt, u"File exists! Should I Overwrite it?");
+    EXPECT_EQ(testing::IdentityOf(node_), before_);
 }
 
 TEST_P(SaveIntoNodeTest, YesWritesIntoIt) {
@@ -179,28 +179,28 @@ TEST_P(SaveIntoNodeTest, YesWritesIntoIt) {
     QByteArray read;
     std::thread reading;
     if (pipe) {
-        reader.emplace(node);
+        reader.emplace(node_);
         ASSERT_TRUE(reader->ok());
         reading = std::thread([&] { read = reader->readUntilTheWriterCloses(30); });
     }
-    saveAs(node, {platform::Answer::Yes});
+    saveAs(node_, {platform::Answer::Yes});
     if (reading.joinable()) {
         reading.join();
     }
 
-    EXPECT_EQ(testing::identityOf(node), before);
+    EXPECT_EQ(testing::IdentityOf(node_), before_);
     if (*GetParam().error == '\0') {
-        EXPECT_EQ(runtime.events, (std::vector<QString>{"save", "beep", "box:Error"}));
+        EXPECT_EQ(runtime_.events, (std::vector<QString>{"save", "beep", "box:Error"}));
     } else {
-        ASSERT_EQ(runtime.boxes.size(), 2u);
-        EXPECT_EQ(runtime.boxes[1].prompt,
-                  QStringLiteral("Cannot write ") + QDir::toNativeSeparators(node) +
+        ASSERT_EQ(runtime_.boxes.size(), 2u);
+        EXPECT_EQ(runtime_.boxes[1].prompt,
+                  QStringLiteral("Cannot write ") + QDir::toNativeSeparators(node_) +
                       QStringLiteral(": ") + QString::fromLatin1(GetParam().error));
     }
     if (pipe) {
         const QString copy = at(QStringLiteral("read.bmp"));
-        put(copy, read);
-        EXPECT_TRUE(hasPixelsOf(copy, panorama.Picture1));
+        Put(copy, read);
+        EXPECT_TRUE(HasPixelsOf(copy, panorama_.Picture1));
     }
 }
 
@@ -208,19 +208,19 @@ TEST_P(SaveIntoNodeTest, YesWritesIntoIt) {
 // save fails at once with a box saying why, and the image stays for another try.
 TEST_F(SaveImageTest, APipeNobodyReadsIsRefusedAtOnce) {
     const QString node = at(QStringLiteral("sky.bmp"));
-    if (const auto why = testing::makeNode(testing::Node::Fifo, node)) {
+    if (const auto why = testing::MakeNode(testing::Node::Fifo, node)) {
         GTEST_SKIP() << why->toStdString();
     }
-    const testing::NodeIdentity before = testing::identityOf(node);
+    const testing::NodeIdentity before = testing::IdentityOf(node);
     drawSomething();
     saveAs(node, {platform::Answer::Yes});
-    EXPECT_EQ(runtime.events,
+    EXPECT_EQ(runtime_.events,
               (std::vector<QString>{"save", "beep", "box:Error", "beep", "box:Error"}));
-    ASSERT_EQ(runtime.boxes.size(), 2u);
-    EXPECT_EQ(runtime.boxes[1].prompt, QStringLiteral("Cannot write ") +
-                                           QDir::toNativeSeparators(node) +
-                                           QStringLiteral(": no program is reading the pipe"));
-    EXPECT_EQ(testing::identityOf(node), before);
+    ASSERT_EQ(runtime_.boxes.size(), 2u);
+    EXPECT_EQ(runtime_.boxes[1].prompt, QStringLiteral("Cannot write ") +
+                                            QDir::toNativeSeparators(node) +
+                                            QStringLiteral(": no program is reading the pipe"));
+    EXPECT_EQ(testing::IdentityOf(node), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NodeCase{testing::Node::LinkToNullDevice, ""},
                       NodeCase{testing::Node::FullDevice, "No space left on device"},
                       NodeCase{testing::Node::Socket, "No such device or address"}),
-    [](const auto& info) { return testing::nodeName(info.param.node); });
+    [](const auto& info) { return testing::NodeName(info.param.node); });
 
 }  // namespace
 }  // namespace tavrino::window

@@ -46,22 +46,22 @@ TEST_P(BmpNameTest, WithBmpExtension) {
 // written there.
 TEST_P(BmpNameTest, SavesUnderThatName) {
     saveAs(at(QString::fromUtf16(GetParam().chosen)));
-    EXPECT_EQ(runtime.events, std::vector<QString>{"save"});
-    EXPECT_EQ(entriesOf(dir.path()), QStringList{QString::fromUtf16(GetParam().saved)});
+    EXPECT_EQ(runtime_.events, std::vector<QString>{"save"});
+    EXPECT_EQ(EntriesOf(dir_.path()), QStringList{QString::fromUtf16(GetParam().saved)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BmpNameTest, ::testing::ValuesIn(kNames),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveImageTest, SetsUpTheDialogAndDoesNothingWhenItIsCancelled) {
-    SaveImage(runtime, panorama.Picture1);  // no answer queued: the dialog is cancelled
+    SaveImage(runtime_, panorama_.Picture1);  // no answer queued: the dialog is cancelled
 
-    ASSERT_EQ(runtime.saves.size(), 1u);
-    EXPECT_TRUE(runtime.saves[0].InitDir.isEmpty());
-    EXPECT_EQ(runtime.saves[0].Filter, u"Alle Dateien (*.*)|*.*|Bilder (*.bmp)|*.bmp|");
-    EXPECT_EQ(runtime.saves[0].FilterIndex, 2);
-    EXPECT_EQ(runtime.events, std::vector<QString>{"save"});
-    EXPECT_TRUE(entriesOf(dir.path()).isEmpty());
+    ASSERT_EQ(runtime_.saves.size(), 1u);
+    EXPECT_TRUE(runtime_.saves[0].InitDir.isEmpty());
+    EXPECT_EQ(runtime_.saves[0].Filter, u"Alle Dateien (*.*)|*.*|Bilder (*.bmp)|*.bmp|");
+    EXPECT_EQ(runtime_.saves[0].FilterIndex, 2);
+    EXPECT_EQ(runtime_.events, std::vector<QString>{"save"});
+    EXPECT_TRUE(EntriesOf(dir_.path()).isEmpty());
 }
 
 // The overwrite question, for the name after ".BMP" has been added.
@@ -89,33 +89,33 @@ TEST_P(QuestionTest, AsksBeforeReplacing) {
     // leave the old file's tail behind.
     const QByteArray old(600'000, 'o');
     const QString existing = at(QString::fromLatin1(c.existing));
-    put(existing, old);
+    Put(existing, old);
     drawSomething();
 
     saveAs(at(QStringLiteral("sky")), {c.answer});
 
     const QString saved = at(QStringLiteral("sky.BMP"));
     if (c.asked) {
-        ASSERT_EQ(runtime.events, (std::vector<QString>{"save", "beep", "box:Error"}));
-        EXPECT_EQ(runtime.boxes[0].prompt, u"File exists! Should I Overwrite it?");
-        EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Critical);
-        EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::YesNo);
-        EXPECT_EQ(runtime.boxes[0].title, u"Error");
+        ASSERT_EQ(runtime_.events, (std::vector<QString>{"save", "beep", "box:Error"}));
+        EXPECT_EQ(runtime_.boxes[0].prompt, u"File exists! Should I Overwrite it?");
+        EXPECT_EQ(runtime_.boxes[0].icon, platform::Icon::Critical);
+        EXPECT_EQ(runtime_.boxes[0].buttons, platform::Buttons::YesNo);
+        EXPECT_EQ(runtime_.boxes[0].title, u"Error");
     } else {
-        EXPECT_EQ(runtime.events, std::vector<QString>{"save"});
+        EXPECT_EQ(runtime_.events, std::vector<QString>{"save"});
     }
     if (c.replaced) {
-        EXPECT_EQ(bytesOf(saved), platform::encodeBmp(panorama.Picture1.image()));
-        EXPECT_TRUE(hasPixelsOf(saved, panorama.Picture1));
+        EXPECT_EQ(BytesOf(saved), platform::EncodeBmp(panorama_.Picture1.image()));
+        EXPECT_TRUE(HasPixelsOf(saved, panorama_.Picture1));
     }
     if (existing != saved || !c.replaced) {
-        EXPECT_EQ(bytesOf(existing), old);
+        EXPECT_EQ(BytesOf(existing), old);
     }
     QStringList expected{QString::fromLatin1(c.existing)};
     if (existing != saved) {
         expected.append(QStringLiteral("sky.BMP"));
     }
-    EXPECT_EQ(entriesOf(dir.path()), expected);
+    EXPECT_EQ(EntriesOf(dir_.path()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QuestionTest, ::testing::ValuesIn(kQuestions),

@@ -43,26 +43,26 @@ protected:
         putIni(kOld);
     }
     const QByteArray kOld = testing::kDefaultIni;
-    FakeFields fields;
+    FakeFields fields_;
 };
 
 TEST_F(SaveOptionsTest, AnyAnswerButYesChangesNothing) {
     for (platform::Answer answer : {platform::Answer::No, platform::Answer::Ok}) {
         SCOPED_TRACE(static_cast<int>(answer));
         forgetCalls();
-        fields = FakeFields();
-        fields.longitude = QStringLiteral("16,5");
-        fields.latitude = QStringLiteral("48,2");
-        runtime.boxAnswers = {answer};
+        fields_ = FakeFields();
+        fields_.longitude = QStringLiteral("16,5");
+        fields_.latitude = QStringLiteral("48,2");
+        runtime_.boxAnswers = {answer};
 
-        SaveOptions(runtime, ProgPath, 2000, fields);
+        SaveOptions(runtime_, ProgPath, 2000, fields_);
 
-        ASSERT_EQ(runtime.events, std::vector<QString>{"box:Save options"});
-        EXPECT_EQ(runtime.boxes[0].prompt, kQuestion);
-        EXPECT_EQ(runtime.boxes[0].icon, platform::Icon::Question);
-        EXPECT_EQ(runtime.boxes[0].buttons, platform::Buttons::YesNo);
-        EXPECT_TRUE(fields.writes.empty());
-        EXPECT_EQ(fields.longitude, u"16,5");
+        ASSERT_EQ(runtime_.events, std::vector<QString>{"box:Save options"});
+        EXPECT_EQ(runtime_.boxes[0].prompt, kQuestion);
+        EXPECT_EQ(runtime_.boxes[0].icon, platform::Icon::Question);
+        EXPECT_EQ(runtime_.boxes[0].buttons, platform::Buttons::YesNo);
+        EXPECT_TRUE(fields_.writes.empty());
+        EXPECT_EQ(fields_.longitude, u"16,5");
         EXPECT_EQ(iniBytes(), kOld);
     }
 }
@@ -81,26 +81,26 @@ class SaveOptionsTableTest : public SaveOptionsTest,
 
 TEST_P(SaveOptionsTableTest, CleansChecksAndSaves) {
     const SaveCase& c = GetParam();
-    fields.longitude = QString::fromUtf16(c.longitude);
-    fields.latitude = QString::fromUtf16(c.latitude);
-    runtime.boxAnswers = {platform::Answer::Yes};
+    fields_.longitude = QString::fromUtf16(c.longitude);
+    fields_.latitude = QString::fromUtf16(c.latitude);
+    runtime_.boxAnswers = {platform::Answer::Yes};
 
-    SaveOptions(runtime, ProgPath, 2000, fields);
+    SaveOptions(runtime_, ProgPath, 2000, fields_);
 
     const QString lon = QString::fromUtf16(c.cleanedLongitude);
     const QString lat = QString::fromUtf16(c.cleanedLatitude);
-    EXPECT_EQ(fields.writes, (std::vector<QString>{u"L:"_s + lon, u"B:"_s + lat}));
+    EXPECT_EQ(fields_.writes, (std::vector<QString>{u"L:"_s + lon, u"B:"_s + lat}));
     const QString errors = QString::fromUtf16(c.errors);
     if (errors.isEmpty()) {
-        EXPECT_EQ(runtime.events, std::vector<QString>{"box:Save options"});
+        EXPECT_EQ(runtime_.events, std::vector<QString>{"box:Save options"});
         EXPECT_EQ(iniBytes(), (u"ImgWidth = 2000\r\nLocationL = "_s + lon + u"\r\nLocationB = "_s +
                                lat + u"\r\n"_s)
                                   .toUtf8());
     } else {
-        ASSERT_EQ(runtime.events, (std::vector<QString>{"box:Save options", "beep", "box:Error"}));
-        EXPECT_EQ(runtime.boxes[1].prompt, errors + u"\r\nTry again!"_s);
-        EXPECT_EQ(runtime.boxes[1].icon, platform::Icon::Critical);
-        EXPECT_EQ(runtime.boxes[1].buttons, platform::Buttons::Ok);
+        ASSERT_EQ(runtime_.events, (std::vector<QString>{"box:Save options", "beep", "box:Error"}));
+        EXPECT_EQ(runtime_.boxes[1].prompt, errors + u"\r\nTry again!"_s);
+        EXPECT_EQ(runtime_.boxes[1].icon, platform::Icon::Critical);
+        EXPECT_EQ(runtime_.boxes[1].buttons, platform::Buttons::Ok);
         EXPECT_EQ(iniBytes(), kOld);
     }
     EXPECT_EQ(folderEntries(), QStringList{"Tavrino.INI"});
@@ -127,17 +127,17 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveOptionsTableTest, ::testing::ValuesIn(kSaves
 
 TEST_F(SaveOptionsTest, AFileThatCannotBeWrittenIsToldOnce) {
     QFile::remove(iniPath());
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Tavrino.INI")));
-    fields.longitude = QStringLiteral("16,5");
-    fields.latitude = QStringLiteral("48.25");
-    runtime.boxAnswers = {platform::Answer::Yes};
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Tavrino.INI")));
+    fields_.longitude = QStringLiteral("16,5");
+    fields_.latitude = QStringLiteral("48.25");
+    runtime_.boxAnswers = {platform::Answer::Yes};
 
-    SaveOptions(runtime, ProgPath, 1024, fields);
+    SaveOptions(runtime_, ProgPath, 1024, fields_);
 
-    ASSERT_EQ(runtime.events, (std::vector<QString>{"box:Save options", "beep", "box:Error"}));
-    EXPECT_TRUE(runtime.boxes[1].prompt.startsWith(QStringLiteral("Cannot write ") +
-                                                   QDir::toNativeSeparators(iniPath())));
-    EXPECT_EQ(fields.longitude, u"16.5");
+    ASSERT_EQ(runtime_.events, (std::vector<QString>{"box:Save options", "beep", "box:Error"}));
+    EXPECT_TRUE(runtime_.boxes[1].prompt.startsWith(QStringLiteral("Cannot write ") +
+                                                    QDir::toNativeSeparators(iniPath())));
+    EXPECT_EQ(fields_.longitude, u"16.5");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 
 using testing::StartupFileCase;
 
-using testing::whitePixels;
+using testing::WhitePixels;
 
 class StartupFilesTest : public testing::ProgramFolderTest,
                          public ::testing::WithParamInterface<StartupFileCase> {
@@ -29,16 +29,16 @@ protected:
         putIni(GetParam().bytes());
     }
 
-    testing::FakeView view;
-    Form1 form{runtime, view};
+    testing::FakeView view_;
+    Form1 form_{runtime_, view_};
 };
 
 TEST_P(StartupFilesTest, EndsInAUsableWindowWithTheRightBoxes) {
     const StartupFileCase& c = GetParam();
-    form.startUp();
+    form_.startUp();
 
     QStringList prompts;
-    for (const auto& box : runtime.boxes) {
+    for (const auto& box : runtime_.boxes) {
         EXPECT_EQ(box.title, QStringLiteral("Error"));
         EXPECT_EQ(box.icon, platform::Icon::Critical);
         EXPECT_EQ(box.buttons, platform::Buttons::Ok);
@@ -48,28 +48,28 @@ TEST_P(StartupFilesTest, EndsInAUsableWindowWithTheRightBoxes) {
     ASSERT_EQ(prompts.size(), c.prompts.size());
     for (qsizetype i = 0; i < prompts.size(); ++i) {
         EXPECT_TRUE(prompts[i] == c.prompts[i])
-            << "box " << i << ":\n  " << testing::shortened(prompts[i]) << "\nexpected:\n  "
-            << testing::shortened(c.prompts[i]);
+            << "box " << i << ":\n  " << testing::Shortened(prompts[i]) << "\nexpected:\n  "
+            << testing::Shortened(c.prompts[i]);
     }
-    EXPECT_EQ(runtime.beeps, static_cast<int>(c.prompts.size()));
+    EXPECT_EQ(runtime_.beeps, static_cast<int>(c.prompts.size()));
 
-    EXPECT_EQ(form.ImgWidth(), c.width);
-    EXPECT_EQ(form.panorama().Picture1.width(), c.width);
-    EXPECT_EQ(form.panorama().Picture1.height(), c.width / 2);
-    EXPECT_EQ(view.text(Field::TextLocationL), QString::fromLatin1(c.longitude));
-    EXPECT_EQ(view.text(Field::TextLocationB), QString::fromLatin1(c.latitude));
-    EXPECT_EQ(view.text(Field::TextDuration), QStringLiteral("24"));
+    EXPECT_EQ(form_.ImgWidth(), c.width);
+    EXPECT_EQ(form_.panorama().Picture1.width(), c.width);
+    EXPECT_EQ(form_.panorama().Picture1.height(), c.width / 2);
+    EXPECT_EQ(view_.text(Field::TextLocationL), QString::fromLatin1(c.longitude));
+    EXPECT_EQ(view_.text(Field::TextLocationB), QString::fromLatin1(c.latitude));
+    EXPECT_EQ(view_.text(Field::TextDuration), QStringLiteral("24"));
 
     // The window goes on: a drawing draws, or says why it cannot.
-    runtime.boxes.clear();
-    form.drawGraph();
+    runtime_.boxes.clear();
+    form_.drawGraph();
     if (*c.drawPrompt == '\0') {
-        EXPECT_TRUE(runtime.boxes.empty());
-        EXPECT_GT(whitePixels(form.panorama().Picture2), 0);
-        EXPECT_GT(whitePixels(form.panorama().Picture1), 0);
+        EXPECT_TRUE(runtime_.boxes.empty());
+        EXPECT_GT(WhitePixels(form_.panorama().Picture2), 0);
+        EXPECT_GT(WhitePixels(form_.panorama().Picture1), 0);
     } else {
-        ASSERT_EQ(runtime.boxes.size(), 1u);
-        EXPECT_EQ(runtime.boxes[0].prompt, QString::fromLatin1(c.drawPrompt));
+        ASSERT_EQ(runtime_.boxes.size(), 1u);
+        EXPECT_EQ(runtime_.boxes[0].prompt, QString::fromLatin1(c.drawPrompt));
     }
     // The file is only read.
     QFile file(iniPath());
