@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "drawing/sun_path.h"
+#include "largest_path.h"
 
 extern char** environ;
 
@@ -86,14 +87,7 @@ void RunProcess(benchmark::State& state, const std::vector<std::string>& args,
 
 // The floor: the 99,991 SunAzAlt calls of the same path, walked as the program walks it.
 void BM_Arithmetic(benchmark::State& state) {
-    DrawValues v;
-    v.longitude = 16.33;
-    v.latitude = 48.25;
-    v.year = 2024;
-    v.month = 1;
-    v.day = 1;
-    v.interval = 0.1;
-    v.duration = 9999;
+    const DrawValues v = tavrino::bench::LargestPathValues(2024, 1, 1);
     const SunPath path = tavrino::drawing::SunPathOf(v);
     for (auto _ : state) {
         const int points =
@@ -239,7 +233,7 @@ public:
         for (const Run& r : runs) {
             if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
                 const auto child = r.counters.find("cpu_ms_per_run");
-                mTimes_[r.run_name.function_name] = {
+                times_[r.run_name.function_name] = {
                     r.GetAdjustedRealTime(),
                     child != r.counters.end() ? child->second.value : r.GetAdjustedCPUTime()};
             }
@@ -253,15 +247,15 @@ public:
 
 private:
     void printAgainstArithmetic() const {
-        const auto floor = mTimes_.find("BM_Arithmetic");
-        if (floor == mTimes_.end()) {
+        const auto floor = times_.find("BM_Arithmetic");
+        if (floor == times_.end()) {
             return;
         }
         const Times base = floor->second;
         std::printf("\nAs multiples of the arithmetic alone (wall %.1f ms, processor %.1f ms):\n",
                     base.wallMs, base.cpuMs);
         std::printf("  %-46s %9s %6s %9s %6s\n", "", "wall ms", "x", "cpu ms", "x");
-        for (const auto& [name, t] : mTimes_) {
+        for (const auto& [name, t] : times_) {
             std::printf("  %-46s %9.1f %6.2f %9.1f %6.2f\n", name.c_str(), t.wallMs,
                         t.wallMs / base.wallMs, t.cpuMs, t.cpuMs / base.cpuMs);
         }
@@ -272,9 +266,9 @@ private:
     void printAgainstFloors() const {
         const auto ratio = [this](const std::string& run, const std::string& floor,
                                   const char* label) {
-            const auto r = mTimes_.find(run);
-            const auto f = mTimes_.find(floor);
-            if (r != mTimes_.end() && f != mTimes_.end()) {
+            const auto r = times_.find(run);
+            const auto f = times_.find(floor);
+            if (r != times_.end() && f != times_.end()) {
                 std::printf("  %-34s wall %.2f, processor %.2f\n", label,
                             r->second.wallMs / f->second.wallMs, r->second.cpuMs / f->second.cpuMs);
             }
@@ -288,9 +282,9 @@ private:
                       std::string("BM_") + what + "ImageBmp", label.c_str());
             }
         }
-        const auto level = mTimes_.find("BM_SunHoursDailyLevel");
-        const auto skyline = mTimes_.find("BM_SunHoursDailySkyline360");
-        if (level != mTimes_.end() && skyline != mTimes_.end()) {
+        const auto level = times_.find("BM_SunHoursDailyLevel");
+        const auto skyline = times_.find("BM_SunHoursDailySkyline360");
+        if (level != times_.end() && skyline != times_.end()) {
             std::printf(
                 "\n--sun-hours --daily 2024 behind 360 points against the level horizon: "
                 "wall %.2f, processor %.2f\n",
@@ -303,7 +297,7 @@ private:
         double wallMs;
         double cpuMs;  // the child's user and system time for a process
     };
-    std::map<std::string, Times> mTimes_;
+    std::map<std::string, Times> times_;
 };
 
 }  // namespace

@@ -25,6 +25,7 @@
 
 #include "drawing/draw_graph.h"
 #include "drawing/sun_path.h"
+#include "largest_path.h"
 #include "platform/work_split.h"
 #include "quiet_runtime.h"
 #include "sky/angles.h"
@@ -155,14 +156,7 @@ void BM_LargestDrawingOnBothCoresAgainstPositionsAlone(benchmark::State& state) 
     drawing::Panorama panorama;
     panorama.ImgWidth = 6000;
     panorama.ClearImages();
-    drawing::DrawValues v;
-    v.longitude = 16.33;
-    v.latitude = 48.25;
-    v.year = 2005;
-    v.month = 7;
-    v.day = 20;
-    v.interval = 0.1;
-    v.duration = 9999;
+    const drawing::DrawValues v = tavrino::bench::LargestPathValues(2005, 7, 20);
     const drawing::SunPath path = drawing::SunPathOf(v);
     const auto makeSun = [&path] {
         return [&path](double d) { return sky::SunAzAlt(d, path.latitudeRad, path.longitudeRad); };

@@ -22,8 +22,8 @@ public:
     QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
     QString showSave(const platform::SaveDialogRequest&) override { return {}; }
     void beep() override {}
-    platform::Pointer mousePointer() const override { return mPointer_; }
-    void setMousePointer(platform::Pointer pointer) override { mPointer_ = pointer; }
+    platform::Pointer mousePointer() const override { return pointer_; }
+    void setMousePointer(platform::Pointer pointer) override { pointer_ = pointer; }
     void pumpEvents(std::chrono::milliseconds atMost) override {
         std::this_thread::sleep_for(atMost);
     }
@@ -37,7 +37,7 @@ public:
     bool isEnding() const override { return false; }
 
 private:
-    platform::Pointer mPointer_ = platform::Pointer::Default;
+    platform::Pointer pointer_ = platform::Pointer::Default;
 };
 
 }  // namespace tavrino::bench

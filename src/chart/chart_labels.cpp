@@ -12,20 +12,17 @@
 #include "chart/chart_hour_lines.h"
 #include "chart/chart_painter.h"
 #include "chart/chart_paths.h"
+#include "chart/chart_text.h"
 #include "sky/angles.h"
 
 namespace tavrino::chart {
 namespace {
 
-enum class Align { Left, Centre, Right };
-
 // A text of that font with its baseline at y, started, centred or ended at x.
 PlacedText Placed(const QFont& font, double x, double y, const QString& s, Align align) {
     const QFontMetricsF m(font);
     const double width = m.horizontalAdvance(s);
-    const double left = align == Align::Left     ? x
-                        : align == Align::Centre ? x - width / 2
-                                                 : x - width;
+    const double left = AlignedLeft(x, width, align);
     return {QPointF(left, y), s, QRectF(left, y - m.ascent(), width, m.ascent() + m.descent())};
 }
 
@@ -33,12 +30,6 @@ PlacedText Placed(const QFont& font, double x, double y, const QString& s, Align
 PlacedText PlacedAt(const QFont& font, const QPointF& corner, const QString& s) {
     const QFontMetricsF m(font);
     return Placed(font, corner.x(), corner.y() + m.ascent(), s, Align::Left);
-}
-
-// The baseline that centres a line of text of that font on y.
-double CentredBaseline(const QFont& font, double y) {
-    const QFontMetricsF m(font);
-    return y + (m.ascent() - m.descent()) / 2;
 }
 
 // The first of the candidates that lies inside the plot and clear of labels and dots; it joins

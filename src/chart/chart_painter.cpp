@@ -12,6 +12,7 @@
 #include "chart/chart_labels.h"
 #include "chart/chart_paths.h"
 #include "chart/chart_skyline.h"
+#include "chart/chart_text.h"
 #include "sky/compass.h"
 
 namespace tavrino::chart {
@@ -49,23 +50,6 @@ Colours ColoursOf(ChartLook look) {
             QColor(0x40, 0x48, 0x60),
             QColor(0x4a, 0x36, 0x22, 140),
             QColor(0xa0, 0x2c, 0x2c)};
-}
-
-enum class Align { Left, Centre, Right };
-
-// Text with its baseline at y, started, centred or ended at x.
-void Text(QPainter& p, double x, double y, const QString& s, Align align) {
-    const double width = QFontMetricsF(p.font()).horizontalAdvance(s);
-    const double left = align == Align::Left     ? x
-                        : align == Align::Centre ? x - width / 2
-                                                 : x - width;
-    p.drawText(QPointF(left, y), s);
-}
-
-// The baseline that centres a line of text of the painter's font on y.
-double CentredBaseline(const QPainter& p, double y) {
-    const QFontMetricsF m(p.font());
-    return y + (m.ascent() - m.descent()) / 2;
 }
 
 void PaintBands(QPainter& p, const ChartLayout& l, const Colours& c) {
@@ -240,8 +224,8 @@ void PaintLegend(QPainter& p, const ChartLayout& l) {
             p.setBrush(Qt::NoBrush);
         }
         p.setPen(QColor(0x20, 0x20, 0x20));
-        Text(p, x + label * 3, CentredBaseline(p, middle),
-             l.legendTexts[static_cast<std::size_t>(i)], Align::Left);
+        PaintText(p, x + label * 3, CentredBaseline(p.font(), middle),
+                  l.legendTexts[static_cast<std::size_t>(i)], Align::Left);
     }
 }
 
@@ -288,11 +272,12 @@ void PaintChart(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>&
                 ? QStringLiteral("The sun's path at %1")
                       .arg(PlaceText(paths.front().latitudeDeg, paths.front().longitudeDeg))
                 : QStringLiteral("The sun's path");
-        Text(p, l.plot.left(), l.titleBaseline, title, Align::Left);
+        PaintText(p, l.plot.left(), l.titleBaseline, title, Align::Left);
         p.setFont(l.labelFont);
-        Text(p, l.plot.right(), l.footnoteBaseline, HoursNote(paths, options), Align::Right);
+        PaintText(p, l.plot.right(), l.footnoteBaseline, HoursNote(paths, options), Align::Right);
         if (l.round()) {
-            Text(p, l.plot.left(), l.footnoteBaseline, ProjectionNote(l.projection), Align::Left);
+            PaintText(p, l.plot.left(), l.footnoteBaseline, ProjectionNote(l.projection),
+                      Align::Left);
         }
         PaintLegend(p, l);
     }

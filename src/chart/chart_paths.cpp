@@ -20,7 +20,7 @@ Degrees Between(const Degrees& a, const Degrees& b, double t) {
 class LineBuilder {
 public:
     LineBuilder(const ChartLayout& layout, std::vector<QPolygon>& lines)
-        : mLayout_(layout), mLines_(lines) {}
+        : layout_(layout), lines_(lines) {}
 
     // A straight piece from a to b. It continues the current polyline when that ended at a.
     void piece(const Degrees& a, const Degrees& b) {
@@ -28,12 +28,12 @@ public:
         double t0 = 0;
         double t1 = 1;
         const double rise = b.altitude - a.altitude;
-        for (const auto& [bound, below] : {std::pair{mLayout_.minAltitudeDeg, true},
-                                           std::pair{mLayout_.maxAltitudeDeg, false}}) {
+        for (const auto& [bound, below] :
+             {std::pair{layout_.minAltitudeDeg, true}, std::pair{layout_.maxAltitudeDeg, false}}) {
             const bool aOut = below ? a.altitude < bound : a.altitude > bound;
             const bool bOut = below ? b.altitude < bound : b.altitude > bound;
             if (aOut && bOut) {
-                mOpen_ = false;
+                open_ = false;
                 return;
             }
             if (aOut || bOut) {
@@ -46,34 +46,34 @@ public:
             }
         }
         if (t0 > t1) {
-            mOpen_ = false;
+            open_ = false;
             return;
         }
-        if (!mOpen_ || t0 > 0) {
-            mLines_.emplace_back();
+        if (!open_ || t0 > 0) {
+            lines_.emplace_back();
             add(t0 > 0 ? Between(a, b, t0) : a);
         }
         add(t1 < 1 ? Between(a, b, t1) : b);
-        mOpen_ = t1 >= 1;
+        open_ = t1 >= 1;
     }
 
     // The next piece starts a polyline of its own.
-    void breakLine() { mOpen_ = false; }
+    void breakLine() { open_ = false; }
 
 private:
     void add(const Degrees& d) {
-        const QPointF p = mLayout_.at(d.azimuth, d.altitude);
+        const QPointF p = layout_.at(d.azimuth, d.altitude);
         const QPoint pixel(static_cast<int>(std::lround(p.x())),
                            static_cast<int>(std::lround(p.y())));
-        QPolygon& line = mLines_.back();
+        QPolygon& line = lines_.back();
         if (line.isEmpty() || line.back() != pixel) {
             line.append(pixel);
         }
     }
 
-    const ChartLayout& mLayout_;
-    std::vector<QPolygon>& mLines_;
-    bool mOpen_ = false;
+    const ChartLayout& layout_;
+    std::vector<QPolygon>& lines_;
+    bool open_ = false;
 };
 
 }  // namespace

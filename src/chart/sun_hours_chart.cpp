@@ -10,6 +10,7 @@
 
 #include "chart/chart_layout.h"
 #include "chart/chart_painter.h"
+#include "chart/chart_text.h"
 
 namespace tavrino::chart {
 namespace {
@@ -66,16 +67,6 @@ Layout LayoutOf(const QRectF& area) {
     return l;
 }
 
-enum class Align { Left, Centre, Right };
-
-void Text(QPainter& p, double x, double y, const QString& s, Align align) {
-    const double width = QFontMetricsF(p.font()).horizontalAdvance(s);
-    const double left = align == Align::Left     ? x
-                        : align == Align::Centre ? x - width / 2
-                                                 : x - width;
-    p.drawText(QPointF(left, y), s);
-}
-
 // The hours at the plot's top: 24, or more for a longer day, in whole steps of two.
 double TopHoursOf(const SunHoursChart& chart) {
     double most = 24;
@@ -93,9 +84,8 @@ void PaintHours(QPainter& p, const Layout& l, double topHours) {
         p.setPen(QPen(h == 0 ? kAxis : kGrid, std::max(1.0, l.unit)));
         p.drawLine(QPointF(l.plot.left(), y), QPointF(l.plot.right(), y));
         p.setPen(kAxis);
-        const QFontMetricsF m(p.font());
-        Text(p, l.plot.left() - l.label * 0.5, y + (m.ascent() - m.descent()) / 2,
-             QStringLiteral("%1 h").arg(h), Align::Right);
+        PaintText(p, l.plot.left() - l.label * 0.5, CentredBaseline(p.font(), y),
+                  QStringLiteral("%1 h").arg(h), Align::Right);
     }
 }
 
@@ -164,7 +154,7 @@ void PaintMonths(QPainter& p, const Layout& l, const SunHoursChart& chart) {
         p.drawLine(QPointF(x0, l.plot.top()), QPointF(x0, l.plot.bottom() + l.label * 0.3));
         if (m.horizontalAdvance(name) < x1 - x0) {
             p.setPen(kAxis);
-            Text(p, (x0 + x1) / 2, l.axisBaseline, name, Align::Centre);
+            PaintText(p, (x0 + x1) / 2, l.axisBaseline, name, Align::Centre);
         }
         begin = i;
     }
@@ -185,8 +175,8 @@ void PaintDates(QPainter& p, const Layout& l, const SunHoursChart& chart) {
     const auto every = static_cast<std::size_t>(std::ceil((widest + l.label) / slot));
     p.setPen(kAxis);
     for (std::size_t i = 0; i < chart.days.size(); i += std::max<std::size_t>(every, 1)) {
-        Text(p, l.plot.left() + (static_cast<double>(i) + 0.5) * slot, l.axisBaseline,
-             QLocale::c().toString(chart.days[i].date, format), Align::Centre);
+        PaintText(p, l.plot.left() + (static_cast<double>(i) + 0.5) * slot, l.axisBaseline,
+                  QLocale::c().toString(chart.days[i].date, format), Align::Centre);
     }
 }
 
@@ -196,13 +186,13 @@ void PaintLegend(QPainter& p, const Layout& l, const SunHoursChart& chart) {
     const QString day = QStringLiteral("length of the day (level horizon)");
     const QFontMetricsF m(p.font());
     const double swatch = l.label;
-    const double baseline = l.legendMiddle + (m.ascent() - m.descent()) / 2;
+    const double baseline = CentredBaseline(p.font(), l.legendMiddle);
     double x = l.plot.left();
     for (const auto& [colour, name] :
          {std::pair{DirectColour(), direct}, std::pair{DayColour(), day}}) {
         p.fillRect(QRectF(x, l.legendMiddle - swatch / 2, swatch, swatch), colour);
         p.setPen(kText);
-        Text(p, x + swatch * 1.5, baseline, name, Align::Left);
+        PaintText(p, x + swatch * 1.5, baseline, name, Align::Left);
         x += swatch * 1.5 + m.horizontalAdvance(name) + l.label * 2.5;
     }
 }
@@ -232,14 +222,14 @@ void PaintSunHoursChart(QPainter& painter, const QRectF& area, const SunHoursCha
         PaintColumns(p, l, chart, topHours);
     }
     p.setPen(kText);
-    Text(p, l.plot.left(), l.footnoteBaseline, chart.skylineNote, Align::Left);
-    Text(p, l.plot.right(), l.footnoteBaseline, chart.daysNote, Align::Right);
+    PaintText(p, l.plot.left(), l.footnoteBaseline, chart.skylineNote, Align::Left);
+    PaintText(p, l.plot.right(), l.footnoteBaseline, chart.daysNote, Align::Right);
     PaintLegend(p, l, chart);
     p.setFont(l.titleFont);
-    Text(p, l.plot.left(), l.titleBaseline,
-         chart.place.isEmpty() ? QStringLiteral("Hours of direct sun")
-                               : QStringLiteral("Hours of direct sun at %1").arg(chart.place),
-         Align::Left);
+    PaintText(p, l.plot.left(), l.titleBaseline,
+              chart.place.isEmpty() ? QStringLiteral("Hours of direct sun")
+                                    : QStringLiteral("Hours of direct sun at %1").arg(chart.place),
+              Align::Left);
     p.restore();
 }
 

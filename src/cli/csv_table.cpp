@@ -75,55 +75,54 @@ char* WriteCsvLine(char* out, int path, int step, double dayNumber, const sky::S
 }
 
 CsvTable::CsvTable(std::FILE* out, sky::DayCount count, LocalTimeWriter* local)
-    : mOut_(out),
-      mCount_(count),
-      mLocal_(local),
-      mBuffer_(new char[kBufferBytes]),
-      mCapacity_(kBufferBytes) {}
+    : out_(out),
+      count_(count),
+      local_(local),
+      buffer_(new char[kBufferBytes]),
+      capacity_(kBufferBytes) {}
 
 CsvTable::~CsvTable() = default;
 
 void CsvTable::header() {
-    const char* header = mLocal_ != nullptr ? kCsvHeaderLocal : kCsvHeader;
+    const char* header = local_ != nullptr ? kCsvHeaderLocal : kCsvHeader;
     const std::size_t length = std::strlen(header);
-    if (mCapacity_ - mUsed_ < length) {
+    if (capacity_ - used_ < length) {
         flush();
     }
-    std::memcpy(mBuffer_.get() + mUsed_, header, length);
-    mUsed_ += length;
+    std::memcpy(buffer_.get() + used_, header, length);
+    used_ += length;
 }
 
 // After the first failure nothing more is written: a table with a gap would look whole.
 void CsvTable::flush() {
-    if (mUsed_ > 0 && mErrorNumber_ == 0 &&
-        std::fwrite(mBuffer_.get(), 1, mUsed_, mOut_) != mUsed_) {
+    if (used_ > 0 && errorNumber_ == 0 && std::fwrite(buffer_.get(), 1, used_, out_) != used_) {
         failed();
     }
-    mUsed_ = 0;
+    used_ = 0;
 }
 
 void CsvTable::failed() {
-    mErrorNumber_ = errno != 0 ? errno : EIO;
+    errorNumber_ = errno != 0 ? errno : EIO;
 }
 
 void CsvTable::text(const char* data, std::size_t size) {
-    if (size <= mCapacity_ - mUsed_) {
-        std::memcpy(mBuffer_.get() + mUsed_, data, size);
-        mUsed_ += size;
+    if (size <= capacity_ - used_) {
+        std::memcpy(buffer_.get() + used_, data, size);
+        used_ += size;
         return;
     }
     flush();
-    if (size > 0 && mErrorNumber_ == 0 && std::fwrite(data, 1, size, mOut_) != size) {
+    if (size > 0 && errorNumber_ == 0 && std::fwrite(data, 1, size, out_) != size) {
         failed();
     }
 }
 
 bool CsvTable::finish() {
     flush();
-    if (mErrorNumber_ == 0 && std::fflush(mOut_) != 0) {
+    if (errorNumber_ == 0 && std::fflush(out_) != 0) {
         failed();
     }
-    return mErrorNumber_ == 0;
+    return errorNumber_ == 0;
 }
 
 }  // namespace tavrino::cli

@@ -48,12 +48,12 @@ public:
 
     void header();
     void line(int path, int step, double dayNumber, const sky::SkyPoint& point) {
-        if (mCapacity_ - mUsed_ < kMaxCsvLine) {
+        if (capacity_ - used_ < kMaxCsvLine) {
             flush();
         }
-        mUsed_ = static_cast<std::size_t>(
-            WriteCsvLine(mBuffer_.get() + mUsed_, path, step, dayNumber, point, mCount_, mLocal_) -
-            mBuffer_.get());
+        used_ = static_cast<std::size_t>(
+            WriteCsvLine(buffer_.get() + used_, path, step, dayNumber, point, count_, local_) -
+            buffer_.get());
     }
     // Text made elsewhere, lines formatted as line() formats them, written after everything
     // before it.
@@ -61,19 +61,19 @@ public:
     // Writes out what is left and flushes the file. False when any write failed (a full disk, a
     // closed pipe): the table is then incomplete, and errorNumber() tells why.
     bool finish();
-    int errorNumber() const { return mErrorNumber_; }
+    int errorNumber() const { return errorNumber_; }
 
 private:
     void flush();
     void failed();
 
-    std::FILE* mOut_;
-    sky::DayCount mCount_;
-    LocalTimeWriter* mLocal_;
-    std::unique_ptr<char[]> mBuffer_;
-    std::size_t mCapacity_;
-    std::size_t mUsed_ = 0;
-    int mErrorNumber_ = 0;  // errno of the first failed write; 0 while none failed
+    std::FILE* out_;
+    sky::DayCount count_;
+    LocalTimeWriter* local_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_;
+    std::size_t used_ = 0;
+    int errorNumber_ = 0;  // errno of the first failed write; 0 while none failed
 };
 
 }  // namespace tavrino::cli

@@ -1,12 +1,12 @@
 #include "cli/sun_hours_table.h"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <string>
 
 #include "cli/events_table.h"
+#include "cli/print.h"
 #include "cli/time_ut.h"
 #include "platform/work_split.h"
 
@@ -85,16 +85,7 @@ int PrintSunHours(const PathOptions& options, const CheckedPaths& checked, std::
                 text.append(line, static_cast<std::size_t>(lineEnd - line));
             }
         });
-    errno = 0;
-    for (const std::string& text : texts) {
-        if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) {
-            return errno != 0 ? errno : EIO;
-        }
-    }
-    if (std::fflush(out) != 0) {
-        return errno != 0 ? errno : EIO;
-    }
-    return 0;
+    return WriteInOrder(texts, out);
 }
 
 }  // namespace tavrino::cli

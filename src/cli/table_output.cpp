@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "cli/csv_table.h"
 #include "cli/events_table.h"
 #include "cli/path_day.h"
+#include "cli/print.h"
 #include "cli/time_local.h"
 #include "platform/work_split.h"
 #include "sky/calendar.h"
@@ -114,16 +114,7 @@ int PrintEvents(const PathOptions& options, const CheckedPaths& checked, std::FI
                                  AppendEvents(text, options, checked, search, i, own);
                              }
                          });
-    errno = 0;
-    for (const std::string& text : texts) {
-        if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) {
-            return errno != 0 ? errno : EIO;
-        }
-    }
-    if (std::fflush(out) != 0) {
-        return errno != 0 ? errno : EIO;
-    }
-    return 0;
+    return WriteInOrder(texts, out);
 }
 
 }  // namespace tavrino::cli

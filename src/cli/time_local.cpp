@@ -16,12 +16,12 @@ char* WriteTwoDigits(char* out, int value) {
 }  // namespace
 
 int LocalTimeWriter::offsetAt(double dayNumber) {
-    return mOffsets_.offsetAt(sky::InstantSeconds(dayNumber, mCount_) + sky::kUnixSecondsAt2000);
+    return offsets_.offsetAt(sky::InstantSeconds(dayNumber, count_) + sky::kUnixSecondsAt2000);
 }
 
 char* LocalTimeWriter::write(double dayNumber, char* out) {
-    const long long seconds = sky::InstantSeconds(dayNumber, mCount_);
-    const int offset = mOffsets_.offsetAt(seconds + sky::kUnixSecondsAt2000);
+    const long long seconds = sky::InstantSeconds(dayNumber, count_);
+    const int offset = offsets_.offsetAt(seconds + sky::kUnixSecondsAt2000);
     out = WriteMoment(sky::CalendarMomentOf(seconds + offset), out);
     return WriteOffset(offset, out);
 }

@@ -17,7 +17,7 @@ class LocalTimeWriter {
 public:
     // count: which instant the day numbers stand for, as for WriteTimeUt.
     LocalTimeWriter(QTimeZone zone, sky::DayCount count)
-        : mOffsets_(std::move(zone)), mCount_(count) {}
+        : offsets_(std::move(zone)), count_(count) {}
 
     // The offset from UTC in force at the instant of a day number, seconds east of Greenwich.
     int offsetAt(double dayNumber);
@@ -28,12 +28,12 @@ public:
     // have room for 40 characters.
     char* write(double dayNumber, char* out);
 
-    const QTimeZone& zone() const { return mOffsets_.zone(); }
-    sky::DayCount dayCount() const { return mCount_; }
+    const QTimeZone& zone() const { return offsets_.zone(); }
+    sky::DayCount dayCount() const { return count_; }
 
 private:
-    platform::ZoneOffsets mOffsets_;
-    sky::DayCount mCount_;
+    platform::ZoneOffsets offsets_;
+    sky::DayCount count_;
 };
 
 // Writes an offset as ISO 8601 does, "+02:00", "-03:30", with ":SS" only when it has seconds;

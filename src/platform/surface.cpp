@@ -21,68 +21,68 @@ int SquaredDistance(QRgb a, QRgb b) {
 
 }  // namespace
 
-Surface::Surface(int width, int height, QRgb backColor) : mBackColor_(Opaque(backColor)) {
-    mColors_.append(mBackColor_);
+Surface::Surface(int width, int height, QRgb backColor) : backColor_(Opaque(backColor)) {
+    colors_.append(backColor_);
     resize(width, height);
 }
 
 Surface::~Surface() = default;
 
 bool Surface::resize(int width, int height) {
-    if (mBits_ && width == mWidth_ && height == mHeight_) {
+    if (bits_ && width == width_ && height == height_) {
         return true;
     }
     // Let go of the old image first: the new one must not need room for both.
-    mBits_.reset();
-    mWidth_ = 0;
-    mHeight_ = 0;
-    mStride_ = 0;
+    bits_.reset();
+    width_ = 0;
+    height_ = 0;
+    stride_ = 0;
     if (width <= 0 || height <= 0) {
         return false;
     }
     // Rows start on 4-byte boundaries, as QImage and the BMP format both want them.
     const std::ptrdiff_t stride = (static_cast<std::ptrdiff_t>(width) + 3) & ~std::ptrdiff_t{3};
     const auto bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
-    mBits_ = AllocateImageMemory(bytes);
-    if (!mBits_) {
+    bits_ = AllocateImageMemory(bytes);
+    if (!bits_) {
         return false;
     }
-    mWidth_ = width;
-    mHeight_ = height;
-    mStride_ = stride;
-    std::memset(mBits_.get(), indexOf(mBackColor_), bytes);
+    width_ = width;
+    height_ = height;
+    stride_ = stride;
+    std::memset(bits_.get(), indexOf(backColor_), bytes);
     return true;
 }
 
 void Surface::setBackColor(QRgb color) {
-    mBackColor_ = Opaque(color);
+    backColor_ = Opaque(color);
     // Every pixel takes the one colour, so every other entry of the table falls out of use.
-    mColors_.clear();
-    mColors_.append(mBackColor_);
-    if (mBits_) {
-        std::memset(mBits_.get(), 0, static_cast<std::size_t>(mStride_) * mHeight_);
+    colors_.clear();
+    colors_.append(backColor_);
+    if (bits_) {
+        std::memset(bits_.get(), 0, static_cast<std::size_t>(stride_) * height_);
     }
 }
 
 std::uint8_t Surface::indexOf(QRgb color) {
     color = Opaque(color);
     // Every disc asks twice for the same white.
-    if (mLastIndex_ < mColors_.size() && mColors_[mLastIndex_] == color) {
-        return static_cast<std::uint8_t>(mLastIndex_);
+    if (lastIndex_ < colors_.size() && colors_[lastIndex_] == color) {
+        return static_cast<std::uint8_t>(lastIndex_);
     }
-    const qsizetype found = mColors_.indexOf(color);
+    const qsizetype found = colors_.indexOf(color);
     if (found >= 0) {
-        mLastIndex_ = found;
+        lastIndex_ = found;
         return static_cast<std::uint8_t>(found);
     }
-    if (mColors_.size() < kMaxColors) {
-        mColors_.append(color);
-        return static_cast<std::uint8_t>(mColors_.size() - 1);
+    if (colors_.size() < kMaxColors) {
+        colors_.append(color);
+        return static_cast<std::uint8_t>(colors_.size() - 1);
     }
     // A full table: the nearest colour it has. The program itself uses four.
     qsizetype best = 0;
-    for (qsizetype i = 1; i < mColors_.size(); ++i) {
-        if (SquaredDistance(mColors_[i], color) < SquaredDistance(mColors_[best], color)) {
+    for (qsizetype i = 1; i < colors_.size(); ++i) {
+        if (SquaredDistance(colors_[i], color) < SquaredDistance(colors_[best], color)) {
             best = i;
         }
     }
@@ -90,13 +90,13 @@ std::uint8_t Surface::indexOf(QRgb color) {
 }
 
 QImage Surface::image() const {
-    if (!mBits_) {
+    if (!bits_) {
         return QImage();
     }
     // A fresh wrapper each time: it owns nothing and has no other holder, so setting its colour
     // table cannot make it detach into a copy.
-    QImage image(mBits_.get(), mWidth_, mHeight_, mStride_, QImage::Format_Indexed8);
-    image.setColorTable(mColors_);
+    QImage image(bits_.get(), width_, height_, stride_, QImage::Format_Indexed8);
+    image.setColorTable(colors_);
     // A fixed 96 dpi rather than the screen's: a saved file must not depend on where the
     // program runs (the window and tavrino-path write the same bytes).
     image.setDotsPerMeterX(kDotsPerMeter);
@@ -105,10 +105,10 @@ QImage Surface::image() const {
 }
 
 QRgb Surface::pixel(int x, int y) const {
-    if (!mBits_ || x < 0 || y < 0 || x >= mWidth_ || y >= mHeight_) {
+    if (!bits_ || x < 0 || y < 0 || x >= width_ || y >= height_) {
         return 0;
     }
-    return mColors_.value(mBits_.get()[static_cast<std::size_t>(y * mStride_ + x)]);
+    return colors_.value(bits_.get()[static_cast<std::size_t>(y * stride_ + x)]);
 }
 
 }  // namespace tavrino::platform

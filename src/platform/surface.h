@@ -42,9 +42,9 @@ public:
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
-    int width() const { return mWidth_; }
-    int height() const { return mHeight_; }
-    bool isEmpty() const { return mBits_ == nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isEmpty() const { return bits_ == nullptr; }
 
     // Gives the surface a new size. The memory is allocated once per size: the same size keeps
     // the image as it is; another size starts a fresh image in the back colour. False, leaving
@@ -53,15 +53,15 @@ public:
     bool resize(int width, int height);
 
     // Setting the back colour clears the whole image to it.
-    QRgb BackColor() const { return mBackColor_; }
+    QRgb BackColor() const { return backColor_; }
     void setBackColor(QRgb color);
 
     // How Circle fills: Fill::Solid in FillColor, or Fill::Transparent (outline only, the
     // default).
-    Fill FillStyle() const { return mFillStyle_; }
-    void setFillStyle(Fill style) { mFillStyle_ = style; }
-    QRgb FillColor() const { return mFillColor_; }
-    void setFillColor(QRgb color) { mFillColor_ = color; }
+    Fill FillStyle() const { return fillStyle_; }
+    void setFillStyle(Fill style) { fillStyle_ = style; }
+    QRgb FillColor() const { return fillColor_; }
+    void setFillColor(QRgb color) { fillColor_ = color; }
 
     // A line one pixel wide from (x1, y1) up to, not including, (x2, y2). Each end goes to its
     // nearest pixel, a half to the lower one, so that a line at the height 250.5 of a surface
@@ -93,9 +93,9 @@ public:
 
     // The memory itself, for fast checks: bytesPerLine() bytes per row (a multiple of 4), one
     // colour index per pixel; null when the surface is empty.
-    const std::uint8_t* constBits() const { return mBits_.get(); }
-    std::ptrdiff_t bytesPerLine() const { return mStride_; }
-    const QList<QRgb>& colorTable() const { return mColors_; }
+    const std::uint8_t* constBits() const { return bits_.get(); }
+    std::ptrdiff_t bytesPerLine() const { return stride_; }
+    const QList<QRgb>& colorTable() const { return colors_; }
     // The colour of one pixel, for tests and checks; 0 outside the surface.
     QRgb pixel(int x, int y) const;
 
@@ -114,16 +114,16 @@ private:
     void circleInRows(float cx, float cy, float r, DiscInk ink, int firstRow, int lastRow);
     int balancedRow(const std::vector<DiscAt>& centres) const;
 
-    ImageMemory mBits_;
-    int mWidth_ = 0;
-    int mHeight_ = 0;
-    std::ptrdiff_t mStride_ = 0;
+    ImageMemory bits_;
+    int width_ = 0;
+    int height_ = 0;
+    std::ptrdiff_t stride_ = 0;
     // At most 256 entries; setBackColor starts it afresh with the back colour alone.
-    QList<QRgb> mColors_;
-    qsizetype mLastIndex_ = 0;  // the entry found last
-    QRgb mBackColor_;
-    Fill mFillStyle_ = Fill::Transparent;
-    QRgb mFillColor_ = qRgb(0, 0, 0);
+    QList<QRgb> colors_;
+    qsizetype lastIndex_ = 0;  // the entry found last
+    QRgb backColor_;
+    Fill fillStyle_ = Fill::Transparent;
+    QRgb fillColor_ = qRgb(0, 0, 0);
 };
 
 }  // namespace tavrino::platform

@@ -159,17 +159,17 @@ void DiscRows(std::uint8_t* bits, std::ptrdiff_t stride, int width, double x0, d
 }  // namespace
 
 void Surface::Circle(float cx, float cy, float r, QRgb color) {
-    if (!mBits_) {
+    if (!bits_) {
         return;
     }
     const DiscInk ink = inkOf(color);
-    circleInRows(cx, cy, r, ink, 0, mHeight_ - 1);
+    circleInRows(cx, cy, r, ink, 0, height_ - 1);
 }
 
 Surface::DiscInk Surface::inkOf(QRgb color) {
     const std::uint8_t outline = indexOf(color);
-    const bool solid = mFillStyle_ == Fill::Solid;
-    return {outline, solid ? indexOf(mFillColor_) : outline, solid};
+    const bool solid = fillStyle_ == Fill::Solid;
+    return {outline, solid ? indexOf(fillColor_) : outline, solid};
 }
 
 void Surface::circleInRows(float cx, float cy, float r, DiscInk ink, int firstRow, int lastRow) {
@@ -180,8 +180,8 @@ void Surface::circleInRows(float cx, float cy, float r, DiscInk ink, int firstRo
     const double y0 = cy;
     const double radius = std::max(static_cast<double>(r), 0.0);
     const double outer = radius + 0.5;
-    const double maxX = mWidth_ - 1.0;
-    const double maxY = mHeight_ - 1.0;
+    const double maxX = width_ - 1.0;
+    const double maxY = height_ - 1.0;
     // Off the surface altogether; its nearest pixel then is too. This also keeps every
     // coordinate below within reach of an int.
     if (x0 + outer < 0 || y0 + outer < 0 || x0 - outer > maxX || y0 - outer > maxY) {
@@ -195,14 +195,14 @@ void Surface::circleInRows(float cx, float cy, float r, DiscInk ink, int firstRo
     if (oneSpan && outer < 8 && x0 - outer >= 0 && x0 + outer <= maxX && y0 - outer >= 0 &&
         y0 + outer <= maxY) {
         if (outer < 4) {
-            DiscInside<4>(mBits_.get(), mStride_, x0, y0, outer, ink.outline, rows);
+            DiscInside<4>(bits_.get(), stride_, x0, y0, outer, ink.outline, rows);
         } else if (outer < 6) {
-            DiscInside<6>(mBits_.get(), mStride_, x0, y0, outer, ink.outline, rows);
+            DiscInside<6>(bits_.get(), stride_, x0, y0, outer, ink.outline, rows);
         } else {
-            DiscInside<8>(mBits_.get(), mStride_, x0, y0, outer, ink.outline, rows);
+            DiscInside<8>(bits_.get(), stride_, x0, y0, outer, ink.outline, rows);
         }
     } else {
-        DiscRows(mBits_.get(), mStride_, mWidth_, x0, y0, radius, ink.outline,
+        DiscRows(bits_.get(), stride_, width_, x0, y0, radius, ink.outline,
                  ink.solid ? std::optional<std::uint8_t>(ink.fill) : std::nullopt, rows);
     }
 
@@ -212,14 +212,14 @@ void Surface::circleInRows(float cx, float cy, float r, DiscInk ink, int firstRo
         const double nj = NearestHalfDown(y0);
         if (ni >= 0 && ni <= maxX && nj >= firstRow && nj <= lastRow &&
             !Within(ni, x0, (nj - y0) * (nj - y0), outer2)) {
-            mBits_.get()[static_cast<std::size_t>(static_cast<int>(nj) * mStride_ +
-                                                  static_cast<int>(ni))] = ink.outline;
+            bits_.get()[static_cast<std::size_t>(static_cast<int>(nj) * stride_ +
+                                                 static_cast<int>(ni))] = ink.outline;
         }
     }
 }
 
 void Surface::Circles(const std::vector<DiscAt>& centres, float r, QRgb color) {
-    if (!mBits_ || centres.empty()) {
+    if (!bits_ || centres.empty()) {
         return;
     }
     const DiscInk ink = inkOf(color);  // the colour table changes here only, before the threads
@@ -231,25 +231,25 @@ void Surface::Circles(const std::vector<DiscAt>& centres, float r, QRgb color) {
     };
     RunBoth(
         WorthSplitting(centres.size(), kMinDiscsToSplit) && split > 0, [&] { band(0, split - 1); },
-        [&] { band(split, mHeight_ - 1); });
+        [&] { band(split, height_ - 1); });
 }
 
 // The row that has about as many centres above it as from it on, so that a path mostly above
 // the horizon still gives each thread half of the discs. Any row gives the same image.
 int Surface::balancedRow(const std::vector<DiscAt>& centres) const {
-    std::vector<std::size_t> perRow(static_cast<std::size_t>(mHeight_), 0);
+    std::vector<std::size_t> perRow(static_cast<std::size_t>(height_), 0);
     for (const DiscAt& c : centres) {
-        const float y = std::clamp(c.y, 0.0f, static_cast<float>(mHeight_ - 1));  // NaN: 0
+        const float y = std::clamp(c.y, 0.0f, static_cast<float>(height_ - 1));  // NaN: 0
         ++perRow[static_cast<std::size_t>(y >= 0 ? y : 0)];
     }
     std::size_t above = 0;
-    for (int j = 0; j < mHeight_; ++j) {
+    for (int j = 0; j < height_; ++j) {
         if (2 * above >= centres.size()) {
             return j;
         }
         above += perRow[static_cast<std::size_t>(j)];
     }
-    return mHeight_ - 1;
+    return height_ - 1;
 }
 
 }  // namespace tavrino::platform

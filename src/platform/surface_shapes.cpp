@@ -25,7 +25,7 @@ double NearestHalfDown(double v) {
 }  // namespace
 
 void Surface::Line(float x1, float y1, float x2, float y2, QRgb color) {
-    if (!mBits_) {
+    if (!bits_) {
         return;
     }
     for (const float v : {x1, y1, x2, y2}) {
@@ -45,12 +45,12 @@ void Surface::Line(float x1, float y1, float x2, float y2, QRgb color) {
         return;  // the end point is never drawn, and here it is the whole line
     }
     if (dy == 0) {  // the horizon: one span
-        if (ay >= 0 && ay < mHeight_) {
+        if (ay >= 0 && ay < height_) {
             const std::int64_t from = dx > 0 ? ax : bx + 1;
             const std::int64_t to = dx > 0 ? bx - 1 : ax;
-            FillSpan(mBits_.get() + ay * mStride_, mWidth_,
-                     static_cast<int>(std::clamp<std::int64_t>(from, -1, mWidth_)),
-                     static_cast<int>(std::clamp<std::int64_t>(to, -1, mWidth_)), index);
+            FillSpan(bits_.get() + ay * stride_, width_,
+                     static_cast<int>(std::clamp<std::int64_t>(from, -1, width_)),
+                     static_cast<int>(std::clamp<std::int64_t>(to, -1, width_)), index);
         }
         return;
     }
@@ -59,7 +59,7 @@ void Surface::Line(float x1, float y1, float x2, float y2, QRgb color) {
     const bool alongX = std::llabs(dx) >= std::llabs(dy);
     const std::int64_t major0 = alongX ? ax : ay;
     const std::int64_t majorSign = (alongX ? dx : dy) > 0 ? 1 : -1;
-    const std::int64_t majorLimit = alongX ? mWidth_ : mHeight_;
+    const std::int64_t majorLimit = alongX ? width_ : height_;
     std::int64_t kFirst = 0;
     std::int64_t kLast = steps - 1;
     // major0 + k * majorSign must lie in [0, majorLimit).
@@ -75,8 +75,8 @@ void Surface::Line(float x1, float y1, float x2, float y2, QRgb color) {
             NearestHalfDown(minorStart + minorSlope * static_cast<double>(k)));
         const std::int64_t x = alongX ? major : minor;
         const std::int64_t y = alongX ? minor : major;
-        if (x >= 0 && x < mWidth_ && y >= 0 && y < mHeight_) {
-            mBits_.get()[static_cast<std::size_t>(y * mStride_ + x)] = index;
+        if (x >= 0 && x < width_ && y >= 0 && y < height_) {
+            bits_.get()[static_cast<std::size_t>(y * stride_ + x)] = index;
         }
     }
 }

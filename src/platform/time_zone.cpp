@@ -15,23 +15,23 @@ QString TimeZoneName(const QTimeZone& zone) {
     return QString::fromUtf8(zone.id());
 }
 
-ZoneOffsets::ZoneOffsets(QTimeZone zone) : mZone_(std::move(zone)) {}
+ZoneOffsets::ZoneOffsets(QTimeZone zone) : zone_(std::move(zone)) {}
 
 int ZoneOffsets::offsetAt(qint64 unixSeconds) {
-    if (unixSeconds >= mFrom_ && unixSeconds < mUntil_) {
-        return mOffset_;
+    if (unixSeconds >= from_ && unixSeconds < until_) {
+        return offset_;
     }
     const QDateTime at = QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC);
-    mOffset_ = mZone_.offsetFromUtc(at);
-    mFrom_ = unixSeconds;
-    mUntil_ = std::numeric_limits<qint64>::max();
-    if (mZone_.hasTransitions()) {
-        const QTimeZone::OffsetData next = mZone_.nextTransition(at);
+    offset_ = zone_.offsetFromUtc(at);
+    from_ = unixSeconds;
+    until_ = std::numeric_limits<qint64>::max();
+    if (zone_.hasTransitions()) {
+        const QTimeZone::OffsetData next = zone_.nextTransition(at);
         if (next.atUtc.isValid()) {
-            mUntil_ = next.atUtc.toSecsSinceEpoch();
+            until_ = next.atUtc.toSecsSinceEpoch();
         }
     }
-    return mOffset_;
+    return offset_;
 }
 
 QString OffsetText(int offsetSeconds) {

@@ -51,13 +51,13 @@ public:
 
     // unixSeconds: seconds since 1970-01-01 00:00 UTC.
     int offsetAt(qint64 unixSeconds);
-    const QTimeZone& zone() const { return mZone_; }
+    const QTimeZone& zone() const { return zone_; }
 
 private:
-    QTimeZone mZone_;
-    qint64 mFrom_ = 1;   // the last answer holds from m_from (inclusive) ...
-    qint64 mUntil_ = 0;  // ... to m_until (exclusive); empty at first
-    int mOffset_ = 0;
+    QTimeZone zone_;
+    qint64 from_ = 1;   // the last answer holds from m_from (inclusive) ...
+    qint64 until_ = 0;  // ... to m_until (exclusive); empty at first
+    int offset_ = 0;
 };
 
 // An offset as ISO 8601 writes it: "+02:00", "-03:00", "+05:45", "+00:00"; with seconds where

@@ -49,20 +49,20 @@ CirsVector ApparentSunCirs(double daysUt) {
 }
 
 const CirsVector& ApparentSunTable::node(long long index) {
-    const auto count = static_cast<long long>(mNodes_.size());
-    if (mNodes_.empty() || index < mFirst_ - kLargestGap || index > mFirst_ + count + kLargestGap) {
-        mNodes_.assign(1, ApparentSunCirs(static_cast<double>(index) * kNodeDays));
-        mFirst_ = index;
+    const auto count = static_cast<long long>(nodes_.size());
+    if (nodes_.empty() || index < first_ - kLargestGap || index > first_ + count + kLargestGap) {
+        nodes_.assign(1, ApparentSunCirs(static_cast<double>(index) * kNodeDays));
+        first_ = index;
     }
-    while (index < mFirst_) {
-        --mFirst_;
-        mNodes_.insert(mNodes_.begin(), ApparentSunCirs(static_cast<double>(mFirst_) * kNodeDays));
+    while (index < first_) {
+        --first_;
+        nodes_.insert(nodes_.begin(), ApparentSunCirs(static_cast<double>(first_) * kNodeDays));
     }
-    while (index >= mFirst_ + static_cast<long long>(mNodes_.size())) {
-        const auto next = mFirst_ + static_cast<long long>(mNodes_.size());
-        mNodes_.push_back(ApparentSunCirs(static_cast<double>(next) * kNodeDays));
+    while (index >= first_ + static_cast<long long>(nodes_.size())) {
+        const auto next = first_ + static_cast<long long>(nodes_.size());
+        nodes_.push_back(ApparentSunCirs(static_cast<double>(next) * kNodeDays));
     }
-    return mNodes_[static_cast<std::size_t>(index - mFirst_)];
+    return nodes_[static_cast<std::size_t>(index - first_)];
 }
 
 CirsVector ApparentSunTable::At(double daysUt) {

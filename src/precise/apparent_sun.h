@@ -34,8 +34,8 @@ public:
 private:
     const CirsVector& node(long long index);
 
-    std::vector<CirsVector> mNodes_;  // nodes m_first, m_first + 1, ...
-    long long mFirst_ = 0;
+    std::vector<CirsVector> nodes_;  // nodes m_first, m_first + 1, ...
+    long long first_ = 0;
 };
 
 }  // namespace tavrino::precise

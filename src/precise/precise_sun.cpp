@@ -12,20 +12,20 @@ namespace tavrino::precise {
 using sky::kRadPerDeg;
 
 PreciseSun::PreciseSun(double latitudeDeg, double longitudeDeg)
-    : mLongitudeRad_(longitudeDeg * kRadPerDeg),
-      mSinLatitude_(std::sin(latitudeDeg * kRadPerDeg)),
-      mCosLatitude_(std::cos(latitudeDeg * kRadPerDeg)) {
+    : longitudeRad_(longitudeDeg * kRadPerDeg),
+      sinLatitude_(std::sin(latitudeDeg * kRadPerDeg)),
+      cosLatitude_(std::cos(latitudeDeg * kRadPerDeg)) {
     // The place on the WGS84 ellipsoid, at the prime meridian: its distance from the axis and
     // its height above the equator's plane.
     double xyz[3];
     eraGd2gc(ERFA_WGS84, 0, latitudeDeg * kRadPerDeg, 0, xyz);
-    mMeridianAu_ = xyz[0] / ERFA_DAU;
-    mNorthAu_ = xyz[2] / ERFA_DAU;
+    meridianAu_ = xyz[0] / ERFA_DAU;
+    northAu_ = xyz[2] / ERFA_DAU;
 }
 
 sky::SkyPoint PreciseSun::At(double daysUt) {
-    return TopocentricAzAlt(mTable_.At(daysUt), daysUt, mLongitudeRad_, mSinLatitude_,
-                            mCosLatitude_, mMeridianAu_, mNorthAu_);
+    return TopocentricAzAlt(table_.At(daysUt), daysUt, longitudeRad_, sinLatitude_, cosLatitude_,
+                            meridianAu_, northAu_);
 }
 
 sky::SkyPoint TopocentricAzAlt(const CirsVector& sun, double daysUt, double longitudeRad,

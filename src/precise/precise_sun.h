@@ -23,14 +23,14 @@ public:
     sky::SkyPoint At(double daysUt);
 
 private:
-    ApparentSunTable mTable_;
-    double mLongitudeRad_;
-    double mSinLatitude_;
-    double mCosLatitude_;
+    ApparentSunTable table_;
+    double longitudeRad_;
+    double sinLatitude_;
+    double cosLatitude_;
     // The place's geocentric position in au, in the frame of its meridian: towards the meridian
     // in the equator's plane, and towards the north pole.
-    double mMeridianAu_;
-    double mNorthAu_;
+    double meridianAu_;
+    double northAu_;
 };
 
 // The same reduction from a given apparent place, without the table: the horizon of a place

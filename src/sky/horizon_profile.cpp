@@ -8,42 +8,42 @@
 
 namespace tavrino::sky {
 
-HorizonProfile::HorizonProfile(double elevationDeg) : mPoints_{{0, elevationDeg}} {}
+HorizonProfile::HorizonProfile(double elevationDeg) : points_{{0, elevationDeg}} {}
 
-HorizonProfile::HorizonProfile(std::vector<HorizonPoint> points) : mPoints_(std::move(points)) {
-    if (mPoints_.empty()) {
-        mPoints_.push_back({0, 0});
+HorizonProfile::HorizonProfile(std::vector<HorizonPoint> points) : points_(std::move(points)) {
+    if (points_.empty()) {
+        points_.push_back({0, 0});
     }
-    for (HorizonPoint& p : mPoints_) {
+    for (HorizonPoint& p : points_) {
         p.azimuthDeg = Wrap360(p.azimuthDeg);
     }
     // Stable: the points of one azimuth keep the order given, which orders a wall's two sides.
     std::stable_sort(
-        mPoints_.begin(), mPoints_.end(),
+        points_.begin(), points_.end(),
         [](const HorizonPoint& a, const HorizonPoint& b) { return a.azimuthDeg < b.azimuthDeg; });
 }
 
 double HorizonProfile::elevationAt(double azimuthDeg) const {
-    const std::size_t n = mPoints_.size();
+    const std::size_t n = points_.size();
     if (n == 1) {
-        return mPoints_[0].elevationDeg;
+        return points_[0].elevationDeg;
     }
     const double x = Wrap360(azimuthDeg);
     // next: the first point east of x; before: the last point at x or west of it.
     const auto next =
-        std::upper_bound(mPoints_.begin(), mPoints_.end(), x,
+        std::upper_bound(points_.begin(), points_.end(), x,
                          [](double a, const HorizonPoint& p) { return a < p.azimuthDeg; });
-    const std::size_t j = static_cast<std::size_t>(next - mPoints_.begin());
+    const std::size_t j = static_cast<std::size_t>(next - points_.begin());
     const std::size_t i = j == 0 ? n - 1 : j - 1;
-    if (mPoints_[i].azimuthDeg == x) {
-        double highest = mPoints_[i].elevationDeg;
-        for (std::size_t k = i; k > 0 && mPoints_[k - 1].azimuthDeg == x; --k) {
-            highest = std::max(highest, mPoints_[k - 1].elevationDeg);
+    if (points_[i].azimuthDeg == x) {
+        double highest = points_[i].elevationDeg;
+        for (std::size_t k = i; k > 0 && points_[k - 1].azimuthDeg == x; --k) {
+            highest = std::max(highest, points_[k - 1].elevationDeg);
         }
         return highest;
     }
-    const HorizonPoint& a = mPoints_[i];
-    const HorizonPoint& b = mPoints_[j % n];
+    const HorizonPoint& a = points_[i];
+    const HorizonPoint& b = points_[j % n];
     // Across north the azimuths run on past 360.
     const double from = j == 0 ? a.azimuthDeg - 360 : a.azimuthDeg;
     const double to = j == n ? b.azimuthDeg + 360 : b.azimuthDeg;

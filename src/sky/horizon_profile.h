@@ -32,11 +32,11 @@ public:
 
     // The points walking east from north (azimuths in [0, 360)), those at one azimuth in the
     // order given.
-    const std::vector<HorizonPoint>& points() const { return mPoints_; }
-    bool isLevel() const { return mPoints_.size() == 1; }
+    const std::vector<HorizonPoint>& points() const { return points_; }
+    bool isLevel() const { return points_.size() == 1; }
 
 private:
-    std::vector<HorizonPoint> mPoints_;
+    std::vector<HorizonPoint> points_;
 };
 
 // The sun's semi-diameter, degrees: 16'.

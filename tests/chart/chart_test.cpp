@@ -26,6 +26,7 @@ namespace {
 
 using test::ChartFileTest;
 using test::ComputedPath;
+using test::ExpectHourLabels;
 using test::SvgDots;
 using test::SvgPolylines;
 using test::SvgTexts;
@@ -160,17 +161,7 @@ TEST_P(HoursTest, LabelsFollowTheZone) {
     ChartOptions options;
     options.zone = QTimeZone(c.zone);
     const std::vector<ChartPath> paths{path};
-    const ChartLayout layout = LayoutChart(QRectF(0, 0, 1600, 0), paths, options);
-    QStringList hours;
-    for (const HourLabel& label : PlaceHourLabels(paths, layout, options)) {
-        hours << label.text;
-    }
-    QStringList expected;
-    for (const char* h : c.hours) {
-        expected << QString::fromLatin1(h);
-    }
-    EXPECT_EQ(hours, expected);
-    EXPECT_EQ(HoursNote(paths, options), QString::fromUtf8(c.note));
+    ExpectHourLabels(paths, options, c.hours, c.note);
 }
 
 const HoursCase kHours[] = {

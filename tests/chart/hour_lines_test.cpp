@@ -23,6 +23,7 @@ namespace {
 
 using test::ChartFileTest;
 using test::ComputedPath;
+using test::ExpectHourLabels;
 using test::SvgTextBoxes;
 
 // The program's sun at the place of the sample paths, for days elapsed since 2000-01-01 12:00 UT.
@@ -178,17 +179,7 @@ TEST_P(ClockTest, LabelsAndNote) {
     ChartOptions options;
     options.zone = QTimeZone(c.zone);
     options.time = c.time;
-    const ChartLayout layout = LayoutChart(QRectF(0, 0, 1600, 0), paths, options);
-    QStringList hours;
-    for (const HourLabel& label : PlaceHourLabels(paths, layout, options)) {
-        hours << label.text;
-    }
-    QStringList expected;
-    for (const char* h : c.hours) {
-        expected << QString::fromLatin1(h);
-    }
-    EXPECT_EQ(hours, expected);
-    EXPECT_EQ(HoursNote(paths, options), QString::fromUtf8(c.note));
+    ExpectHourLabels(paths, options, c.hours, c.note);
 }
 
 const ClockCase kClocks[] = {

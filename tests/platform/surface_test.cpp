@@ -121,23 +121,23 @@ public:
     explicit AddressSpaceCap(std::size_t headroomBytes) {
         std::ifstream statm("/proc/self/statm");
         std::size_t pages = 0;
-        if (!(statm >> pages) || getrlimit(RLIMIT_AS, &mOld_) != 0) {
+        if (!(statm >> pages) || getrlimit(RLIMIT_AS, &old_) != 0) {
             return;
         }
-        rlimit capped = mOld_;
+        rlimit capped = old_;
         capped.rlim_cur = pages * 4096 + headroomBytes;
-        mActive_ = setrlimit(RLIMIT_AS, &capped) == 0;
+        active_ = setrlimit(RLIMIT_AS, &capped) == 0;
     }
     ~AddressSpaceCap() {
-        if (mActive_) {
-            setrlimit(RLIMIT_AS, &mOld_);
+        if (active_) {
+            setrlimit(RLIMIT_AS, &old_);
         }
     }
-    bool active() const { return mActive_; }
+    bool active() const { return active_; }
 
 private:
-    rlimit mOld_{};
-    bool mActive_ = false;
+    rlimit old_{};
+    bool active_ = false;
 };
 
 TEST(Surface, ReportsAnImageTooLargeToHoldInsteadOfCrashing) {

@@ -38,21 +38,21 @@ std::set<QString> NamesOfTheDatabase() {
 // Sets TZ (or unsets it, for nullopt) for the life of the object, then puts back what was there.
 class ScopedTz {
 public:
-    explicit ScopedTz(std::optional<QByteArray> value) : mOld_(qgetenv("TZ")) {
-        mHad_ = qEnvironmentVariableIsSet("TZ");
+    explicit ScopedTz(std::optional<QByteArray> value) : old_(qgetenv("TZ")) {
+        had_ = qEnvironmentVariableIsSet("TZ");
         value ? qputenv("TZ", *value) : qunsetenv("TZ");
         tzset();
     }
     ~ScopedTz() {
-        mHad_ ? qputenv("TZ", mOld_) : qunsetenv("TZ");
+        had_ ? qputenv("TZ", old_) : qunsetenv("TZ");
         tzset();
     }
     ScopedTz(const ScopedTz&) = delete;
     ScopedTz& operator=(const ScopedTz&) = delete;
 
 private:
-    QByteArray mOld_;
-    bool mHad_ = false;
+    QByteArray old_;
+    bool had_ = false;
 };
 
 // The offset the C library reads from the database for a zone at an instant: an independent
