@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/csv_table.h"
 #include "drawing/draw_graph.h"
 #include "drawing/sun_path.h"
 #include "largest_path.h"
@@ -191,6 +193,90 @@ void BM_SecondThreadStartAndJoin(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SecondThreadStartAndJoin)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Where a second thread starts to pay, for the work the program splits: the same items on one
+// thread and split in two (SplitInTwo with no threshold of its own, TAVRINO_THREADS 1 and 2),
+// wall time, the fastest of the runs. "ratio" is two threads over one: below 1 the split pays.
+// The thresholds in drawing/sun_path.h, platform/surface.h and cli/table_output.cpp come from
+// these figures.
+template <typename Work>
+void SplitAgainstOneThread(benchmark::State& state, const Work& work) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    Fastest one;
+    Fastest two;
+    for (auto _ : state) {
+        for (const char* threads : {"1", "2"}) {
+            setenv(platform::kThreadsVariable, threads, 1);
+            const double t0 = WallSeconds();
+            platform::SplitInTwo(count, 1, work);
+            (threads[0] == '1' ? one : two).add(WallSeconds() - t0);
+        }
+    }
+    unsetenv(platform::kThreadsVariable);
+    state.counters["one_us"] = one.seconds * 1e6;
+    state.counters["two_us"] = two.seconds * 1e6;
+    state.counters["ratio"] = two.seconds / one.seconds;
+}
+
+// Positions: one SunAzAlt per step, as PositionsAt computes them.
+void BM_SplitPositions(benchmark::State& state) {
+    const double start = sky::DayNumber(2005, 7, 20);
+    std::vector<sky::SkyPoint> positions(static_cast<std::size_t>(state.range(0)));
+    SplitAgainstOneThread(state, [&](int, std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k) {
+            positions[k] = sky::SunAzAlt(start + static_cast<double>(k) * 0.1 / 24,
+                                         48.25 * sky::Rads, 16.33 * sky::Rads);
+        }
+    });
+    benchmark::DoNotOptimize(positions.data());
+}
+BENCHMARK(BM_SplitPositions)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000);
+
+// Discs on the 6000-wide image: each thread goes through every disc and fills only its own half
+// of the rows, as Surface::Circles does.
+void BM_SplitDiscs(benchmark::State& state) {
+    const std::vector<sky::SkyPoint> all = LargestPathPositions();
+    const std::vector<sky::SkyPoint> points(all.begin(), all.begin() + state.range(0));
+    const int width = 6000;
+    std::vector<platform::DiscAt> centres;
+    const double k = width / sky::Pi2;
+    for (const sky::SkyPoint& p : points) {
+        centres.push_back(
+            {static_cast<float>(k * p.Azimuth), static_cast<float>(width / 4 - k * p.Altitude)});
+    }
+    std::array<platform::Surface, 2> halves{platform::Surface(width, width / 4, qRgb(0, 0, 0)),
+                                            platform::Surface(width, width / 4, qRgb(0, 0, 0))};
+    SplitAgainstOneThread(state, [&](int part, std::size_t, std::size_t) {
+        // Two parts at the most; with one thread, part 0 draws both halves in turn.
+        for (int half = part; half < (part == 0 && platform::WorkThreads() == 1 ? 2 : part + 1);
+             ++half) {
+            platform::Surface& s = halves[static_cast<std::size_t>(half)];
+            for (const platform::DiscAt& c : centres) {
+                s.Circle(c.x, c.y - static_cast<float>(half * width / 4), 5, qRgb(255, 255, 255));
+            }
+        }
+    });
+}
+BENCHMARK(BM_SplitDiscs)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
+
+// Lines of the position table: a position and its line each, into each part's own text.
+void BM_SplitTableLines(benchmark::State& state) {
+    const double start = sky::DayNumber(2005, 7, 20);
+    std::array<std::string, 2> texts;
+    SplitAgainstOneThread(state, [&](int part, std::size_t begin, std::size_t end) {
+        std::string& text = texts[static_cast<std::size_t>(part)];
+        text.clear();
+        char line[cli::kMaxCsvLine];
+        for (std::size_t k = begin; k < end; ++k) {
+            const double d = start + static_cast<double>(k) * 0.1 / 24;
+            const sky::SkyPoint p = sky::SunAzAlt(d, 48.25 * sky::Rads, 16.33 * sky::Rads);
+            const char* lineEnd =
+                cli::WriteCsvLine(line, 1, static_cast<int>(k) + 1, d, p, sky::DayCount::Elapsed);
+            text.append(line, static_cast<std::size_t>(lineEnd - line));
+        }
+    });
+}
+BENCHMARK(BM_SplitTableLines)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
 
 void BM_ClearImagesAgainstMemset(benchmark::State& state) {
     drawing::Panorama panorama;

@@ -1,7 +1,12 @@
-// The floor for start-up: a Qt Widgets program that shows an empty 618 x 393 window, paints it
-// once and exits.
+// The floors for start-up: a Qt Widgets program that shows an empty 618 x 393 window, paints it
+// once and exits; with --label, the same window holding one line of text, which costs what any
+// window with text costs first: the font database (fontconfig reading its configuration) and a
+// font.
+
+#include <cstring>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -9,6 +14,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(618, 393);
+    if (argc > 1 && std::strcmp(argv[1], "--label") == 0) {
+        auto* label = new QLabel(QStringLiteral("Longitude"), &window);
+        label->move(10, 10);
+    }
     window.show();
     QTimer::singleShot(0, &window, [&window] {
         window.repaint();

@@ -1,5 +1,6 @@
 // Start-up as a whole process, offscreen, with a settings file present: Tavrino's window from
-// start to painted to Exit, against a minimal Qt Widgets program measured in the same run.
+// start to painted to Exit, against a minimal Qt Widgets program measured in the same run, empty
+// and with one label.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -53,6 +54,18 @@ void BM_MinimalQtWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MinimalQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same window with one line of text: the floor that holds the font set-up every window
+// with text pays.
+void BM_MinimalQtWindowWithALabel(benchmark::State& state) {
+    for (auto _ : state) {
+        if (Run({g_minimal, "--label"}) != 0) {
+            state.SkipWithError("the minimal window did not exit cleanly");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_MinimalQtWindowWithALabel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

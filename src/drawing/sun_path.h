@@ -58,9 +58,9 @@ int WalkSunPath(const SunPath& path, Visit&& visit) {
 // The counters of the walk, in order: the same running sum as WalkSunPathWith steps through.
 std::vector<double> StepTimesOf(const SunPath& path);
 
-// Below about this many points a second thread should cost more than it saves: an estimate
-// from the cost of a thread's start and join (drawing_bench), still to be measured.
-inline constexpr std::size_t kMinPositionsToSplit = 4000;
+// From about this many points a second thread saves more than it costs (drawing_bench's
+// BM_SplitPositions: two threads take 1.0x the time of one at 1000 points, 0.69x at 2000).
+inline constexpr std::size_t kMinPositionsToSplit = 2000;
 
 // The positions at the counters, positions[k] = sun(times[k]), bit for bit what the walk gives:
 // the same function of the same counter whichever thread computes it. From

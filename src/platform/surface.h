@@ -81,9 +81,10 @@ public:
     // the rows are split between two threads, each going through every disc and filling only its
     // own rows.
     void Circles(const std::vector<DiscAt>& centres, float r, QRgb color);
-    // Below about this many discs a second thread should cost more than it saves: an estimate
-    // from the cost of a thread's start and join (drawing_bench), still to be measured.
-    static constexpr std::size_t kMinDiscsToSplit = 2000;
+    // From about this many discs a second thread saves more than it costs (drawing_bench's
+    // BM_SplitDiscs at width 6000: two threads take 0.96x the time of one at 250 discs, 0.73x at
+    // 1000).
+    static constexpr std::size_t kMinDiscsToSplit = 1000;
 
     // The kept image: Format_Indexed8 over the surface's own memory (no copy) with the colour
     // table of this moment; a null image when the surface is empty. Its memory stays valid until
