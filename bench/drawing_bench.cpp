@@ -194,14 +194,13 @@ void BM_SecondThreadStartAndJoin(benchmark::State& state) {
 }
 BENCHMARK(BM_SecondThreadStartAndJoin)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// Where a second thread starts to pay, for the work the program splits: the same items on one
-// thread and split in two (SplitInTwo with no threshold of its own, TAVRINO_THREADS 1 and 2),
-// wall time, the fastest of the runs. "ratio" is two threads over one: below 1 the split pays.
+// Where a second thread starts to pay, for the work the program splits: the same count items on
+// one thread and split in two (SplitInTwo with no threshold of its own, TAVRINO_THREADS 1 and
+// 2), wall time, the fastest of the runs. "ratio" is two threads over one: below 1 the split pays.
 // The thresholds in drawing/sun_path.h, platform/surface.h and cli/table_output.cpp come from
 // these figures.
 template <typename Work>
-void SplitAgainstOneThread(benchmark::State& state, const Work& work) {
-    const auto count = static_cast<std::size_t>(state.range(0));
+void SplitAgainstOneThread(benchmark::State& state, std::size_t count, const Work& work) {
     Fastest one;
     Fastest two;
     for (auto _ : state) {
@@ -222,7 +221,7 @@ void SplitAgainstOneThread(benchmark::State& state, const Work& work) {
 void BM_SplitPositions(benchmark::State& state) {
     const double start = sky::DayNumber(2005, 7, 20);
     std::vector<sky::SkyPoint> positions(static_cast<std::size_t>(state.range(0)));
-    SplitAgainstOneThread(state, [&](int, std::size_t begin, std::size_t end) {
+    SplitAgainstOneThread(state, positions.size(), [&](int, std::size_t begin, std::size_t end) {
         for (std::size_t k = begin; k < end; ++k) {
             positions[k] = sky::SunAzAlt(start + static_cast<double>(k) * 0.1 / 24,
                                          48.25 * sky::Rads, 16.33 * sky::Rads);
@@ -232,8 +231,8 @@ void BM_SplitPositions(benchmark::State& state) {
 }
 BENCHMARK(BM_SplitPositions)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000);
 
-// Discs on the 6000-wide image: each thread goes through every disc and fills only its own half
-// of the rows, as Surface::Circles does.
+// Discs on the 6000-wide image: the items split are the image's two halves of rows, each drawn
+// with every disc and filling only its own rows, as Surface::Circles shares them.
 void BM_SplitDiscs(benchmark::State& state) {
     const std::vector<sky::SkyPoint> all = LargestPathPositions();
     const std::vector<sky::SkyPoint> points(all.begin(), all.begin() + state.range(0));
@@ -246,13 +245,11 @@ void BM_SplitDiscs(benchmark::State& state) {
     }
     std::array<platform::Surface, 2> halves{platform::Surface(width, width / 4, qRgb(0, 0, 0)),
                                             platform::Surface(width, width / 4, qRgb(0, 0, 0))};
-    SplitAgainstOneThread(state, [&](int part, std::size_t, std::size_t) {
-        // Two parts at the most; with one thread, part 0 draws both halves in turn.
-        for (int half = part; half < (part == 0 && platform::WorkThreads() == 1 ? 2 : part + 1);
-             ++half) {
-            platform::Surface& s = halves[static_cast<std::size_t>(half)];
+    SplitAgainstOneThread(state, halves.size(), [&](int, std::size_t begin, std::size_t end) {
+        for (std::size_t half = begin; half < end; ++half) {
+            const auto top = static_cast<float>(half * width / 4);
             for (const platform::DiscAt& c : centres) {
-                s.Circle(c.x, c.y - static_cast<float>(half * width / 4), 5, qRgb(255, 255, 255));
+                halves[half].Circle(c.x, c.y - top, 5, qRgb(255, 255, 255));
             }
         }
     });
@@ -263,18 +260,20 @@ BENCHMARK(BM_SplitDiscs)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
 void BM_SplitTableLines(benchmark::State& state) {
     const double start = sky::DayNumber(2005, 7, 20);
     std::array<std::string, 2> texts;
-    SplitAgainstOneThread(state, [&](int part, std::size_t begin, std::size_t end) {
-        std::string& text = texts[static_cast<std::size_t>(part)];
-        text.clear();
-        char line[cli::kMaxCsvLine];
-        for (std::size_t k = begin; k < end; ++k) {
-            const double d = start + static_cast<double>(k) * 0.1 / 24;
-            const sky::SkyPoint p = sky::SunAzAlt(d, 48.25 * sky::Rads, 16.33 * sky::Rads);
-            const char* lineEnd =
-                cli::WriteCsvLine(line, 1, static_cast<int>(k) + 1, d, p, sky::DayCount::Elapsed);
-            text.append(line, static_cast<std::size_t>(lineEnd - line));
-        }
-    });
+    SplitAgainstOneThread(
+        state, static_cast<std::size_t>(state.range(0)),
+        [&](int part, std::size_t begin, std::size_t end) {
+            std::string& text = texts[static_cast<std::size_t>(part)];
+            text.clear();
+            char line[cli::kMaxCsvLine];
+            for (std::size_t k = begin; k < end; ++k) {
+                const double d = start + static_cast<double>(k) * 0.1 / 24;
+                const sky::SkyPoint p = sky::SunAzAlt(d, 48.25 * sky::Rads, 16.33 * sky::Rads);
+                const char* lineEnd = cli::WriteCsvLine(line, 1, static_cast<int>(k) + 1, d, p,
+                                                        sky::DayCount::Elapsed);
+                text.append(line, static_cast<std::size_t>(lineEnd - line));
+            }
+        });
 }
 BENCHMARK(BM_SplitTableLines)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
 
