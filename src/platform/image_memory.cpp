@@ -1,6 +1,7 @@
 #include "platform/image_memory.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -26,10 +27,13 @@ ImageMemory AllocateImageMemory(std::size_t bytes) {
         }
         // Only advice: where huge pages are off, the block works as any other.
         madvise(block, rounded, MADV_HUGEPAGE);
+        std::memset(block, 0, bytes);
         return ImageMemory(static_cast<std::uint8_t*>(block));
     }
 #endif
-    return ImageMemory(static_cast<std::uint8_t*>(std::malloc(bytes)));
+    // A block of this size comes straight from the system, already zero and not yet touched:
+    // its pages are handed over only where the image is drawn or read.
+    return ImageMemory(static_cast<std::uint8_t*>(std::calloc(bytes, 1)));
 }
 
 }  // namespace tavrino::platform

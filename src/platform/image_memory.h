@@ -15,7 +15,7 @@ struct ImageMemoryDeleter {
 };
 using ImageMemory = std::unique_ptr<std::uint8_t, ImageMemoryDeleter>;
 
-// Null when the memory cannot be had.
+// Every byte 0; null when the memory cannot be had.
 ImageMemory AllocateImageMemory(std::size_t bytes);
 
 }  // namespace tavrino::platform

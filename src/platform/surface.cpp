@@ -50,7 +50,8 @@ bool Surface::resize(int width, int height) {
     width_ = width;
     height_ = height;
     stride_ = stride;
-    std::memset(bits_.get(), indexOf(backColor_), bytes);
+    // The back colour is entry 0 of the table, and the fresh memory is all 0 already.
+    blank_ = true;
     return true;
 }
 
@@ -59,9 +60,12 @@ void Surface::setBackColor(QRgb color) {
     // Every pixel takes the one colour, so every other entry of the table falls out of use.
     colors_.clear();
     colors_.append(backColor_);
-    if (bits_) {
+    // Nothing drawn since the last clear: the image is all 0 already, and leaving it alone
+    // keeps the pages of a new image untouched until something is drawn.
+    if (bits_ && !blank_) {
         std::memset(bits_.get(), 0, static_cast<std::size_t>(stride_) * height_);
     }
+    blank_ = true;
 }
 
 std::uint8_t Surface::indexOf(QRgb color) {

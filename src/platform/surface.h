@@ -119,6 +119,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::ptrdiff_t stride_ = 0;
+    // True while every pixel is the back colour (index 0) because nothing was drawn since the
+    // image was made or cleared; every drawing sets it false before it writes a pixel.
+    bool blank_ = false;
     // At most 256 entries; setBackColor starts it afresh with the back colour alone.
     QList<QRgb> colors_;
     qsizetype lastIndex_ = 0;  // the entry found last

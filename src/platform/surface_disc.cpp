@@ -162,6 +162,7 @@ void Surface::Circle(float cx, float cy, float r, QRgb color) {
     if (!bits_) {
         return;
     }
+    blank_ = false;
     const DiscInk ink = inkOf(color);
     circleInRows(cx, cy, r, ink, 0, height_ - 1);
 }
@@ -222,6 +223,7 @@ void Surface::Circles(const std::vector<DiscAt>& centres, float r, QRgb color) {
     if (!bits_ || centres.empty()) {
         return;
     }
+    blank_ = false;
     const DiscInk ink = inkOf(color);  // the colour table changes here only, before the threads
     const int split = balancedRow(centres);
     const auto band = [&](int firstRow, int lastRow) {

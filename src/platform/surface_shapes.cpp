@@ -28,6 +28,7 @@ void Surface::Line(float x1, float y1, float x2, float y2, QRgb color) {
     if (!bits_) {
         return;
     }
+    blank_ = false;
     for (const float v : {x1, y1, x2, y2}) {
         if (!(std::fabs(v) <= kFarthestLineEnd)) {  // also false for NaN
             return;

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include <fstream>
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -167,6 +169,49 @@ TEST(Surface, SettingTheBackColourClearsEverything) {
     EXPECT_EQ(CountOf(s, kBlack), 30u * 12u);
     EXPECT_EQ(s.colorTable(), QList<QRgb>{kBlack}) << "colours no pixel has are dropped";
 }
+
+// A clear leaves memory alone while nothing has been drawn since the last one (a new image's
+// pages stay untouched): every kind of drawing must make the next clear a real one.
+struct DrawingCase {
+    const char* name;
+    std::function<void(Surface&)> draw;
+};
+
+void PrintTo(const DrawingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SurfaceClearAfterDrawingTest : public ::testing::TestWithParam<DrawingCase> {};
+
+TEST_P(SurfaceClearAfterDrawingTest, ClearsWhatWasDrawnEveryTime) {
+    Surface s(40, 20, kBlack);
+    s.setFillStyle(Fill::Solid);
+    s.setFillColor(kWhite);
+    for (int round = 0; round < 2; ++round) {
+        GetParam().draw(s);
+        ASSERT_LT(CountOf(s, kBlack), 40u * 20u) << "round " << round << " drew nothing";
+        s.setBackColor(kBlack);
+        EXPECT_EQ(CountOf(s, kBlack), 40u * 20u) << "round " << round;
+        s.setBackColor(kBlack);  // nothing drawn in between
+        EXPECT_EQ(CountOf(s, kBlack), 40u * 20u) << "round " << round;
+    }
+    // The same size keeps the drawing, and the clear after it still clears.
+    GetParam().draw(s);
+    ASSERT_TRUE(s.resize(40, 20));
+    s.setBackColor(kGrey);
+    EXPECT_EQ(CountOf(s, kGrey), 40u * 20u);
+}
+
+const DrawingCase kDrawings[] = {
+    {"Line", [](Surface& s) { s.Line(0, 10, 40, 10, kWhite); }},
+    {"Circle", [](Surface& s) { s.Circle(20, 10, 4, kWhite); }},
+    {"Circles",
+     [](Surface& s) {
+         s.Circles({{5, 5}, {30, 15}}, 3, kWhite);
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Table, SurfaceClearAfterDrawingTest, ::testing::ValuesIn(kDrawings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Surface, AFullColourTableFallsBackToTheNearestColour) {
     Surface s(300, 1, kBlack);
