@@ -1,7 +1,9 @@
 #include "gui/sun_icon.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 
@@ -31,22 +33,51 @@ void PaintSun(QPainter& p, double size) {
 
 namespace {
 
-QPixmap DrawSun(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    PaintSun(p, size);
-    return pixmap;
-}
+// The sun painted at whatever size is asked for, when it is asked for: window managers that
+// take the icon from the window ask for a few sizes once, and the rest never paint it.
+class SunIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(rect.width(), rect.height());
+        painter->save();
+        painter->translate(rect.x() + (rect.width() - side) / 2.0,
+                           rect.y() + (rect.height() - side) / 2.0);
+        PaintSun(*painter, side);
+        painter->restore();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
+        const int side =
+            std::max(1, static_cast<int>(std::min(size.width(), size.height()) * scale));
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        PaintSun(p, side);
+        p.end();
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : {16, 24, 32, 48, 64, 128}) {
+            sizes << QSize(side, side);
+        }
+        return sizes;
+    }
+    QString key() const override { return QStringLiteral("SunIconEngine"); }
+    QIconEngine* clone() const override { return new SunIconEngine; }
+};
 
 }  // namespace
 
 QIcon SunIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128}) {
-        icon.addPixmap(DrawSun(size));
-    }
-    return icon;
+    return QIcon(new SunIconEngine);
 }
 
 }  // namespace tavrino::gui

@@ -12,7 +12,8 @@ namespace tavrino::gui {
 // are the same sun.
 void PaintSun(QPainter& p, double size);
 
-// The icon at the sizes window managers ask for.
+// The icon, painted at each size a window manager asks for (it offers 16 to 128 pixels) when
+// it asks.
 QIcon SunIcon();
 
 }  // namespace tavrino::gui

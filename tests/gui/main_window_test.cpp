@@ -32,6 +32,14 @@ TEST_F(MainWindowTest, WindowIsFixedCentredAndCarriesEveryControl) {
     auto window = startWindow();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavrino"));
     EXPECT_FALSE(window->windowIcon().isNull());
+    // Painted when asked for, at the size asked for: the sun's pale core at the centre, the
+    // corners all but clear around the rounded square.
+    for (int side : {16, 48, 128}) {
+        const QImage icon = window->windowIcon().pixmap(side, side).toImage();
+        ASSERT_EQ(icon.size(), QSize(side, side));
+        EXPECT_EQ(icon.pixel(side / 2, side * 42 / 100), qRgb(255, 244, 200)) << side;
+        EXPECT_LT(qAlpha(icon.pixel(0, 0)), 128) << side;
+    }
     EXPECT_EQ(window->centralWidget()->size(), QSize(618, 393));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     const Qt::WindowFlags flags = window->windowFlags();
