@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "gui/application.h"
 #include "gui/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -9,12 +10,9 @@ int main(int argc, char* argv[]) {
     Q_UNUSED(argc);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    tavrino::gui::FontSetUp fonts;
     QApplication app(qtArgc, qtArgv);
-    // The installed menu entry is tavrino.desktop, with StartupWMClass=tavrino: the name is the
-    // window's class on X11 whatever the program file is called, and the desktop file name is how
-    // Wayland docks find the entry and its icon.
-    QApplication::setApplicationName(QStringLiteral("tavrino"));
-    QApplication::setDesktopFileName(QStringLiteral("tavrino"));
+    tavrino::gui::SetUpApplication(fonts);
     tavrino::gui::MainWindow window;
     window.show();
     return app.exec();
