@@ -1,11 +1,13 @@
 // Start-up as a whole process, offscreen, with a settings file present: Tavrino's window from
 // start to painted to Exit, against a minimal Qt Widgets program measured in the same run, empty
-// and with one label.
+// and with one label; each alone, and the three in turn (the figure to quote).
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -66,6 +68,40 @@ void BM_MinimalQtWindowWithALabel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MinimalQtWindowWithALabel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The three in turn, one run of each per iteration, so that the machine's drift over the run
+// reaches all three alike; medians of the runs, and Tavrino's start-up over each floor.
+void BM_StartUpAgainstItsFloors(benchmark::State& state) {
+    std::vector<double> tavrino;
+    std::vector<double> empty;
+    std::vector<double> label;
+    const auto timed = [](const std::vector<std::string>& args, std::vector<double>& into) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = Run(args) == 0;
+        into.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        return ok;
+    };
+    for (auto _ : state) {
+        if (!timed({g_probe, g_folder}, tavrino) || !timed({g_minimal}, empty) ||
+            !timed({g_minimal, "--label"}, label)) {
+            state.SkipWithError("a start-up did not exit cleanly");
+            return;
+        }
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 == 1 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    const double t = median(tavrino);
+    state.counters["tavrino_ms"] = t;
+    state.counters["empty_ms"] = median(empty);
+    state.counters["label_ms"] = median(label);
+    state.counters["over_empty"] = t / median(empty);
+    state.counters["over_label"] = t / median(label);
+}
+BENCHMARK(BM_StartUpAgainstItsFloors)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
 }  // namespace
 

@@ -50,7 +50,9 @@ struct TableShare {
 };
 
 constexpr sky::DayCount kElapsed = sky::DayCount::Elapsed;
-// A day's search costs about as much as starting a thread: split from this many paths on.
+// A day's events take 76 us to find and a second thread 50-56 us to start and join: two
+// threads take 0.84-0.97x the time of one for 2 paths, 0.64-0.90x for 4 and 0.57x for 8
+// (BM_SplitEventDays). Split from 4 paths on, where the gain stands out of the noise.
 constexpr std::size_t kMinEventPathsToSplit = 4;
 
 // The lines of path i's day of events.
