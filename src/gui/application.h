@@ -23,8 +23,8 @@ public:
     FontSetUp(const FontSetUp&) = delete;
     FontSetUp& operator=(const FontSetUp&) = delete;
 
-    // Waits until the set-up has finished: fontconfig lets two threads make it at once, each its
-    // own, so nothing of Qt's may ask for a font before this.
+    // Waits until the set-up has finished. fontconfig lets two threads make it at once, each its
+    // own: a font Qt asked for before this would cost the whole set-up a second time.
     void wait();
 
 private:

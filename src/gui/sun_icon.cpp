@@ -33,6 +33,15 @@ void PaintSun(QPainter& p, double size) {
 
 namespace {
 
+// Window managers ask for 16 to 256 pixels; a larger request gets this size, as a fixed set of
+// pixmaps would give its largest.
+constexpr int kLargestSide = 1024;
+
+int SideFor(const QSize& size, qreal scale = 1) {
+    const double side = std::min(size.width(), size.height()) * scale;
+    return side >= 1 ? static_cast<int>(std::min<double>(side, kLargestSide)) : 1;
+}
+
 // The sun painted at whatever size is asked for, when it is asked for: window managers that
 // take the icon from the window ask for a few sizes once, and the rest never paint it.
 class SunIconEngine : public QIconEngine {
@@ -49,8 +58,7 @@ public:
         return scaledPixmap(size, mode, state, 1);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
-        const int side =
-            std::max(1, static_cast<int>(std::min(size.width(), size.height()) * scale));
+        const int side = SideFor(size, scale);
         QPixmap pixmap(side, side);
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
@@ -60,7 +68,7 @@ public:
         return pixmap;
     }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const int side = std::min(size.width(), size.height());
+        const int side = SideFor(size);
         return QSize(side, side);
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {

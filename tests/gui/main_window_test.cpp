@@ -40,6 +40,7 @@ TEST_F(MainWindowTest, WindowIsFixedCentredAndCarriesEveryControl) {
         EXPECT_EQ(icon.pixel(side / 2, side * 42 / 100), qRgb(255, 244, 200)) << side;
         EXPECT_LT(qAlpha(icon.pixel(0, 0)), 128) << side;
     }
+    EXPECT_EQ(window->windowIcon().actualSize(QSize(50000, 50000)), QSize(1024, 1024));
     EXPECT_EQ(window->centralWidget()->size(), QSize(618, 393));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     const Qt::WindowFlags flags = window->windowFlags();
