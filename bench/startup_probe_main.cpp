@@ -9,9 +9,8 @@
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
-    tavrino::gui::FontSetUp fonts;
     QApplication app(argc, argv);
-    tavrino::gui::SetUpApplication(fonts);
+    tavrino::gui::SetUpApplication();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     tavrino::gui::MainWindow window(folder);
     QObject::connect(&window, &tavrino::gui::MainWindow::started, &window, [&window] {

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libnova-dev liberfa-dev qt6-svg-dev libdeflate-dev libfontconfig-dev fonts-dejavu-core
+          libbenchmark-dev libnova-dev liberfa-dev qt6-svg-dev libdeflate-dev fonts-dejavu-core
           libxml2-utils tzdata "$@")
 
 missing=()

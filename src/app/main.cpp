@@ -10,9 +10,8 @@ int main(int argc, char* argv[]) {
     Q_UNUSED(argc);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    tavrino::gui::FontSetUp fonts;
     QApplication app(qtArgc, qtArgv);
-    tavrino::gui::SetUpApplication(fonts);
+    tavrino::gui::SetUpApplication();
     tavrino::gui::MainWindow window;
     window.show();
     return app.exec();

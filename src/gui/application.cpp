@@ -1,39 +1,12 @@
 #include "gui/application.h"
 
-#include <system_error>
-
 #include <QApplication>
 #include <QImageReader>
 #include <QThreadPool>
 
-#if defined(TAVRINO_FONTCONFIG)
-#include <fontconfig/fontconfig.h>
-#endif
-
 namespace tavrino::gui {
 
-FontSetUp::FontSetUp() {
-#if defined(TAVRINO_FONTCONFIG)
-    // A thread that cannot be started leaves the set-up to Qt, as without this class.
-    try {
-        thread_ = std::thread([] { FcInit(); });
-    } catch (const std::system_error&) {
-    }
-#endif
-}
-
-FontSetUp::~FontSetUp() {
-    wait();
-}
-
-void FontSetUp::wait() {
-    if (thread_.joinable()) {
-        thread_.join();
-    }
-}
-
-void SetUpApplication(FontSetUp& fonts) {
-    fonts.wait();
+void SetUpApplication() {
     // The installed menu entry is tavrino.desktop, with StartupWMClass=tavrino: the name is the
     // window's class on X11 whatever the program file is called, and the desktop file name is how
     // Wayland docks find the entry and its icon.
