@@ -281,38 +281,37 @@ void BM_SplitTableLines(benchmark::State& state) {
 BENCHMARK(BM_SplitTableLines)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
 
 // One day's search per path, as --events and --sun-hours share their paths between two threads:
-// the day's events (sunrise, noon, sunset, twilights) and the minutes of direct sun over a
-// skyline, for consecutive days at one place.
-sky::SunAtMoment SunAtVienna() {
-    return [](double d) { return sky::SunAzAlt(d, 48.25 * sky::Rads, 16.33 * sky::Rads); };
-}
-
-void BM_SplitEventDays(benchmark::State& state) {
+// dayWork(day) for consecutive days at one place, on one thread and on two.
+template <typename DayWork>
+void SplitDaysAgainstOneThread(benchmark::State& state, const DayWork& dayWork) {
     const double first = sky::DayNumber(2005, 7, 20);
-    const sky::SunAtMoment sun = SunAtVienna();
-    std::vector<std::size_t> found(static_cast<std::size_t>(state.range(0)));
-    SplitAgainstOneThread(state, found.size(), [&](int, std::size_t begin, std::size_t end) {
+    std::vector<double> results(static_cast<std::size_t>(state.range(0)));
+    SplitAgainstOneThread(state, results.size(), [&](int, std::size_t begin, std::size_t end) {
         for (std::size_t k = begin; k < end; ++k) {
-            const double day = first + static_cast<double>(k);
-            found[k] = sky::FindSunEvents(sun, day, day + 1).size();
+            results[k] = dayWork(first + static_cast<double>(k));
         }
     });
-    benchmark::DoNotOptimize(found.data());
+    benchmark::DoNotOptimize(results.data());
+}
+
+const sky::SunAtMoment kSunAtVienna = [](double d) {
+    return sky::SunAzAlt(d, 48.25 * sky::Rads, 16.33 * sky::Rads);
+};
+
+// The day's events: sunrise, noon, sunset and the twilights.
+void BM_SplitEventDays(benchmark::State& state) {
+    SplitDaysAgainstOneThread(state, [](double day) {
+        return static_cast<double>(sky::FindSunEvents(kSunAtVienna, day, day + 1).size());
+    });
 }
 BENCHMARK(BM_SplitEventDays)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16);
 
+// The day's minutes of direct sun over a skyline.
 void BM_SplitDirectSunDays(benchmark::State& state) {
-    const double first = sky::DayNumber(2005, 7, 20);
-    const sky::SunAtMoment sun = SunAtVienna();
     const sky::HorizonProfile skyline({{0, 5}, {90, 12}, {180, 3}, {270, 20}});
-    std::vector<double> minutes(static_cast<std::size_t>(state.range(0)));
-    SplitAgainstOneThread(state, minutes.size(), [&](int, std::size_t begin, std::size_t end) {
-        for (std::size_t k = begin; k < end; ++k) {
-            const double day = first + static_cast<double>(k);
-            minutes[k] = sky::FindDirectSun(sun, day, day + 1, skyline).minutes();
-        }
+    SplitDaysAgainstOneThread(state, [&](double day) {
+        return sky::FindDirectSun(kSunAtVienna, day, day + 1, skyline).minutes();
     });
-    benchmark::DoNotOptimize(minutes.data());
 }
 BENCHMARK(BM_SplitDirectSunDays)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16);
 

@@ -14,9 +14,9 @@ namespace tavrino::cli {
 namespace {
 
 constexpr sky::DayCount kElapsed = sky::DayCount::Elapsed;
-// A day's direct sun over a skyline takes 125 us to find: two threads take 0.88x the time
-// of one for 2 and 4 paths, 0.62x for 8 (BM_SplitDirectSunDays). Split from 4 paths on, as
-// the events are.
+// A day's direct sun over a skyline takes 125 us to find: two threads take 0.60-0.88x the
+// time of one for 2 and 4 paths, 0.56-0.62x for 8 (BM_SplitDirectSunDays, two runs). Split
+// from 4 paths on, as the events are.
 constexpr std::size_t kMinPathsToSplit = 4;
 
 // A moment as time_ut, and with local its local time after it.

@@ -31,8 +31,9 @@ ImageMemory AllocateImageMemory(std::size_t bytes) {
         return ImageMemory(static_cast<std::uint8_t*>(block));
     }
 #endif
-    // A block of this size comes straight from the system, already zero and not yet touched:
-    // its pages are handed over only where the image is drawn or read.
+    // calloc hands a block this large (above malloc's threshold, 128 KB at first) straight from
+    // the system, zero and not yet touched: its pages are handed over only where the image is
+    // drawn or read. A smaller or reused block it clears itself.
     return ImageMemory(static_cast<std::uint8_t*>(std::calloc(bytes, 1)));
 }
 
