@@ -4,7 +4,9 @@
 //   against drawing on the two images alone;
 // - drawing the display afresh at another ratio, as a move to another screen does;
 // - painting Grid and Labels over a display of ratio 2;
-// - the tooltip's readout at one point (a disc searched among all drawn).
+// - the tooltip's readout at one point (a disc searched among all drawn);
+// - painting the shown display (Picture2 at ratio 1) whole, as each repaint of the window does,
+//   through Qt's own drawImage and through DrawKeptImage's bands.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -17,6 +19,7 @@
 
 #include "drawing/draw_graph.h"
 #include "gui/overlay_painter.h"
+#include "gui/picture_view.h"
 #include "quiet_runtime.h"
 #include "window/display_panorama.h"
 #include "window/drawn_paths.h"
@@ -134,6 +137,24 @@ void BM_TooltipReadout(benchmark::State& state) {
     state.counters["discs"] = window.drawn.stepCount();
 }
 BENCHMARK(BM_TooltipReadout)->Unit(benchmark::kMillisecond);
+
+// Arg 0: Qt's drawImage, which converts the whole indexed image on its thread pool first; 1: the
+// band path. Real time, since Qt's conversion runs on other threads while this one waits.
+void BM_PaintShownDisplay(benchmark::State& state) {
+    Window window;
+    window.drawMonthly();
+    const QImage shown = window.panorama.Picture2.image();
+    QImage target(shown.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        if (state.range(0) == 0) {
+            painter.drawImage(shown.rect(), shown);
+        } else {
+            gui::DrawKeptImage(painter, shown, shown.rect());
+        }
+    }
+}
+BENCHMARK(BM_PaintShownDisplay)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
