@@ -1,7 +1,7 @@
 // The floors for start-up: a Qt Widgets program that shows an empty 618 x 393 window, paints it
-// once and exits; with --label, the same window holding one line of text, which costs what any
-// window with text costs first: the font database (fontconfig reading its configuration) and a
-// font.
+// once and exits; with --label, the same window holding one line of text. Both pay fontconfig's
+// set-up (reading its configuration): the empty window when Qt's font database is destroyed at
+// exit, the labelled one before its first paint, where it also loads a font and shapes the text.
 
 #include <cstring>
 

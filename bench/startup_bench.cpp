@@ -57,8 +57,8 @@ void BM_MinimalQtWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_MinimalQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same window with one line of text: the floor that holds the font set-up every window
-// with text pays.
+// The same window with one line of text: the floor that pays fontconfig's set-up before its
+// first paint, as every window with text does (the empty one pays it at exit), and loads a font.
 void BM_MinimalQtWindowWithALabel(benchmark::State& state) {
     for (auto _ : state) {
         if (Run({g_minimal, "--label"}) != 0) {
