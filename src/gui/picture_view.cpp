@@ -16,9 +16,8 @@ namespace {
 constexpr int kBandRows = 16;
 
 // Whether the painter puts each image pixel on one device pixel as it is, so that converting the
-// rows ourselves gives the very pixels Qt's conversion would.
-bool DrawsPixelForPixel(const QPainter& painter, const QImage& image) {
-    const QList<QRgb> table = image.colorTable();
+// rows ourselves through `table` gives the very pixels Qt's conversion would.
+bool DrawsPixelForPixel(const QPainter& painter, const QImage& image, const QList<QRgb>& table) {
     return image.format() == QImage::Format_Indexed8 && !table.isEmpty() &&
            std::all_of(table.begin(), table.end(), [](QRgb c) { return qAlpha(c) == 255; }) &&
            painter.device() != nullptr && painter.device()->devicePixelRatio() == 1 &&
@@ -30,7 +29,8 @@ bool DrawsPixelForPixel(const QPainter& painter, const QImage& image) {
 
 void DrawKeptImage(QPainter& painter, const QImage& image, const QRect& dirty) {
     const QRect whole = image.rect();
-    if (!DrawsPixelForPixel(painter, image)) {
+    const QList<QRgb> table = image.colorTable();
+    if (!DrawsPixelForPixel(painter, image, table)) {
         painter.drawImage(whole, image);
         return;
     }
@@ -38,10 +38,10 @@ void DrawKeptImage(QPainter& painter, const QImage& image, const QRect& dirty) {
     if (area.isEmpty()) {
         return;
     }
-    // An index beyond a short table shows opaque black, as in Qt's own conversion.
+    // An index beyond a short table shows opaque black, as if the table went on in black (Qt
+    // reads past the table there).
     std::array<QRgb, 256> colors;
     colors.fill(qRgb(0, 0, 0));
-    const QList<QRgb> table = image.colorTable();
     std::copy_n(table.begin(), std::min<qsizetype>(table.size(), 256), colors.begin());
     QImage band(area.width(), std::min(kBandRows, area.height()), QImage::Format_RGB32);
     if (band.isNull()) {
