@@ -266,6 +266,11 @@ std::optional<QString> ValueRefused(const OptionRow& row, const QString& value) 
         case ValueKind::Year:
             needed = "a year";
             break;
+        case ValueKind::InputFile:
+            if (value.isEmpty()) {
+                return u"option '%1' needs the name of a file"_s.arg(row.name);
+            }
+            return std::nullopt;
         case ValueKind::Choice:
             if (row.choices.contains(value)) {
                 return std::nullopt;

@@ -98,8 +98,8 @@ const std::vector<OptionRow>& OptionTable();
 const OptionRow* FindOption(QStringView name);
 
 // Why a value is refused for its row (a number read only in part or outside its range, a choice
-// outside the list): "option '--lat' needs a number, not 'nan'", "option '--altitude' takes -90
-// to 90, not '95'". Nothing when it is taken.
+// outside the list, an empty name of a file to read): "option '--lat' needs a number, not 'nan'",
+// "option '--altitude' takes -90 to 90, not '95'". Nothing when it is taken.
 std::optional<QString> ValueRefused(const OptionRow& row, const QString& value);
 
 // The option's part of --help: "  --lon DEGREES       longitude, east positive (16.33)\n" and

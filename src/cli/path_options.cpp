@@ -69,6 +69,19 @@ CommandLine Finished(Reading& r, const std::optional<QString>& unusedPathValue,
             QStringLiteral("--sun-hours and --events print different tables; "
                            "give one of them"));
     }
+    if (o.sunHours && o.chart) {
+        // The chart of the hours of sun has no sky to project, no hour lines and no altitudes.
+        for (const auto& [given, name] : {std::pair{o.projection.has_value(), u"--projection"},
+                                          {o.hourLines, u"--hour-lines"},
+                                          {o.solarTime, u"--solar-time"},
+                                          {o.aboveHorizon, u"--above-horizon"}}) {
+            if (given) {
+                return UsageError(QStringLiteral("%1 shapes the chart of the paths, not the "
+                                                 "--sun-hours chart; leave it out")
+                                      .arg(name));
+            }
+        }
+    }
     if (!o.events && (!o.altitudes.isEmpty() || !o.azimuths.isEmpty())) {
         return UsageError(QStringLiteral("%1 adds rows to --events; give --events too")
                               .arg(o.altitudes.isEmpty() ? u"--azimuth" : u"--altitude"));

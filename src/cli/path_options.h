@@ -78,8 +78,10 @@ struct CommandLine {
 // number the window's rules would read only in part or not at all, "nan", "0x10", "12:30", "";
 // a choice outside its list); a per-path value after the last --date, which no path would use;
 // a --chart file not ending in .svg or .png without --chart-format; --sun-hours with --events;
-// --altitude or --azimuth without --events; --horizon with paths at more than one place. The
-// values' own checks (the window's) come later.
+// --sun-hours --chart with --projection, --hour-lines, --solar-time or --above-horizon, which
+// only the paths' chart draws; an empty --horizon file name; --altitude or --azimuth without
+// --events; --horizon with paths at more than one place. The values' own checks (the window's) come
+// later.
 CommandLine ParseCommandLine(const QStringList& arguments, const QDate& todayUt);
 
 }  // namespace tavrino::cli

@@ -1,5 +1,7 @@
 #include "gui/view_choices.h"
 
+#include "platform/file_names.h"
+#include "platform/files.h"
 #include "settings/ini_place.h"
 
 namespace tavrino::gui {
@@ -20,38 +22,44 @@ bool ViewChoices::gridAndLabels() const {
     return settings_.value(kGridAndLabels, false).toBool();
 }
 
-void ViewChoices::setGridAndLabels(bool on) {
-    put(kGridAndLabels, on);
+ViewChoices::Failure ViewChoices::setGridAndLabels(bool on) {
+    return put(kGridAndLabels, on);
 }
 
 QString ViewChoices::timeZone() const {
     return settings_.value(kTimeZone).toString();
 }
 
-void ViewChoices::setTimeZone(const QString& name) {
-    put(kTimeZone, name);
+ViewChoices::Failure ViewChoices::setTimeZone(const QString& name) {
+    return put(kTimeZone, name);
 }
 
 QString ViewChoices::horizonProfile() const {
     return settings_.value(kHorizonProfile).toString();
 }
 
-void ViewChoices::setHorizonProfile(const QString& path) {
-    put(kHorizonProfile, path);
+ViewChoices::Failure ViewChoices::setHorizonProfile(const QString& path) {
+    return put(kHorizonProfile, path);
 }
 
 bool ViewChoices::daySummary() const {
     return settings_.value(kDaySummary, false).toBool();
 }
 
-void ViewChoices::setDaySummary(bool on) {
-    put(kDaySummary, on);
+ViewChoices::Failure ViewChoices::setDaySummary(bool on) {
+    return put(kDaySummary, on);
 }
 
-void ViewChoices::put(const QString& key, const QVariant& value) {
+ViewChoices::Failure ViewChoices::put(const QString& key, const QVariant& value) {
     settings_.setValue(key, value);
     // At once, so that a program ended by a signal or a crash still remembers it.
     settings_.sync();
+    if (settings_.status() == QSettings::NoError || failureTold_) {
+        return std::nullopt;
+    }
+    failureTold_ = true;
+    return QStringLiteral("Cannot write %1: %2")
+        .arg(platform::ShownFileName(fileName()), platform::WhyNotWritable(fileName()));
 }
 
 }  // namespace tavrino::gui

@@ -6,6 +6,8 @@
 // else. Nothing is written until a choice changes, so a first start leaves no file behind, and
 // deleting the file brings back the window of a first start.
 
+#include <optional>
+
 #include <QSettings>
 #include <QString>
 
@@ -19,27 +21,33 @@ public:
     // The full path of the file.
     QString fileName() const { return settings_.fileName(); }
 
+    // Each setter writes the file at once. The first write of a run that fails returns its
+    // message, "Cannot write <file>: <reason>", for one box; later failures stay quiet, so that
+    // a folder that cannot be written does not raise a box at every click.
+    using Failure = std::optional<QString>;
+
     // View > Grid and Labels; off when never chosen.
     bool gridAndLabels() const;
-    void setGridAndLabels(bool on);
+    [[nodiscard]] Failure setGridAndLabels(bool on);
 
     // View > Time Zone: a name of the zone database, or empty for Universal Time (never chosen).
     QString timeZone() const;
-    void setTimeZone(const QString& name);
+    [[nodiscard]] Failure setTimeZone(const QString& name);
 
     // View > Horizon Profile: the profile file's path, empty for none (never chosen, or View > No
     // Horizon Profile).
     QString horizonProfile() const;
-    void setHorizonProfile(const QString& path);
+    [[nodiscard]] Failure setHorizonProfile(const QString& path);
 
     // View > Day Summary; off when never chosen.
     bool daySummary() const;
-    void setDaySummary(bool on);
+    [[nodiscard]] Failure setDaySummary(bool on);
 
 private:
-    void put(const QString& key, const QVariant& value);
+    Failure put(const QString& key, const QVariant& value);
 
     QSettings settings_;
+    bool failureTold_ = false;
 };
 
 }  // namespace tavrino::gui

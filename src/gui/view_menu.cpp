@@ -15,6 +15,7 @@
 #include "platform/time_zone.h"
 #include "window/day_summary.h"
 #include "window/form1.h"
+#include "window/messages.h"
 
 namespace tavrino::gui {
 namespace {
@@ -66,14 +67,21 @@ void ViewMenu::restoreChoices() {
     choices_ = std::make_unique<ViewChoices>();
     QAction* grid = view_.gridAndLabelsAction();
     grid->setChecked(choices_->gridAndLabels());
-    connect(grid, &QAction::toggled, this, [this](bool on) { choices_->setGridAndLabels(on); });
+    connect(grid, &QAction::toggled, this,
+            [this](bool on) { remember(choices_->setGridAndLabels(on)); });
     useTimeZone(choices_->timeZone());
     daySummary_->setChecked(choices_->daySummary());
     showDaySummary(daySummary_->isChecked());
     connect(daySummary_, &QAction::toggled, this, [this](bool on) {
-        choices_->setDaySummary(on);
+        remember(choices_->setDaySummary(on));
         showDaySummary(on);
     });
+}
+
+void ViewMenu::remember(const ViewChoices::Failure& failure) {
+    if (failure) {
+        window::ShowError(runtime_, *failure);
+    }
 }
 
 void ViewMenu::restoreSkyline() {
@@ -82,7 +90,7 @@ void ViewMenu::restoreSkyline() {
         return;
     }
     if (!skyline_.restore(runtime_, path)) {
-        choices_->setHorizonProfile(QString());
+        remember(choices_->setHorizonProfile(QString()));
     }
     showSkyline();
 }
@@ -106,14 +114,14 @@ void ViewMenu::loadSkyline(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (skyline_.load(runtime_, absolute)) {
         ++skylineLoads_;  // a file read again may hold another skyline
-        choices_->setHorizonProfile(absolute);
+        remember(choices_->setHorizonProfile(absolute));
         showSkyline();
     }
 }
 
 void ViewMenu::clearSkyline() {
     skyline_.clear();
-    choices_->setHorizonProfile(QString());
+    remember(choices_->setHorizonProfile(QString()));
     showSkyline();
 }
 
@@ -127,7 +135,7 @@ void ViewMenu::chooseTimeZone() {
     ZoneDialog dialog(zoneName_, &window_);
     if (dialog.exec() == QDialog::Accepted) {
         useTimeZone(dialog.chosenName());
-        choices_->setTimeZone(zoneName_);
+        remember(choices_->setTimeZone(zoneName_));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+#include "gui/view_choices.h"
 #include "window/panorama_readout.h"
 #include "window/skyline_choice.h"
 
@@ -25,7 +26,6 @@ class Form1;
 namespace tavrino::gui {
 
 class PanoramaView;
-class ViewChoices;
 
 class ViewMenu : public QObject {
     Q_OBJECT
@@ -60,6 +60,8 @@ signals:
 private:
     void addActions();
     void restoreChoices();
+    // A choice written to view.conf: the first failure of the run gets one box.
+    void remember(const ViewChoices::Failure& failure);
     // View > Horizon Profile: asks for a file and loads it.
     void chooseSkyline();
     void clearSkyline();

@@ -142,6 +142,18 @@ NodeKind KindOfNode(const QString& path) {
     if (path.isEmpty()) {
         return NodeKind::Missing;
     }
+#if defined(Q_OS_UNIX)
+    if (KeepsNativeBytes(path)) {
+        // QFileInfo would look up another name: the system's stat takes the very bytes.
+        struct stat status {};
+        if (::stat(NativeFileName(path).constData(), &status) != 0) {
+            return NodeKind::Missing;
+        }
+        return S_ISDIR(status.st_mode)   ? NodeKind::Folder
+               : S_ISREG(status.st_mode) ? NodeKind::RegularFile
+                                         : NodeKind::Other;
+    }
+#endif
     const QFileInfo info(path);  // follows links, as opening the path would
     if (!info.exists()) {
         return NodeKind::Missing;
@@ -156,6 +168,27 @@ NodeKind KindOfNode(const QString& path) {
 bool FileExists(const QString& path) {
     const NodeKind kind = KindOfNode(path);
     return kind == NodeKind::RegularFile || kind == NodeKind::Other;
+}
+
+std::optional<QString> OpenToRead(QFile& file, const QString& path) {
+#if defined(Q_OS_UNIX)
+    if (KeepsNativeBytes(path)) {
+        const int fd = ::open(NativeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            return QString::fromStdString(std::generic_category().message(errno));
+        }
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return file.errorString();
+        }
+        return std::nullopt;
+    }
+#endif
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return file.errorString();
+    }
+    return std::nullopt;
 }
 
 TextLines ReadTextLines(const QString& path) {
@@ -173,6 +206,29 @@ TextLines ReadTextLines(const QString& path) {
     }
     // fromUtf8 skips a leading byte order mark and turns every invalid byte into U+FFFD.
     return {SplitLines(QString::fromUtf8(bytes)), std::nullopt};
+}
+
+QString WhyNotWritable(const QString& path) {
+    const QFileInfo file(path);
+    // The nearest part of the file's path that exists.
+    QFileInfo existing(file.absolutePath());
+    while (!existing.exists() && existing.absoluteFilePath() != existing.absolutePath()) {
+        existing = QFileInfo(existing.absolutePath());
+    }
+    if (existing.exists() && !existing.isDir()) {
+        return QStringLiteral("%1 is a file, not a folder").arg(Shown(existing.absoluteFilePath()));
+    }
+    if (file.exists()) {
+        // Opened to append and closed at once: the file stays as it is.
+        QFile probe(path);
+        if (!probe.open(QIODevice::Append | QIODevice::ExistingOnly)) {
+            return probe.errorString();
+        }
+    }
+    if (existing.exists() && !existing.isWritable()) {
+        return QString::fromStdString(std::generic_category().message(EACCES));
+    }
+    return QStringLiteral("the system did not take it (is the disk full?)");
 }
 
 std::optional<QString> WriteFileAtomically(const QString& path, QByteArrayView bytes,

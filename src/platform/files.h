@@ -8,12 +8,14 @@
 #include <optional>
 
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
 namespace tavrino::platform {
 
-// What stands at a path; a link counts by what it points to.
+// What stands at a path; a link counts by what it points to. A name that keeps bytes Qt cannot
+// spell (file_names.h) is looked up by those bytes.
 enum class NodeKind {
     Missing,
     RegularFile,
@@ -26,6 +28,10 @@ NodeKind KindOfNode(const QString& path);
 // socket. Writing there would put the bytes into it, so the user is asked first; a link counts
 // by what it points to.
 bool FileExists(const QString& path);
+
+// Opens path for reading by the bytes of its name (file_names.h): a name that is not UTF-8 opens
+// the very file the user named. Nothing on success, else the system's reason.
+std::optional<QString> OpenToRead(QFile& file, const QString& path);
 
 // The lines of a text file, or why it could not be read.
 struct TextLines {
@@ -43,6 +49,13 @@ struct TextLines {
 // file is read: any other node is refused with "Cannot read <path>: it is not a regular file"
 // before it is opened, so a named pipe without a writer cannot hold the program up.
 TextLines ReadTextLines(const QString& path);
+
+// Why a file that the system would not let be written cannot be, found without changing
+// anything, for a writer (QSettings) that only says that it failed: "/home/u/.config/tavrino is
+// a file, not a folder" where a part of the folder's path is a file, else the system's reason
+// for the file or its nearest existing folder ("Permission denied"); a general reason where
+// neither explains it (a full disk).
+QString WhyNotWritable(const QString& path);
 
 // What a write does where a node other than a regular file or a folder stands.
 enum class OtherNodes {

@@ -1,13 +1,15 @@
 #include "platform/horizon_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
 
+#include "platform/file_names.h"
+#include "platform/files.h"
 #include "platform/horizon_formats.h"
 
 namespace tavrino::platform {
@@ -20,27 +22,51 @@ int LineCount(const QByteArray& bytes) {
     return static_cast<int>(std::max<qsizetype>(1, ends + (openLast ? 1 : 0)));
 }
 
+// The fields of a line of ASCII text, split at blanks, ',' and ';' as the separators below
+// split them; false for a line with any other byte, which is split as text instead. A file of
+// 100,000 points is read in a few milliseconds this way.
+bool SplitAscii(QByteArrayView line, QStringList& fields) {
+    fields.clear();
+    qsizetype start = -1;
+    for (qsizetype k = 0; k <= line.size(); ++k) {
+        const char c = k < line.size() ? line[k] : ' ';
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+        const bool separator = c == ' ' || (c >= '\t' && c <= '\r') || c == ',' || c == ';';
+        if (!separator && start < 0) {
+            start = k;
+        } else if (separator && start >= 0) {
+            fields.append(QString::fromLatin1(line.sliced(start, k - start)));
+            start = -1;
+        }
+    }
+    return true;
+}
+
 // Our own format: one point a line.
 SkylineFile ParseOurs(const QByteArray& bytes, const QString& name) {
     SkylineFile file;
     static const QRegularExpression kSeparators(QStringLiteral("[\\s,;]+"));
     const QList<QByteArray> lines = bytes.split('\n');
+    QStringList fields;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QByteArray line = lines[i];
+        QByteArrayView line = lines[i];
         if (const qsizetype hash = line.indexOf('#'); hash >= 0) {
             line.truncate(hash);
         }
-        const QString text = QString::fromUtf8(line).trimmed();
-        if (text.isEmpty()) {
+        if (!SplitAscii(line, fields)) {
+            fields = QString::fromUtf8(line).split(kSeparators, Qt::SkipEmptyParts);
+        }
+        if (fields.isEmpty()) {
             continue;
         }
         const int lineNumber = static_cast<int>(i) + 1;
-        const QStringList fields = text.split(kSeparators, Qt::SkipEmptyParts);
         if (fields.size() != 2) {
             return SkylineRefusal(name, lineNumber,
                                   QStringLiteral("expected an azimuth and an elevation in "
                                                  "degrees, not '%1'")
-                                      .arg(text.left(60)));
+                                      .arg(QString::fromUtf8(line).trimmed().left(60)));
         }
         SkylinePoint point;
         QString why = ReadDegrees(fields[0], QStringLiteral("azimuth"), point.azimuthDeg);
@@ -57,15 +83,47 @@ SkylineFile ParseOurs(const QByteArray& bytes, const QString& name) {
     return FinishSkyline(std::move(file), name, LineCount(bytes));
 }
 
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+
+// UTF-16 by its byte order mark, or without one by a NUL byte beside the first character, as an
+// editor's "Unicode" of a text that starts with a digit or a letter leaves it.
+bool IsUtf16(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        return true;
+    }
+    return bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0');
+}
+
 bool LooksLikeJson(const QByteArray& bytes) {
     return bytes.trimmed().startsWith('{');
 }
 
 }  // namespace
 
+// A plain decimal number of ASCII text read by the standard library, which is many times quicker
+// than Qt's reading; anything else (a sign '+', a word) is left to Qt's, which has the last word.
+bool ReadPlainNumber(const QString& text, double& value) {
+    char ascii[64];
+    const qsizetype n = text.size();
+    if (n == 0 || n > static_cast<qsizetype>(sizeof ascii) || text[0] == u'+') {
+        return false;
+    }
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t c = text[k].unicode();
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'e' || c == u'E')) {
+            return false;
+        }
+        ascii[k] = static_cast<char>(c);
+    }
+    const auto [end, error] = std::from_chars(ascii, ascii + n, value);
+    return error == std::errc() && end == ascii + n;
+}
+
 QString ReadDegrees(const QString& text, const QString& what, double& value) {
-    bool ok = false;
-    value = text.toDouble(&ok);
+    bool ok = ReadPlainNumber(text, value);
+    if (!ok) {
+        value = text.toDouble(&ok);
+    }
     if (!ok || !std::isfinite(value)) {
         return QStringLiteral("the %1 '%2' is not a number of degrees").arg(what, text.left(40));
     }
@@ -101,7 +159,15 @@ SkylineFile FinishSkyline(SkylineFile file, const QString& name, int lastLine) {
     return file;
 }
 
-SkylineFile ParseSkyline(const QByteArray& bytes, const QString& name) {
+SkylineFile ParseSkyline(const QByteArray& raw, const QString& name) {
+    if (IsUtf16(raw)) {
+        return SkylineRefusal(name, 0,
+                              QStringLiteral("the file is UTF-16 text; save it as UTF-8 and "
+                                             "read it again"));
+    }
+    // An editor's byte order mark before the first point, or before PVGIS's JSON, is no part of
+    // either.
+    const QByteArray bytes = raw.startsWith(kUtf8Bom) ? raw.mid(3) : raw;
     if (LooksLikeJson(bytes)) {
         return ParsePvgisJson(bytes, name);
     }
@@ -112,13 +178,14 @@ SkylineFile ParseSkyline(const QByteArray& bytes, const QString& name) {
 }
 
 SkylineFile ReadSkylineFile(const QString& path) {
-    if (QFileInfo(path).isDir()) {
-        return SkylineRefusal(path, 0, QStringLiteral("is a folder, not a skyline file"));
+    // Named in messages as the output files are: a byte that is not UTF-8 as \xHH.
+    const QString shown = ShownFileName(path);
+    if (KindOfNode(path) == NodeKind::Folder) {
+        return SkylineRefusal(shown, 0, QStringLiteral("is a folder, not a skyline file"));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return SkylineRefusal(path, 0,
-                              QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    QFile file;
+    if (const auto reason = OpenToRead(file, path)) {
+        return SkylineRefusal(shown, 0, QStringLiteral("cannot be read: %1").arg(*reason));
     }
     // Read in pieces up to the bound, so that a pipe or a device is read just once and an
     // endless one is not read for ever.
@@ -131,15 +198,15 @@ SkylineFile ReadSkylineFile(const QString& path) {
         bytes += piece;
     }
     if (file.error() != QFileDevice::NoError) {
-        return SkylineRefusal(path, 0,
+        return SkylineRefusal(shown, 0,
                               QStringLiteral("cannot be read: %1").arg(file.errorString()));
     }
     if (bytes.size() > kMaxSkylineFileBytes) {
-        return SkylineRefusal(path, static_cast<int>(bytes.count('\n')),
+        return SkylineRefusal(shown, static_cast<int>(bytes.count('\n')),
                               QStringLiteral("the file runs on past %1 MiB")
                                   .arg(kMaxSkylineFileBytes / (1024 * 1024)));
     }
-    return ParseSkyline(bytes, path);
+    return ParseSkyline(bytes, shown);
 }
 
 }  // namespace tavrino::platform

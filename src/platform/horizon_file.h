@@ -37,12 +37,14 @@ struct SkylineFile {
 };
 
 // Reads a skyline file: a regular file, a pipe or a device such as /dev/stdin (read once, up to
-// kMaxSkylineFileBytes); a folder or a file that cannot be opened is refused with its name.
+// kMaxSkylineFileBytes); a folder or a file that cannot be opened is refused with its name. The
+// name is opened by its bytes (file_names.h) and shown in messages as ShownFileName shows it.
 // The format is told by the content: JSON for a text starting with '{', PVGIS's table for a text
-// with its header line, else ours. PVGIS counts azimuths from south, west positive; they come
-// back turned to ours (A + 180). Elevations outside kMinSkylineElevationDeg..
-// kMaxSkylineElevationDeg, a line that is not a point, a file without a point and more than
-// kMaxSkylinePoints points are refused.
+// with its header line outside comments, else ours; a UTF-8 byte order mark is skipped first,
+// and a UTF-16 text is refused with a word on how to save it. PVGIS counts azimuths from south,
+// west positive; they come back turned to ours (A + 180). Elevations outside
+// kMinSkylineElevationDeg.. kMaxSkylineElevationDeg, a line that is not a point, a file without a
+// point and more than kMaxSkylinePoints points are refused.
 SkylineFile ReadSkylineFile(const QString& path);
 
 // The same on bytes already read; name stands for the file in the messages.

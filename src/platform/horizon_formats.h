@@ -22,12 +22,13 @@ SkylineFile SkylineRefusal(const QString& name, int line, const QString& why);
 // The file as read, or refused at its last line when it holds no point.
 SkylineFile FinishSkyline(SkylineFile file, const QString& name, int lastLine);
 
-// The line (from 1) of PVGIS's table header, a line whose tab- or blank-separated fields include
-// H_hor and A or A_hor; 0 when there is none.
+// The line (from 1) of PVGIS's table header, a line whose tab- or blank-separated fields before
+// any '#' include H_hor and A or A_hor; 0 when there is none.
 int PvgisHeaderLine(const QByteArray& bytes);
 
-// PVGIS's table from its header line on: the rows up to the first blank line or the first line
-// that does not start with a number (the footer's notes).
+// PVGIS's table from its header line on: every row up to PVGIS's notes under it (a line
+// beginning with a column's name and ':') or the end of the file. Blank lines and comments are
+// skipped; any other line that is not a row is refused with its line.
 SkylineFile ParsePvgisCsv(const QByteArray& bytes, const QString& name, int headerLine);
 
 // PVGIS's JSON: outputs.horizon_profile.

@@ -40,6 +40,19 @@ Columns ColumnsOf(const QStringList& fields) {
     return c;
 }
 
+// A line without its comment, if it has one.
+QByteArray WithoutComment(const QByteArray& line) {
+    const qsizetype hash = line.indexOf('#');
+    return hash < 0 ? line : line.left(hash);
+}
+
+// PVGIS's notes under the table begin with the first column explained: a name, then ':' ("A:
+// Azimuth (0 = S, 90 = W, -90 = E) (degree).", "A_sun (w): ...").
+bool IsFooter(const QStringList& fields) {
+    static const QRegularExpression kExplained(QStringLiteral("^[A-Za-z][^:]*:"));
+    return kExplained.match(fields.join(u' ')).hasMatch();
+}
+
 // The line of the n-th (from 0) "H_hor" key after the offset: where the n-th point stands.
 int LineOfKey(const QByteArray& bytes, qsizetype from, qsizetype n) {
     qsizetype at = from;
@@ -57,7 +70,12 @@ int LineOfKey(const QByteArray& bytes, qsizetype from, qsizetype n) {
 int PvgisHeaderLine(const QByteArray& bytes) {
     const QList<QByteArray> lines = bytes.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const Columns c = ColumnsOf(FieldsOf(lines[i]));
+        if (!lines[i].contains("H_hor")) {
+            continue;  // no header, and splitting each of 100,000 lines into fields is slow
+        }
+        // A comment may name the columns ("# columns: A H_hor") in a file of our own format:
+        // only what stands before a '#' can be PVGIS's header.
+        const Columns c = ColumnsOf(FieldsOf(WithoutComment(lines[i])));
         if (c.azimuth >= 0 && c.elevation >= 0) {
             return static_cast<int>(i) + 1;
         }
@@ -69,17 +87,25 @@ SkylineFile ParsePvgisCsv(const QByteArray& bytes, const QString& name, int head
     SkylineFile file;
     file.format = SkylineFormat::PvgisCsv;
     const QList<QByteArray> lines = bytes.split('\n');
-    const Columns columns = ColumnsOf(FieldsOf(lines[headerLine - 1]));
+    const Columns columns = ColumnsOf(FieldsOf(WithoutComment(lines[headerLine - 1])));
     for (qsizetype i = headerLine; i < lines.size(); ++i) {
-        const QStringList fields = FieldsOf(lines[i]);
-        bool number = false;
-        if (!fields.isEmpty()) {
-            fields[0].toDouble(&number);
-        }
-        if (!number) {
-            break;  // a blank line or the footer's notes end the table
+        const QStringList fields = FieldsOf(WithoutComment(lines[i]));
+        if (fields.isEmpty()) {
+            continue;  // a blank line or a comment, as anywhere else in a skyline file
         }
         const int lineNumber = static_cast<int>(i) + 1;
+        if (IsFooter(fields)) {
+            break;
+        }
+        bool number = false;
+        fields[0].toDouble(&number);
+        if (!number) {
+            // A table edited by hand must not end early without a word: every row counts.
+            return SkylineRefusal(name, lineNumber,
+                                  QStringLiteral("expected a row of the table or its notes "
+                                                 "('A: Azimuth ...'), not '%1'")
+                                      .arg(fields.join(u' ').left(60)));
+        }
         if (fields.size() <= std::max(columns.azimuth, columns.elevation)) {
             return SkylineRefusal(name, lineNumber,
                                   QStringLiteral("a row of the table without its A and H_hor"));

@@ -3,6 +3,10 @@
 #include "platform/horizon_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
 
 #include <string>
 #include <thread>
@@ -13,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/file_names.h"
 #include "sky/angles.h"
 #include "sky/events.h"
 #include "sky/horizon_profile.h"
@@ -115,6 +120,21 @@ TEST(SkylineFile, BrokenFilesNameTheirLine) {
         {"PvgisTooHigh", std::string(kHeader) + "0.0\t95\t0\n",
          "2: the elevation 95 lies outside -5 to 90 degrees"},
         {"PvgisNoRows", std::string(kHeader) + "\nA: Azimuth\n", "2: the file holds no point"},
+        // Inside the table a line is a row, a blank, a comment or the notes under it; anything
+        // else is a mistake, never the table's end.
+        {"PvgisLineThatIsNoRow", std::string(kHeader) + "-180.0\t3\t0\nsee below\n0.0\t2\t0\n",
+         "3: expected a row of the table or its notes ('A: Azimuth ...'), not 'see below'"},
+        {"Utf16",
+         std::string("\xFF\xFE"
+                     "0\0 \0"
+                     "5\0",
+                     8),
+         "the file is UTF-16 text; save it as UTF-8 and read it again"},
+        {"Utf16WithoutMark",
+         std::string("0\0 \0"
+                     "5\0",
+                     6),
+         "the file is UTF-16 text; save it as UTF-8 and read it again"},
         {"JsonCut", "{\n\"outputs\": {\n\"horizon_profile\": [",
          "3: not JSON as PVGIS writes it: "
          "unterminated array"},
@@ -131,8 +151,76 @@ TEST(SkylineFile, BrokenFilesNameTheirLine) {
             ParseSkyline(QByteArray::fromStdString(c.bytes), QStringLiteral("f"));
         EXPECT_FALSE(file.ok()) << c.name;
         EXPECT_TRUE(file.points.empty()) << c.name;
-        EXPECT_EQ(file.error.toStdString(), std::string("f:") + c.error) << c.name;
+        const std::string separator = std::isdigit(c.error[0]) ? ":" : ": ";
+        EXPECT_EQ(file.error.toStdString(), "f" + separator + c.error) << c.name;
     }
+}
+
+// Every row of a PVGIS table counts, whatever blanks and comments a hand left between them; the
+// table ends at PVGIS's notes under it or at the end of the file.
+TEST(SkylineFile, PvgisRowsAfterBlanksAndCommentsCount) {
+    QFile fixture(kFixtures + QStringLiteral("/town_pvgis.csv"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray whole = fixture.readAll();
+    const SkylineFile expected = ParseSkyline(whole, QStringLiteral("f"));
+    ASSERT_EQ(expected.points.size(), 9u);
+
+    QByteArray edited = whole;
+    edited.replace("-90.0\t12.5", "\n# the neighbours' roof\n\n-90.0\t12.5");
+    QByteArray cutNotes = whole.left(whole.indexOf("A: Azimuth"));  // a table without notes
+    for (const QByteArray& bytes : {edited, cutNotes}) {
+        const SkylineFile file = ParseSkyline(bytes, QStringLiteral("f"));
+        ASSERT_TRUE(file.ok()) << file.error.toStdString();
+        ASSERT_EQ(file.points.size(), expected.points.size());
+        for (std::size_t i = 0; i < file.points.size(); ++i) {
+            EXPECT_EQ(file.points[i].azimuthDeg, expected.points[i].azimuthDeg);
+            EXPECT_EQ(file.points[i].elevationDeg, expected.points[i].elevationDeg);
+        }
+    }
+}
+
+// What an editor adds is no part of the skyline: a comment naming PVGIS's columns in our own
+// format, and a UTF-8 byte order mark before any of the three formats.
+TEST(SkylineFile, CommentsAndByteOrderMarksChangeNothing) {
+    const SkylineFile commented =
+        ParseSkyline("# columns: A H_hor\n0 5 # A H_hor\n180 10\n", QStringLiteral("f"));
+    ASSERT_TRUE(commented.ok()) << commented.error.toStdString();
+    EXPECT_EQ(commented.format, SkylineFormat::Ours);
+    EXPECT_EQ(commented.points.size(), 2u);
+
+    for (const char* name : {"/town.txt", "/town_pvgis.csv", "/town_pvgis.json"}) {
+        QFile fixture(kFixtures + QString::fromLatin1(name));
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+        const QByteArray bytes = fixture.readAll();
+        const SkylineFile plain = ParseSkyline(bytes, QStringLiteral("f"));
+        const SkylineFile marked = ParseSkyline("\xEF\xBB\xBF" + bytes, QStringLiteral("f"));
+        ASSERT_TRUE(marked.ok()) << name << ": " << marked.error.toStdString();
+        EXPECT_EQ(marked.format, plain.format) << name;
+        EXPECT_EQ(marked.points.size(), plain.points.size()) << name;
+    }
+}
+
+// A name that is not UTF-8 opens the very file, and messages show its bytes as \xHH.
+TEST(SkylineFile, ANameThatIsNotUtf8IsOpenedByItsBytes) {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray native = folder + "/H\xf6he.txt";
+    const QString name = FileNameFromNative(native);
+    {
+        std::FILE* out = std::fopen(native.constData(), "w");
+        ASSERT_NE(out, nullptr);
+        std::fputs("0 5\n180 10\n", out);
+        std::fclose(out);
+    }
+    const SkylineFile file = ReadSkylineFile(name);
+    EXPECT_TRUE(file.ok()) << file.error.toStdString();
+    EXPECT_EQ(file.points.size(), 2u);
+
+    const QString missing = FileNameFromNative(folder + "/T\xfcr.txt");
+    EXPECT_TRUE(ReadSkylineFile(missing).error.startsWith(
+        dir.path() + QStringLiteral("/T\\xfcr.txt: cannot be read: ")))
+        << ReadSkylineFile(missing).error.toStdString();
+    ::unlink(native.constData());
 }
 
 TEST(SkylineFile, FoldersAndMissingFilesAreRefusedByName) {
