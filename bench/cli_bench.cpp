@@ -200,15 +200,17 @@ BENCHMARK(BM_LargestChartSvg)->Unit(benchmark::kMillisecond)->UseRealTime()->Min
 // without --horizon.
 const std::vector<std::string> kDaily = {"--sun-hours", "--daily", "2024"};
 
-void WriteSkyline360(const std::string& path) {
+// The skyline at points azimuths apart: hills, and the block's two walls.
+void WriteSkyline(const std::string& path, int points) {
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (f == nullptr) {
         return;
     }
-    for (int azimuth = 0; azimuth < 360; ++azimuth) {
+    for (int k = 0; k < points; ++k) {
+        const double azimuth = 360.0 * k / points;
         const double hills = 4 + 3 * std::sin(azimuth * 0.05) + 2 * std::sin(azimuth * 0.21);
         const double block = azimuth >= 120 && azimuth < 150 ? 18 : 0;
-        std::fprintf(f, "%d %.2f\n", azimuth, hills + block);
+        std::fprintf(f, "%.4f %.4f\n", azimuth, hills + block);
     }
     std::fclose(f);
 }
@@ -221,8 +223,16 @@ void BM_SunHoursDailySkyline360(benchmark::State& state) {
     args.insert(args.end(), {"--horizon", g_folder + "skyline360.txt"});
     RunProcess(state, args, "/dev/null");
 }
+// The same skyline as the reader's largest file, 100,000 points: the sun meets the same hills, so
+// the year should cost a few times the 360 points' at most.
+void BM_SunHoursDailySkyline100k(benchmark::State& state) {
+    std::vector<std::string> args = kDaily;
+    args.insert(args.end(), {"--horizon", g_folder + "skyline100k.txt"});
+    RunProcess(state, args, "/dev/null");
+}
 BENCHMARK(BM_SunHoursDailyLevel)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_SunHoursDailySkyline360)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_SunHoursDailySkyline100k)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 // The console report, and at its end each run's wall and processor time as a multiple of the
 // arithmetic's. On a shared machine the processor times are the steadier figures.
@@ -291,6 +301,14 @@ private:
                 skyline->second.wallMs / level->second.wallMs,
                 skyline->second.cpuMs / level->second.cpuMs);
         }
+        const auto dense = times_.find("BM_SunHoursDailySkyline100k");
+        if (skyline != times_.end() && dense != times_.end()) {
+            std::printf(
+                "--sun-hours --daily 2024 behind 100,000 points against 360: wall %.2f, "
+                "processor %.2f\n",
+                dense->second.wallMs / skyline->second.wallMs,
+                dense->second.cpuMs / skyline->second.cpuMs);
+        }
     }
 
     struct Times {
@@ -312,7 +330,8 @@ int main(int argc, char** argv) {
     }
     g_folder = std::string(folderTemplate) + "/";
 
-    WriteSkyline360(g_folder + "skyline360.txt");
+    WriteSkyline(g_folder + "skyline360.txt", 360);
+    WriteSkyline(g_folder + "skyline100k.txt", 100000);
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

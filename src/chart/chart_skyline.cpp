@@ -9,12 +9,13 @@
 namespace tavrino::chart {
 namespace {
 
-// The skyline walking east from azimuth 0 to 360 as (azimuth, elevation) in degrees: the
-// profile's points, the elevation at north at both ends. A wall at north itself starts the walk
-// on its east side and ends it on its west side.
-std::vector<sky::HorizonPoint> SkylineWalk(const sky::HorizonProfile& profile) {
+// Every point of the skyline walking east from azimuth 0 to 360: the profile's points, the
+// elevation at north at both ends. A wall at north itself starts the walk on its east side and
+// ends it on its west side.
+std::vector<sky::HorizonPoint> FullWalk(const sky::HorizonProfile& profile) {
     const std::vector<sky::HorizonPoint>& points = profile.points();
     std::vector<sky::HorizonPoint> walk;
+    walk.reserve(points.size() + 2);
     const auto firstAfterNorth = std::find_if(
         points.begin(), points.end(), [](const sky::HorizonPoint& p) { return p.azimuthDeg > 0; });
     if (firstAfterNorth == points.begin()) {
@@ -29,6 +30,17 @@ std::vector<sky::HorizonPoint> SkylineWalk(const sky::HorizonProfile& profile) {
     walk.insert(walk.end(), firstAfterNorth, points.end());
     walk.push_back({360, points.front().elevationDeg});
     return walk;
+}
+
+// The highest point of one column, [from, to) of the walk: what a pixel that narrow shows of it.
+// A dip narrower than the column is lost to it, as it would be to the pixel.
+const sky::HorizonPoint& Highest(const std::vector<sky::HorizonPoint>& walk, std::size_t from,
+                                 std::size_t to) {
+    std::size_t high = from;
+    for (std::size_t k = from; k < to; ++k) {
+        high = walk[k].elevationDeg > walk[high].elevationDeg ? k : high;
+    }
+    return walk[high];
 }
 
 // The walk in steps of at most a degree of azimuth, for a projection that bends straight pieces.
@@ -52,9 +64,33 @@ std::vector<sky::HorizonPoint> Finely(const std::vector<sky::HorizonPoint>& walk
 
 }  // namespace
 
+std::vector<sky::HorizonPoint> SkylineWalk(const sky::HorizonProfile& profile, double columnDeg) {
+    std::vector<sky::HorizonPoint> walk = FullWalk(profile);
+    if (!(columnDeg > 0) || walk.size() <= 360 / columnDeg) {
+        return walk;  // no more points than columns: nothing to thin
+    }
+    // The ends at north stay, so that the outline still spans the whole circle.
+    std::vector<sky::HorizonPoint> thinned{walk.front()};
+    std::size_t from = 1;
+    for (std::size_t k = 2; k < walk.size(); ++k) {
+        if (k + 1 == walk.size() || std::floor(walk[k].azimuthDeg / columnDeg) !=
+                                        std::floor(walk[from].azimuthDeg / columnDeg)) {
+            thinned.push_back(Highest(walk, from, k));
+            from = k;
+        }
+    }
+    thinned.push_back(walk.back());
+    return thinned;
+}
+
 QPolygonF SkylinePolygon(const sky::HorizonProfile& profile, const ChartLayout& layout) {
     QPolygonF polygon;
-    const std::vector<sky::HorizonPoint> walk = SkylineWalk(profile);
+    // Half a pixel of azimuth where the chart shows it finest (on a round chart, its horizon's
+    // circle): Qt's filling gives up on an outline of many thousand points in a few pixels.
+    const QPointF degree = layout.at(1, 0) - layout.at(0, 0);
+    const double pixelsPerDegree = std::hypot(degree.x(), degree.y());
+    const std::vector<sky::HorizonPoint> walk =
+        SkylineWalk(profile, pixelsPerDegree > 0 ? 0.5 / pixelsPerDegree : 0);
     if (std::none_of(walk.begin(), walk.end(), [&](const sky::HorizonPoint& p) {
             return p.elevationDeg > layout.minAltitudeDeg;
         })) {

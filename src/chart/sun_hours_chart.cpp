@@ -145,11 +145,16 @@ void PaintMonths(QPainter& p, const Layout& l, const SunHoursChart& chart) {
             continue;
         }
         const QDate first = chart.days[begin].date;
-        const QString name = QLocale::c().toString(first, begin == 0 || first.month() == 1
-                                                              ? QStringLiteral("MMM yyyy")
-                                                              : QStringLiteral("MMM"));
         const double x0 = l.plot.left() + static_cast<double>(begin) * slot;
         const double x1 = l.plot.left() + static_cast<double>(i) * slot;
+        // The year where one begins (and at the start); where "Jan 2025" has no room, the year
+        // alone, so that a chart of several years still names each.
+        QString name = QLocale::c().toString(first, begin == 0 || first.month() == 1
+                                                        ? QStringLiteral("MMM yyyy")
+                                                        : QStringLiteral("MMM"));
+        if (name.size() > 3 && m.horizontalAdvance(name) >= x1 - x0) {
+            name = QString::number(first.year());
+        }
         p.setPen(QPen(kGrid, std::max(1.0, l.unit)));
         p.drawLine(QPointF(x0, l.plot.top()), QPointF(x0, l.plot.bottom() + l.label * 0.3));
         if (m.horizontalAdvance(name) < x1 - x0) {

@@ -111,7 +111,7 @@ sky::HorizonProfile SunHoursSkyline(const CheckedPaths& checked) {
 }
 
 sky::HorizonProfile LevelSkyline(const CheckedPaths& checked) {
-    return sky::HorizonProfile(-checked.dipDeg);
+    return sky::HorizonProfile::SunriseHorizon(checked.dipDeg);
 }
 
 sky::SunAtMoment GeometricSun(const PathOptions& options, const CheckedPaths& checked,

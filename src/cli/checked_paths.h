@@ -46,10 +46,12 @@ std::optional<CheckedPaths> CheckPaths(const PathOptions& options, std::FILE* er
 sky::EventSearch EventSearchOf(const CheckedPaths& checked);
 
 // The skyline the hours of direct sun are counted over: --horizon's (which already holds what
-// the observer sees), else the level horizon, sunk by the dip for --observer-height.
+// the observer sees, and keeps the upper limb's rule), else LevelSkyline.
 sky::HorizonProfile SunHoursSkyline(const CheckedPaths& checked);
 
-// The level horizon the day's length is counted over: sunk by the dip, as without --horizon.
+// The level horizon the day's length is counted over: the sunrise and sunset of --events, sunk
+// by the dip for --observer-height (sky::HorizonProfile::SunriseHorizon), so that the two never
+// tell two times for one sunrise.
 sky::HorizonProfile LevelSkyline(const CheckedPaths& checked);
 
 // The geometric sun of path i for moments in the program's day numbers: the program's own, or

@@ -6,6 +6,7 @@
 
 #include "cli/checked_paths.h"
 #include "cli/option_table.h"
+#include "cli/path_day.h"
 #include "cli/print.h"
 #include "cli/sun_hours_table.h"
 #include "cli/table_output.h"
@@ -93,6 +94,9 @@ int RunCommandLine(const CommandLine& commandLine, const DrawnOutputs& outputs, 
     const std::optional<CheckedPaths> checked = CheckPaths(options, err);
     if (!checked) {
         return kExitRefused;
+    }
+    if (options.events || options.sunHours) {
+        TellSkippedDays(options, *checked, err);
     }
     if (options.image) {
         if (const auto error = outputs.saveImage(options, *checked)) {

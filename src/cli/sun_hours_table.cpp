@@ -66,6 +66,16 @@ char* WriteSunHoursLine(char* out, int path, double dayStart, const sky::DirectS
     return out;
 }
 
+char* WriteSkippedDayLine(char* out, int path, double utMidnight, bool local) {
+    out = std::to_chars(out, out + 16, path).ptr;
+    *out++ = ',';
+    out = WriteDayDate(out, utMidnight, kElapsed, nullptr);
+    for (const char* empty = local ? ",,,,,,\n" : ",,,,\n"; *empty != '\0'; ++empty) {
+        *out++ = *empty;
+    }
+    return out;
+}
+
 int PrintSunHours(const PathOptions& options, const CheckedPaths& checked, std::FILE* out) {
     const std::optional<LocalTimeWriter> local = LocalTimeOf(checked, kElapsed);
     const sky::HorizonProfile skyline = SunHoursSkyline(checked);
@@ -82,8 +92,11 @@ int PrintSunHours(const PathOptions& options, const CheckedPaths& checked, std::
                 const PathDay day = DayOfPath(options, checked, i, writer);
                 char line[kMaxSunHoursLine];
                 const char* lineEnd =
-                    WriteSunHoursLine(line, static_cast<int>(i) + 1, day.start,
-                                      DirectSunOfPath(options, checked, i, day, skyline), writer);
+                    day.exists() ? WriteSunHoursLine(
+                                       line, static_cast<int>(i) + 1, day.start,
+                                       DirectSunOfPath(options, checked, i, day, skyline), writer)
+                                 : WriteSkippedDayLine(line, static_cast<int>(i) + 1,
+                                                       day.utMidnight, writer != nullptr);
                 text.append(line, static_cast<std::size_t>(lineEnd - line));
             }
         });

@@ -34,6 +34,10 @@ inline constexpr std::size_t kMaxSunHoursLine = 200;
 char* WriteSunHoursLine(char* out, int path, double dayStart, const sky::DirectSun& sun,
                         LocalTimeWriter* local = nullptr);
 
+// The line of a date the --tz zone skipped (PathDay::exists): the date as given (its 00:00 UT,
+// days elapsed) and every other field empty. local: the table has the local columns.
+char* WriteSkippedDayLine(char* out, int path, double utMidnight, bool local);
+
 // The table of every path over SunHoursSkyline. Zero when the whole table was written, else the
 // errno of the failure.
 int PrintSunHours(const PathOptions& options, const CheckedPaths& checked, std::FILE* out);

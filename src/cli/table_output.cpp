@@ -60,6 +60,9 @@ void AppendEvents(std::string& text, const PathOptions& options, const CheckedPa
                   const sky::EventSearch& search, std::size_t i,
                   std::optional<LocalTimeWriter>& local) {
     const PathDay day = DayOfPath(options, checked, i, local ? &*local : nullptr);
+    if (!day.exists()) {
+        return;  // a date the zone skipped has no events (TellSkippedDays)
+    }
     const std::vector<sky::SunEvent> events =
         sky::FindSunEvents(GeometricSun(options, checked, i, kElapsed), day.start, day.end, search);
     for (const sky::SunEvent& event : events) {

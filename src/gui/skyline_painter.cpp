@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "chart/chart_skyline.h"
 #include "drawing/panorama.h"
 
 namespace tavrino::gui {
@@ -18,27 +19,11 @@ QPointF At(double azimuthDeg, double elevationDeg) {
 
 }  // namespace
 
-QPolygonF SkylineEdge(const sky::HorizonProfile& profile) {
-    const std::vector<sky::HorizonPoint>& points = profile.points();
+QPolygonF SkylineEdge(const sky::HorizonProfile& profile, double columnDeg) {
     QPolygonF edge;
-    if (points.empty()) {
-        return edge;
-    }
-    const sky::HorizonPoint& first = points.front();
-    const sky::HorizonPoint& last = points.back();
-    // At north the line joins the last point (360 degrees before) to the first; a point at north
-    // itself is met first walking east, so it also ends the line at the right edge.
-    double northDeg = first.elevationDeg;
-    if (first.azimuthDeg > 0) {
-        const double span = first.azimuthDeg + 360 - last.azimuthDeg;
-        const double t = span > 0 ? (360 - last.azimuthDeg) / span : 0;
-        northDeg = last.elevationDeg + t * (first.elevationDeg - last.elevationDeg);
-        edge << At(0, northDeg);
-    }
-    for (const sky::HorizonPoint& p : points) {
+    for (const sky::HorizonPoint& p : chart::SkylineWalk(profile, columnDeg)) {
         edge << At(p.azimuthDeg, p.elevationDeg);
     }
-    edge << At(360, northDeg);
     return edge;
 }
 
@@ -52,7 +37,9 @@ QImage SkylineLayer(const sky::HorizonProfile& profile, const QImage& shown) {
         QPainter painter(&layer);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(shown.width() / kWidth, shown.height() / kHeight);
-        const QPolygonF edge = SkylineEdge(profile);
+        // Half a pixel of the layer per column: Qt's filling gives up on an outline of many
+        // thousand points.
+        const QPolygonF edge = SkylineEdge(profile, 180.0 / shown.width());
         QPolygonF silhouette = edge;
         silhouette << QPointF(kWidth, kHeight) << QPointF(0, kHeight);
         painter.setPen(Qt::NoPen);

@@ -33,8 +33,8 @@ bool PassesBetween(const Sample& a, const Sample& b, double azimuthDeg) {
 
 // Calls visit for the points (sorted by azimuth in [0, 360)) whose azimuth lies on the short arc
 // between the azimuths of two samples, ends included: a binary search, not a walk of them all.
-template <typename Visit>
-void ForPointsPassed(const std::vector<HorizonPoint>& points, const Sample& a, const Sample& b,
+template <typename Point, typename Visit>
+void ForPointsPassed(const std::vector<Point>& points, const Sample& a, const Sample& b,
                      Visit&& visit) {
     const double from =
         AzimuthFrom(a.point, 0) < 0 ? AzimuthFrom(a.point, 0) + 360 : AzimuthFrom(a.point, 0);
@@ -42,7 +42,7 @@ void ForPointsPassed(const std::vector<HorizonPoint>& points, const Sample& a, c
     const double lo = turn >= 0 ? from : std::fmod(from + turn + 360, 360.0);
     const double span = std::abs(turn);
     auto it = std::lower_bound(points.begin(), points.end(), lo,
-                               [](const HorizonPoint& p, double az) { return p.azimuthDeg < az; });
+                               [](const Point& p, double az) { return p.azimuthDeg < az; });
     for (std::size_t k = 0; k < points.size(); ++k, ++it) {
         if (it == points.end()) {
             it = points.begin();
@@ -58,71 +58,133 @@ void ForPointsPassed(const std::vector<HorizonPoint>& points, const Sample& a, c
     }
 }
 
-// The points of a skyline where the sun may slip behind it or out from it between two samples:
-// its peaks and dips and the sides of its walls. Between them the skyline climbs or falls
-// evenly, and the minute samples follow the sun there.
-std::vector<HorizonPoint> TurningPoints(const std::vector<HorizonPoint>& points) {
-    const std::size_t n = points.size();
-    std::vector<HorizonPoint> turning;
-    for (std::size_t i = 0; i < n; ++i) {
-        const HorizonPoint& before = points[(i + n - 1) % n];
-        const HorizonPoint& here = points[i];
-        const HorizonPoint& after = points[(i + 1) % n];
-        const bool wall =
-            before.azimuthDeg == here.azimuthDeg || after.azimuthDeg == here.azimuthDeg;
-        const bool even =
-            (here.elevationDeg - before.elevationDeg) * (after.elevationDeg - here.elevationDeg) >
-            0;
-        if (wall || !even) {
-            turning.push_back(here);
+// Whether the sun may come into view or leave it between two samples a minute apart: false when
+// its altitude over the step stays above the in-view altitude of the highest point of the
+// skyline over the azimuths it passes, or below that of the lowest. A skyline of many points is
+// then looked at point by point only where the sun grazes it.
+bool MayChangeView(const HorizonProfile& profile, const Sample& a, const Sample& b) {
+    const double azA = Wrap360(a.point.Azimuth * kDegPerRad);
+    const double turn = AzimuthFrom(b.point, azA);  // degrees east from a to b
+    const HorizonProfile::Range skyline =
+        profile.elevationRange(turn >= 0 ? azA : azA + turn, std::abs(turn));
+    // The steps run from one highest or lowest point of the day to the next, so the altitude
+    // over a step lies between its ends, but for the bend of a minute's arc, far below the margin.
+    const double low = std::min(a.point.Altitude, b.point.Altitude) * kDegPerRad;
+    const double high = std::max(a.point.Altitude, b.point.Altitude) * kDegPerRad;
+    return high >= profile.inViewAltitudeDeg(skyline.low) - kBandMarginDeg &&
+           low <= profile.inViewAltitudeDeg(skyline.high) + kBandMarginDeg;
+}
+
+// A moment beside a turning point, and whether the sun is in view then as far as the step's
+// ends tell: Yes or No where the sun stands clear above or below all that the point and its
+// neighbours hide, Unknown where it has to be computed.
+enum class Seen { No, Yes, Unknown };
+struct Beside {
+    double time;
+    Seen seen;
+};
+
+// Where the sun stands at a moment within a step, from its ends. Over a minute the sun's altitude
+// runs straight to well within kBandMarginDeg. Its azimuth does to within 2% of the step's turn
+// and 0.0001 degrees while the sun stands lower than 60 degrees (above or below the horizon);
+// nearer the zenith or the nadir it may swing back within a step, so there nothing is told.
+constexpr double kMaxToldAltitudeDeg = 60;
+constexpr double kMaxToldStepDays = 1.0 / 1440;
+double AzimuthSlackDeg(double turnDeg) {
+    return 0.05 * std::abs(turnDeg) + 5e-4;  // the bound above, with room to spare
+}
+
+Seen SeenBeside(const Sample& a, const Sample& b, double at, double turnDeg,
+                const HorizonProfile::Turning& p) {
+    const double step = b.time - a.time;
+    const double altitudeA = a.point.Altitude * kDegPerRad;
+    const double altitudeB = b.point.Altitude * kDegPerRad;
+    if (step > kMaxToldStepDays * 1.001 ||
+        std::max(std::abs(altitudeA), std::abs(altitudeB)) >= kMaxToldAltitudeDeg) {
+        return Seen::Unknown;
+    }
+    // How far from the point's azimuth the sun stands then, at most: its turn over the half
+    // second from the point's passing, and the slack of the straight line.
+    const double fromPass = std::abs(turnDeg) * kBesideDays / step + AzimuthSlackDeg(turnDeg);
+    if (!(fromPass < p.reachDeg)) {
+        return Seen::Unknown;  // beyond the neighbours, or at a wall
+    }
+    const double f = (at - a.time) / step;
+    const double altitude = altitudeA + f * (altitudeB - altitudeA);
+    if (altitude - kBandMarginDeg > p.inViewHighDeg) {
+        return Seen::Yes;
+    }
+    if (altitude + kBandMarginDeg < p.inViewLowDeg) {
+        return Seen::No;
+    }
+    return Seen::Unknown;
+}
+
+// The samples of a step just before and after each moment the sun passes the azimuth of a
+// turning point, found by interpolating the azimuth within the step. Only those that can bound a
+// change of view are computed: the ones whose view the step's ends cannot tell, and those next
+// to a moment of the other view. The rest lie between samples of their own view and would
+// change no crossing found.
+void AddBesideSamples(const SunAtMoment& sunAt, const HorizonProfile& profile, const Sample& a,
+                      const Sample& b, std::vector<Beside>& beside, std::vector<Sample>& samples) {
+    beside.clear();
+    const double turnDeg = AzimuthFrom(b.point, AzimuthFrom(a.point, 0));
+    ForPointsPassed(profile.turningPoints(), a, b, [&](const HorizonProfile::Turning& p) {
+        if (!PassesBetween(a, b, p.azimuthDeg)) {
+            return;
+        }
+        const double da = AzimuthFrom(a.point, p.azimuthDeg);
+        const double db = AzimuthFrom(b.point, p.azimuthDeg);
+        const double t = a.time + (b.time - a.time) * da / (da - db);
+        for (const double at : {t - kBesideDays, t + kBesideDays}) {
+            if (at > a.time && at < b.time) {
+                beside.push_back({at, SeenBeside(a, b, at, turnDeg, p)});
+            }
+        }
+    });
+    std::sort(beside.begin(), beside.end(),
+              [](const Beside& x, const Beside& y) { return x.time < y.time; });
+    const Seen first = SunInView(profile, a.point) ? Seen::Yes : Seen::No;
+    const Seen last = SunInView(profile, b.point) ? Seen::Yes : Seen::No;
+    for (std::size_t k = 0; k < beside.size(); ++k) {
+        const Seen before = k == 0 ? first : beside[k - 1].seen;
+        const Seen after = k + 1 == beside.size() ? last : beside[k + 1].seen;
+        const Seen here = beside[k].seen;
+        if (here == Seen::Unknown || before != here || after != here) {
+            samples.push_back({beside[k].time, sunAt(beside[k].time)});
         }
     }
-    return turning;
 }
 
 // The samples for a skyline that is not level: each minute, and beside every moment the sun
 // passes the azimuth of one of its turning points, found by interpolating the azimuth within
-// the step.
+// the step, wherever the sun may come into view or leave it in that step.
 std::vector<Sample> SkylineSamples(const SunAtMoment& sunAt, double dayStart, double dayEnd,
                                    const HorizonProfile& profile) {
     // Only where the sun's altitude reaches the band in which the skyline can hide it: below
     // the lowest point's threshold it is hidden whatever the azimuth, above the highest's seen.
-    double lowest = profile.points().front().elevationDeg;
-    double highest = lowest;
-    for (const HorizonPoint& p : profile.points()) {
-        lowest = std::min(lowest, p.elevationDeg);
-        highest = std::max(highest, p.elevationDeg);
-    }
-    const double bandFrom = InViewAltitudeDeg(lowest) - kBandMarginDeg;
-    const double bandTo = InViewAltitudeDeg(highest) + kBandMarginDeg;
-    std::vector<Sample> samples =
+    const HorizonProfile::Range all = profile.elevationRange(0, 360);
+    const double bandFrom = InViewAltitudeDeg(all.low) - kBandMarginDeg;
+    const double bandTo = InViewAltitudeDeg(all.high) + kBandMarginDeg;
+    const std::vector<Sample> minutes =
         detail::MinuteSamples(sunAt, dayStart, dayEnd, [&](const Sample& a, const Sample& b) {
             const double from = std::min(a.point.Altitude, b.point.Altitude) * kDegPerRad;
             const double to = std::max(a.point.Altitude, b.point.Altitude) * kDegPerRad;
             return to >= bandFrom && from <= bandTo;
         });
-    const std::vector<HorizonPoint> turning = TurningPoints(profile.points());
-    std::vector<Sample> beside;
-    for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
-        const Sample& a = samples[i];
-        const Sample& b = samples[i + 1];
-        ForPointsPassed(turning, a, b, [&](const HorizonPoint& p) {
-            if (!PassesBetween(a, b, p.azimuthDeg)) {
-                return;
-            }
-            const double da = AzimuthFrom(a.point, p.azimuthDeg);
-            const double db = AzimuthFrom(b.point, p.azimuthDeg);
-            const double t = a.time + (b.time - a.time) * da / (da - db);
-            for (const double at : {t - kBesideDays, t + kBesideDays}) {
-                if (at > a.time && at < b.time) {
-                    beside.push_back({at, sunAt(at)});
-                }
-            }
-        });
+    std::vector<Sample> samples;
+    samples.reserve(minutes.size());
+    std::vector<Beside> beside;
+    for (std::size_t i = 0; i + 1 < minutes.size(); ++i) {
+        const Sample& a = minutes[i];
+        const Sample& b = minutes[i + 1];
+        samples.push_back(a);
+        if (!MayChangeView(profile, a, b)) {
+            continue;
+        }
+        AddBesideSamples(sunAt, profile, a, b, beside, samples);
     }
-    samples.insert(samples.end(), beside.begin(), beside.end());
-    std::sort(samples.begin(), samples.end(),
-              [](const Sample& x, const Sample& y) { return x.time < y.time; });
+    samples.push_back(minutes.back());
     return samples;
 }
 

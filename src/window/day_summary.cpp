@@ -67,6 +67,11 @@ QString DaySummaryText(const drawing::DrawnPath& path, const ReadoutZone& zone,
         const sky::OffsetAt offsets = [&zone](double d) { return ZoneOffsetAt(zone, d); };
         dayStart = sky::LocalDayStart(dayStart, offsets);
         dayEnd = sky::LocalDayStart(h.midnight + 1, offsets);
+        if (!(dayEnd > dayStart)) {
+            // Pacific/Apia's 2011-12-30: the clocks ran from the 29th straight into the 31st.
+            return QStringLiteral("%1 does not exist in %2: its clocks skipped that day")
+                .arg(h.date.toString(QStringLiteral("yyyy-MM-dd")), QString::fromUtf8(zone->id()));
+        }
     }
     std::optional<double> rise;
     std::optional<double> set;

@@ -17,7 +17,8 @@ namespace tavrino::window {
 // events' instants to the nearest second on the zone's clock, with the offset in force at
 // sunrise; a day without sunrise or sunset says "sun up all day" or "sun down all day". The
 // day length is sunset less sunrise to the nearest minute; a day with only one of the two (in
-// the far north) names that one alone.
+// the far north) names that one alone. A date the zone's clocks skipped says so alone:
+// "2011-12-30 does not exist in Pacific/Apia: its clocks skipped that day".
 //
 // With a skyline, a second line (the window is too narrow for one): "first direct sun 05:41:07,
 // last direct sun 19:58:40, direct sun 13 h 42 min", the first moment of the day the sun is in view

@@ -159,6 +159,30 @@ TEST_P(SkylineTest, SkylineBelowTheChartChangesNothing) {
     EXPECT_FALSE(silhouette.containsPoint(layout.at(90, -2), Qt::OddEvenFill));
 }
 
+// The most jagged skyline the reader accepts, 100,000 points flicking between 0 and 20 degrees,
+// is drawn as any other: Qt gives up filling an outline of that many points, so the walk is
+// thinned to the chart's pixels first, keeping each column's peaks.
+TEST_P(SkylineTest, AJaggedSkylineOfTheMostPointsIsDrawn) {
+    std::vector<sky::HorizonPoint> points;
+    for (int k = 0; k < 100000; ++k) {
+        points.push_back({k * 0.0036, k % 2 == 0 ? 0.0 : 20.0});
+    }
+    const sky::HorizonProfile jagged(std::move(points));
+    const std::vector<ChartPath> paths{WorkedPath()};
+    const QImage image =
+        QImage::fromData(RenderChart(ChartFormat::Png, 1600, paths, options(jagged)), "PNG");
+    const QImage plain =
+        QImage::fromData(RenderChart(ChartFormat::Png, 1600, paths, options(std::nullopt)), "PNG");
+    const ChartLayout layout = LayoutChart(QRectF(0, 0, 1600, 0), paths, options(jagged));
+    for (const double az : {45.0, 200.0, 300.0}) {
+        const QPoint under = layout.at(az, 10).toPoint();
+        EXPECT_NE(image.pixel(under), plain.pixel(under)) << "silhouette at azimuth " << az;
+        const QPoint above = layout.at(az + 7, 30).toPoint();
+        EXPECT_EQ(image.pixel(above), plain.pixel(above)) << "open sky at azimuth " << az;
+    }
+    EXPECT_LT(SkylinePolygon(jagged, layout).size(), 30000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, SkylineTest, ::testing::ValuesIn(kProjections),
                          [](const auto& info) { return std::string(info.param.name); });
 

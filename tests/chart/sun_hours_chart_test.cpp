@@ -126,6 +126,18 @@ const AxisCase kAxes[] = {
      ChartOf({{QDate(2024, 12, 21), 300, 500}, {QDate(2025, 6, 21), 900, 960}}),
      {"21 Dec 2024", "21 Jun 2025"},
      {}},
+    // Three years of days: where "Jan 2025" has no room, the year alone names each.
+    {"ThreeYearsNameEachYear",
+     [] {
+         SunHoursChart chart = YearOf(2024);
+         for (const int year : {2025, 2026}) {
+             const SunHoursChart more = YearOf(year);
+             chart.days.insert(chart.days.end(), more.days.begin(), more.days.end());
+         }
+         return chart;
+     }(),
+     {"2024", "2025", "2026", "Feb", "Dec"},
+     {}},
     // A local day of 25 hours with the sun up all of it: the hours reach past 24.
     {"ALongDayRaisesTheTop", ChartOf({{QDate(2024, 10, 27), 1500, 1500}}), {"26 h"}, {"28 h"}},
 };

@@ -242,8 +242,8 @@ TEST_F(HorizonTest, BrokenFilesAreRefusedByNameAndLine) {
 }
 
 // 100 m up, the level horizon lies 17.6' lower: sunrise at -0.833 - 0.293 degrees, earlier by
-// the time the sun takes to climb the dip; sunset as much later; the level skyline of the hours
-// of sun lies at -0.293 degrees. A skyline file already holds what the observer sees: no dip added.
+// the time the sun takes to climb the dip; sunset as much later. A skyline file already holds
+// what the observer sees: no dip added.
 TEST_F(HorizonTest, ObserverHeightSinksTheLevelHorizonByTheDip) {
     const double dipDeg = 1.76 / 60 * 10;
     const Rows plain = rows("--events --date 20240320");
@@ -262,18 +262,47 @@ TEST_F(HorizonTest, ObserverHeightSinksTheLevelHorizonByTheDip) {
     EXPECT_NEAR(SecondsOf(sunriseOf(plain)[3]) - SecondsOf(sunriseOf(high)[3]), expectedSeconds, 2);
     EXPECT_NEAR(SecondsOf(sunsetOf(high)[3]) - SecondsOf(sunsetOf(plain)[3]), expectedSeconds, 2);
 
-    // The hours of sun: the upper limb over the level horizon seen at -dip, where the
-    // refraction is a little stronger than at 0: longer by the climb from one to the other.
-    const double sinkDeg = sky::InViewAltitudeDeg(0) - sky::InViewAltitudeDeg(-dipDeg);
-    EXPECT_GT(sinkDeg, dipDeg);
-    const double plainMinutes = std::stod(rows("--sun-hours --date 20240320").at(0)[2]);
-    const double highMinutes =
-        std::stod(rows("--sun-hours --observer-height 100 --date 20240320").at(0)[2]);
-    EXPECT_NEAR(highMinutes - plainMinutes, 2 * sinkDeg / perMinuteDeg, 0.15);
-
+    // A skyline file already holds what the observer sees: no dip is added to it.
     const std::string level = skyline("level.txt", "0 0\n");
     EXPECT_EQ(rows("--sun-hours --observer-height 100 --date 20240320", level),
               rows("--sun-hours --date 20240320", level));
+}
+
+// Without a skyline file the hours of sun begin and end at the sunrise and sunset of the events,
+// the dip of --observer-height included, on either sun: one answer for one sunrise. A file holding
+// the level skyline at -dip keeps the upper limb's rule, with the refraction at -dip a little
+// stronger than the almanac's: its day is a little longer.
+TEST_F(HorizonTest, WithoutAFileDirectSunRunsFromSunriseToSunset) {
+    struct Case {
+        const char* name;
+        const char* place;
+        double metres;
+    };
+    const Case cases[] = {
+        {"HighNorthPrecise", "--lat 65 --precise", 1000},
+        {"ViennaTower", "", 100},
+        {"ViennaGround", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string place = std::string(c.place) + " --observer-height " +
+                                  std::to_string(c.metres) + " --date 20240321";
+        const Rows events = rows("--events " + place);
+        const Rows hours = rows("--sun-hours " + place);
+        ASSERT_EQ(hours.size(), 1u);
+        const double rise = SecondsOf(RowsNamed(events, "sunrise").at(0)[3]);
+        const double set = SecondsOf(RowsNamed(events, "sunset").at(0)[3]);
+        EXPECT_LE(std::abs(SecondsOf(hours[0][4]) - rise), 1);
+        EXPECT_LE(std::abs(SecondsOf(hours[0][5]) - set), 1);
+        EXPECT_NEAR(std::stod(hours[0][2]), (set - rise) / 60, 0.05 + 1.0 / 60);
+
+        const double dipDeg = sky::HorizonDipDeg(c.metres);
+        const std::string sunk =
+            skyline("sunk.txt", ("0 " + std::to_string(-dipDeg) + "\n").c_str());
+        const Rows overFile =
+            rows("--sun-hours " + std::string(c.place) + " --date 20240321", sunk);
+        EXPECT_GT(std::stod(overFile.at(0)[2]), std::stod(hours[0][2]));
+    }
 }
 
 // The columns, UT and local; one decimal; empty times on a day without direct sun; a polar day
@@ -318,27 +347,64 @@ TEST_F(HorizonTest, SunHoursRowsForEveryKindOfDay) {
     }
 }
 
-// Without a skyline the hours of sun are the day's length over the level horizon: from the
-// upper limb's rising over it to its setting, a few seconds more than sunrise to sunset.
+// Without a skyline the hours of sun are the day's length over the level horizon: from sunrise
+// to sunset as the events find them, on every kind of day.
 TEST_F(HorizonTest, WithoutASkylineTheHoursAreTheDaysLength) {
     const Rows hours = rows("--sun-hours --date 20240621 --date 20241221");
     const Rows events = rows("--events --date 20240621 --date 20241221");
     ASSERT_EQ(hours.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string path = std::to_string(i + 1);
-        double rise = 0, set = 0;
+        std::string rise, set;
         for (const auto& row : events) {
             if (row[0] == path && row[2] == "sunrise") {
-                rise = SecondsOf(row[3]);
+                rise = row[3];
             } else if (row[0] == path && row[2] == "sunset") {
-                set = SecondsOf(row[3]);
+                set = row[3];
             }
         }
-        const double minutes = std::stod(hours[i][2]);
-        EXPECT_GT(minutes, (set - rise) / 60);
-        EXPECT_LT(minutes, (set - rise) / 60 + 0.25);
+        EXPECT_EQ(hours[i][4], rise);
+        EXPECT_EQ(hours[i][5], set);
+        EXPECT_NEAR(std::stod(hours[i][2]), (SecondsOf(set) - SecondsOf(rise)) / 60,
+                    0.05 + 1.0 / 60);
         EXPECT_EQ(hours[i][3], "1");
     }
+}
+
+// A local date the zone's clocks skipped keeps its date: the hours of sun give it an empty row,
+// the events none, and one line on standard error names it; the run still succeeds.
+TEST_F(HorizonTest, ADateTheZoneSkippedKeepsItsDateAndIsNamed) {
+    const char* const kWarning =
+        "path 2: 2011-12-30 does not exist in Pacific/Apia: its clocks skipped that day\n";
+    const Outcome hours =
+        run("--tz Pacific/Apia --sun-hours --date 20111229 --date 20111230 --date 20111231");
+    EXPECT_EQ(hours.status, kExitDone);
+    EXPECT_EQ(hours.err, kWarning);
+    const Rows table = testing::CsvRowsOf(hours.out);
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table[0][1], "2011-12-29");
+    EXPECT_EQ(table[1], (std::vector<std::string>{"2", "2011-12-30", "", "", "", "", "", ""}));
+    EXPECT_EQ(table[2][1], "2011-12-31");
+    EXPECT_NE(table[2][2], "");
+
+    const Outcome events = run("--tz Pacific/Apia --events --date 20111229 --date 20111230");
+    EXPECT_EQ(events.status, kExitDone);
+    EXPECT_EQ(events.err, kWarning);
+    for (const auto& row : testing::CsvRowsOf(events.out)) {
+        EXPECT_EQ(row[0], "1");
+        EXPECT_EQ(row[1], "2011-12-29");
+    }
+    // The same date in UT, or with a zone that kept it, is an ordinary day.
+    for (const char* zone : {"", "--tz Europe/Vienna "}) {
+        const Outcome plain = run(std::string(zone) + "--sun-hours --date 20111230");
+        EXPECT_EQ(plain.err, "");
+        EXPECT_EQ(testing::CsvRowsOf(plain.out).at(0)[1], "2011-12-30");
+    }
+    const Outcome kiritimati =
+        run("--tz Pacific/Kiritimati --lat 1.87 --lon -157.4 --sun-hours --date 19941231");
+    EXPECT_EQ(kiritimati.err,
+              "path 1: 1994-12-31 does not exist in Pacific/Kiritimati: its clocks skipped that "
+              "day\n");
 }
 
 // The hours of sun take the day the events take, on the sun in force: the program's own count

@@ -17,6 +17,7 @@
 #include "sky/calendar.h"
 #include "sky/horizon_profile.h"
 #include "support/command_line.h"
+#include "window/day_summary.h"
 
 namespace tavrino::gui {
 namespace {
@@ -117,6 +118,24 @@ TEST_F(DaySummaryTest, SunriseAndSunsetAreThoseOfTheEventsTable) {
     }
     // 2024-06-21 at Vienna: 16 hours of day, the same in every zone.
     EXPECT_TRUE(summary().contains(QStringLiteral(", day length ")));
+}
+
+// A date the zone's clocks skipped has no day to sum up: the summary says so, with and without a
+// profile, and the next date is a whole day again.
+TEST_F(DaySummaryTest, ADateTheZoneSkippedIsNamedAsSuch) {
+    action(window_.get(), "mVSummary")->trigger();
+    auto* view = child<PanoramaView>(window_.get(), "Picture2");
+    view->setZone(platform::TimeZoneNamed(QStringLiteral("Pacific/Apia")));
+    const QString skipped =
+        QStringLiteral("2011-12-30 does not exist in Pacific/Apia: its clocks skipped that day");
+    draw("20111230");
+    EXPECT_EQ(summary(), skipped);
+    const sky::HorizonProfile level(0);
+    EXPECT_EQ(
+        window::DaySummaryText(window_->form().drawnPaths().paths().back(), view->zone(), &level),
+        skipped);
+    draw("20111231");
+    EXPECT_TRUE(summary().contains(QStringLiteral("sunrise "))) << summary().toStdString();
 }
 
 // "HH:MM:SS" after the words in the text, as seconds of the day; -1 when missing.

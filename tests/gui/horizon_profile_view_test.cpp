@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "gui/panorama_view.h"
+#include "gui/skyline_painter.h"
 #include "gui/view_menu.h"
 #include "main_window_fixture.h"
 #include "window/skyline_choice.h"
@@ -152,6 +153,25 @@ TEST_F(HorizonProfileViewTest, TheSilhouetteLiesUnderTheDiscsAndGoesWithoutATrac
     EXPECT_FALSE(action(window_.get(), "mVNoHorizon")->isEnabled());
     EXPECT_EQ(shown(), plain);
     EXPECT_EQ(panorama.Picture1.image(), picture1);
+}
+
+// The most jagged skyline the reader accepts is laid over the panorama as any other, at one and
+// at two device pixels to a pixel: its silhouette covers what lies under its lowest points.
+TEST(SkylineLayerTest, AJaggedSkylineOfTheMostPointsIsLaidOver) {
+    std::vector<sky::HorizonPoint> points;
+    for (int k = 0; k < 100000; ++k) {
+        points.push_back({k * 0.0036, k % 2 == 0 ? 0.0 : 20.0});
+    }
+    const sky::HorizonProfile jagged(std::move(points));
+    for (const int scale : {1, 2}) {
+        QImage shown(600 * scale, 300 * scale, QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        const QImage layer = SkylineLayer(jagged, shown);
+        for (const int x : {10, 150, 320, 590}) {
+            EXPECT_GT(qAlpha(layer.pixel(x * scale, 170 * scale)), 100) << x << " at " << scale;
+            EXPECT_EQ(qAlpha(layer.pixel(x * scale, 100 * scale)), 0) << x << " at " << scale;
+        }
+    }
 }
 
 TEST_F(HorizonProfileViewTest, ABrokenFileGetsOneBoxAndThePreviousProfileStays) {
