@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "chart/chart_file.h"
-#include "cli/checked_paths.h"
+#include "cli/run.h"
 
 namespace tavrino::cli {
 
@@ -21,7 +21,7 @@ namespace tavrino::cli {
 // naming the file. render makes the picture's bytes (chart::PictureRenderer): a program that
 // writes PNG charts only (tavrino-path's drawing module without SVG) passes one that does not
 // bring in Qt SVG.
-std::optional<QString> SaveChartOfPaths(const PathOptions& options, const CheckedPaths& checked,
+std::optional<QString> SaveChartOfPaths(const Run& run,
                                         chart::PictureRenderer render = &chart::RenderPicture);
 
 }  // namespace tavrino::cli

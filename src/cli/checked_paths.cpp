@@ -1,6 +1,5 @@
 #include "cli/checked_paths.h"
 
-#include <memory>
 #include <utility>
 
 #include "cli/print.h"
@@ -8,8 +7,6 @@
 #include "platform/horizon_file.h"
 #include "platform/numbers.h"
 #include "platform/time_zone.h"
-#include "precise/precise_sun.h"
-#include "sky/calendar.h"
 
 namespace tavrino::cli {
 namespace {
@@ -95,66 +92,6 @@ std::optional<CheckedPaths> CheckPaths(const PathOptions& options, std::FILE* er
         return std::nullopt;
     }
     return checked;
-}
-
-sky::EventSearch EventSearchOf(const CheckedPaths& checked) {
-    sky::EventSearch search;
-    search.dipDeg = checked.dipDeg;
-    search.altitudesDeg = checked.altitudesDeg;
-    search.azimuthsDeg = checked.azimuthsDeg;
-    search.horizon = checked.horizon ? &*checked.horizon : nullptr;
-    return search;
-}
-
-sky::HorizonProfile SunHoursSkyline(const CheckedPaths& checked) {
-    return checked.horizon ? *checked.horizon : LevelSkyline(checked);
-}
-
-sky::HorizonProfile LevelSkyline(const CheckedPaths& checked) {
-    return sky::HorizonProfile::SunriseHorizon(checked.dipDeg);
-}
-
-sky::SunAtMoment GeometricSun(const PathOptions& options, const CheckedPaths& checked,
-                              std::size_t i, sky::DayCount days) {
-    const drawing::DrawValues& values = checked.values[i];
-    if (options.precise) {
-        // An exact pi / 180 for the place, not the program's single-precision factor.
-        auto sun = std::make_shared<precise::PreciseSun>(values.latitude, values.longitude);
-        if (days == sky::DayCount::Elapsed) {
-            return [sun](double d) { return sun->At(d); };
-        }
-        return [sun](double d) { return sun->At(sky::GregorianDayNumber(d)); };
-    }
-    const drawing::SunPath& path = checked.paths[i];
-    return [path](double d) { return sky::SunAzAlt(d, path.latitudeRad, path.longitudeRad); };
-}
-
-sky::SunAtMoment PathSun(const PathOptions& options, const CheckedPaths& checked, std::size_t i) {
-    sky::SunAtMoment sun = GeometricSun(options, checked, i);
-    if (!options.refraction) {
-        return sun;
-    }
-    return [sun = std::move(sun)](double d) {
-        sky::SkyPoint point = sun(d);
-        point.Altitude = sky::RefractedAltitude(point.Altitude);
-        return point;
-    };
-}
-
-PathPoints PointsOfPath(const PathOptions& options, const CheckedPaths& checked, std::size_t i) {
-    PathPoints points;
-    points.times = drawing::StepTimesOf(checked.paths[i]);
-    points.positions =
-        drawing::PositionsAt(points.times, [&] { return PathSun(options, checked, i); });
-    return points;
-}
-
-sky::DayCount DayCountOf(const PathOptions& options) {
-    return options.precise ? sky::DayCount::Typed : sky::DayCount::Elapsed;
-}
-
-double ElapsedDays(const PathOptions& options, double dayNumber) {
-    return options.precise ? sky::GregorianDayNumber(dayNumber) : dayNumber;
 }
 
 }  // namespace tavrino::cli

@@ -7,8 +7,8 @@
 namespace tavrino::cli {
 namespace {
 
-std::optional<QString> SaveChart(const PathOptions& options, const CheckedPaths& checked) {
-    return SaveChartOfPaths(options, checked);
+std::optional<QString> SaveChart(const Run& run) {
+    return SaveChartOfPaths(run);
 }
 
 }  // namespace

@@ -11,13 +11,15 @@
 #include <QString>
 
 #include "chart/chart_file.h"
-#include "cli/checked_paths.h"
+#include "cli/run.h"
 
 namespace tavrino::cli {
 
-// What the program and a module must agree on to pass these structures between them.
-inline constexpr std::size_t kDrawnOutputsLayout =
-    sizeof(PathOptions) * 4096 + sizeof(CheckedPaths);
+// The program hands a module its run by reference, so both must lay the run out alike. A module
+// of the same version built with other settings (another build folder's, a sanitizer's) may not:
+// the sizes of what is handed over, both in one number, tell most such modules apart before
+// anything is read wrongly.
+inline constexpr std::size_t kDrawnOutputsLayout = sizeof(PathOptions) * 4096 + sizeof(Run);
 
 struct DrawnOutputs {
     // The program's version and kDrawnOutputsLayout as the module was built: a module of another
@@ -26,9 +28,9 @@ struct DrawnOutputs {
     std::size_t layout = 0;
     // SaveImage and SaveChartOfPaths (image_output.h, chart_output.h): nothing on success, else
     // the message naming the file.
-    std::optional<QString> (*saveImage)(const PathOptions&, const CheckedPaths&) = nullptr;
+    std::optional<QString> (*saveImage)(const Run&) = nullptr;
     // Makes Qt's application object for the chart's fonts when there is none.
-    std::optional<QString> (*saveChart)(const PathOptions&, const CheckedPaths&) = nullptr;
+    std::optional<QString> (*saveChart)(const Run&) = nullptr;
 };
 
 // Both, linked into the calling program, which keeps its own application object.

@@ -59,20 +59,22 @@ QString CannotWrite(const QString& file, const QString& reason) {
     return QStringLiteral("Cannot write %1: %2").arg(platform::ShownFileName(file), reason);
 }
 
-std::optional<QString> SaveImage(const PathOptions& options, const CheckedPaths& checked) {
+std::optional<QString> SaveImage(const Run& run) {
+    const PathOptions& options = run.options();
     const Loaded& module = ModuleFor(options);
     if (module.outputs == nullptr) {
         return CannotWrite(*options.image, module.error);
     }
-    return module.outputs->saveImage(options, checked);
+    return module.outputs->saveImage(run);
 }
 
-std::optional<QString> SaveChart(const PathOptions& options, const CheckedPaths& checked) {
+std::optional<QString> SaveChart(const Run& run) {
+    const PathOptions& options = run.options();
     const Loaded& module = ModuleFor(options);
     if (module.outputs == nullptr) {
         return CannotWrite(*options.chart, module.error);
     }
-    return module.outputs->saveChart(options, checked);
+    return module.outputs->saveChart(run);
 }
 
 }  // namespace

@@ -45,9 +45,9 @@ constexpr chart::PictureRenderer kRender =
 
 // A chart's texts need fonts, which come with a QGuiApplication; it runs on the offscreen
 // platform, so that no display is needed or touched, and lives only while the chart is made.
-std::optional<QString> SaveChartWithFonts(const PathOptions& options, const CheckedPaths& checked) {
+std::optional<QString> SaveChartWithFonts(const Run& run) {
     if (QGuiApplication::instance() != nullptr) {
-        return SaveChartOfPaths(options, checked, kRender);
+        return SaveChartOfPaths(run, kRender);
     }
     static int argc = 3;
     static char name[] = "tavrino-path";
@@ -57,7 +57,7 @@ std::optional<QString> SaveChartWithFonts(const PathOptions& options, const Chec
     qInstallMessageHandler(QuietQtNotes);
     QGuiApplication app(argc, argv);
     LeaveWideVectorState();
-    return SaveChartOfPaths(options, checked, kRender);
+    return SaveChartOfPaths(run, kRender);
 }
 
 }  // namespace

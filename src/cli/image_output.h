@@ -6,13 +6,13 @@
 
 #include <QString>
 
-#include "cli/checked_paths.h"
+#include "cli/run.h"
 
 namespace tavrino::cli {
 
 // Draws every path, one after the other, on one panorama of the checked width, and saves the
 // full-size image as a BMP file at options.image (replaced atomically; a pipe or a device is
 // written into). Nothing on success, else the message naming the file and the reason.
-std::optional<QString> SaveImage(const PathOptions& options, const CheckedPaths& checked);
+std::optional<QString> SaveImage(const Run& run);
 
 }  // namespace tavrino::cli

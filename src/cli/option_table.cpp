@@ -3,6 +3,8 @@
 #include <QDate>
 
 #include "chart/chart_layout.h"
+#include "cli/sun_hours_table.h"
+#include "cli/table_output.h"
 #include "drawing/draw_checks.h"
 #include "drawing/image_width.h"
 #include "platform/defaults.h"
@@ -89,6 +91,13 @@ OptionRow Flag(QString name, OptionGroup group, bool PathOptions::*target, QStri
                     std::move(help));
 }
 
+// A switch that prints its own table instead of the positions.
+OptionRow Table(QString name, bool PathOptions::*target, TableWriter table, QStringList help) {
+    OptionRow r = Flag(std::move(name), OptionGroup::Sun, target, std::move(help));
+    r.table = table;
+    return r;
+}
+
 std::vector<OptionRow> PathRows() {
     const PathValues d = DefaultPathValues();
     return {
@@ -173,16 +182,16 @@ std::vector<OptionRow> SunAndProgramRows() {
                               {u"print this text"_s});
     help.shortName = u"-h"_s;
     return {
-        Flag(u"--events"_s, OptionGroup::Sun, &PathOptions::events,
-             {u"print each path's day of events instead of the"_s,
-              u"positions: twilights, sunrise, noon, sunset, from 00:00"_s,
-              u"to 24:00 UT of its date (with --tz, its local day);"_s,
-              u"--time, --interval and --duration are not used"_s}),
-        Flag(u"--sun-hours"_s, OptionGroup::Sun, &PathOptions::sunHours,
-             {u"print each path's hours of direct sun instead of the"_s,
-              u"positions: minutes, intervals, first and last sun of"_s,
-              u"its date, as --events takes the day; with --chart, a"_s,
-              u"chart of them beside the day's length"_s}),
+        Table(u"--events"_s, &PathOptions::events, &PrintEvents,
+              {u"print each path's day of events instead of the"_s,
+               u"positions: twilights, sunrise, noon, sunset, from 00:00"_s,
+               u"to 24:00 UT of its date (with --tz, its local day);"_s,
+               u"--time, --interval and --duration are not used"_s}),
+        Table(u"--sun-hours"_s, &PathOptions::sunHours, &PrintSunHours,
+              {u"print each path's hours of direct sun instead of the"_s,
+               u"positions: minutes, intervals, first and last sun of"_s,
+               u"its date, as --events takes the day; with --chart, a"_s,
+               u"chart of them beside the day's length"_s}),
         OptionOf(u"--horizon"_s, ValueKind::InputFile, u"FILE"_s, Scope::WholeRun, OptionGroup::Sun,
                  &PathOptions::horizon,
                  {u"the skyline seen from the place, for --events,"_s,
@@ -252,6 +261,15 @@ const OptionRow* FindOption(QStringView name) {
         }
     }
     return nullptr;
+}
+
+TableWriter TableOf(const PathOptions& options) {
+    for (const OptionRow& row : OptionTable()) {
+        if (row.table != nullptr && options.*std::get<bool PathOptions::*>(row.target)) {
+            return row.table;
+        }
+    }
+    return &PrintTable;
 }
 
 std::optional<QString> ValueRefused(const OptionRow& row, const QString& value) {

@@ -4,6 +4,7 @@
 // form, the usage errors and --help go by, and from which the manual page and the shell
 // completion are made. A new option is one new row.
 
+#include <cstdio>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -68,6 +69,12 @@ using ValueTarget = std::variant<QString PathValues::*, QString PathOptions::*,
                                  std::optional<QString> PathOptions::*, QStringList PathOptions::*,
                                  bool PathOptions::*, void (*)(Reading&, const QString&)>;
 
+class Run;
+
+// A table written on standard output in place of the positions: zero when it was all written,
+// else the errno of the failure.
+using TableWriter = int (*)(const Run&, std::FILE*);
+
 // The bounds of a number an option takes, both included.
 struct NumberRange {
     double min = 0;
@@ -89,6 +96,9 @@ struct OptionRow {
     QStringList choices;                  // for a Choice
     ValueTarget target;
     QStringList help;  // --help's lines: the first beside the name, the others below it
+    // For a switch that prints another table instead of the positions (--events, --sun-hours):
+    // its writer. A new table is its file and its row.
+    TableWriter table = nullptr;
 };
 
 // Every option, in --help's order.
@@ -96,6 +106,10 @@ const std::vector<OptionRow>& OptionTable();
 
 // The row of an option by its name or short name; nullptr for none.
 const OptionRow* FindOption(QStringView name);
+
+// The table a run prints: the writer of the table switch given, else the positions' table. The
+// reading of the arguments refuses two table switches in one run.
+TableWriter TableOf(const PathOptions& options);
 
 // Why a value is refused for its row (a number read only in part or outside its range, a choice
 // outside the list, an empty name of a file to read): "option '--lat' needs a number, not 'nan'",

@@ -1,6 +1,7 @@
 #include "cli/path_options.h"
 
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "chart/chart_file.h"
@@ -56,6 +57,22 @@ bool AtOnePlace(const std::vector<drawing::DrawInputs>& paths) {
     return true;
 }
 
+// The first two table switches given (the option table's TableWriter rows), in the table's
+// order; none when at most one is.
+std::optional<std::pair<QString, QString>> TwoTables(const PathOptions& options) {
+    std::optional<QString> first;
+    for (const OptionRow& row : OptionTable()) {
+        if (row.table == nullptr || !(options.*std::get<bool PathOptions::*>(row.target))) {
+            continue;
+        }
+        if (first) {
+            return std::pair{*first, row.name};
+        }
+        first = row.name;
+    }
+    return std::nullopt;
+}
+
 // What the reading ends with once every argument is read.
 CommandLine Finished(Reading& r, const std::optional<QString>& unusedPathValue,
                      const QDate& todayUt) {
@@ -64,10 +81,9 @@ CommandLine Finished(Reading& r, const std::optional<QString>& unusedPathValue,
         return UsageError(
             QStringLiteral("a chart is written as .svg or .png, not '%1'").arg(*o.chart));
     }
-    if (o.sunHours && o.events) {
-        return UsageError(
-            QStringLiteral("--sun-hours and --events print different tables; "
-                           "give one of them"));
+    if (const auto tables = TwoTables(o)) {
+        return UsageError(QStringLiteral("%1 and %2 print different tables; give one of them")
+                              .arg(tables->second, tables->first));
     }
     if (o.sunHours && o.chart) {
         // The chart of the hours of sun has no sky to project, no hour lines and no altitudes.

@@ -3,13 +3,12 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "cli/checked_paths.h"
 #include "cli/option_table.h"
-#include "cli/path_day.h"
 #include "cli/print.h"
-#include "cli/sun_hours_table.h"
-#include "cli/table_output.h"
+#include "cli/run.h"
 #include "platform/file_names.h"
 #include "platform/time_zone.h"
 
@@ -52,13 +51,10 @@ std::optional<QString> SameOutputs(const PathOptions& options) {
     return std::nullopt;
 }
 
-// The table, the events or the hours of sun; a reader that stopped reading (| head) wants no more:
-// no message then, as other tools end.
-int PrintTables(const PathOptions& options, const CheckedPaths& checked, std::FILE* out,
-                std::FILE* err) {
-    const int error = options.events     ? PrintEvents(options, checked, out)
-                      : options.sunHours ? PrintSunHours(options, checked, out)
-                                         : PrintTable(options, checked, out);
+// The table the options ask for (option_table.h's TableOf); a reader that stopped reading
+// (| head) wants no more: no message then, as other tools end.
+int PrintTables(const Run& run, std::FILE* out, std::FILE* err) {
+    const int error = TableOf(run.options())(run, out);
     if (error == EPIPE) {
         return kExitNotWritten;
     }
@@ -91,24 +87,25 @@ int RunCommandLine(const CommandLine& commandLine, const DrawnOutputs& outputs, 
     if (const auto error = SameOutputs(options)) {
         return UsageError(*error, err);
     }
-    const std::optional<CheckedPaths> checked = CheckPaths(options, err);
+    std::optional<CheckedPaths> checked = CheckPaths(options, err);
     if (!checked) {
         return kExitRefused;
     }
+    const Run run(options, std::move(*checked));
     if (options.events || options.sunHours) {
-        TellSkippedDays(options, *checked, err);
+        TellSkippedDays(run, err);
     }
     if (options.image) {
-        if (const auto error = outputs.saveImage(options, *checked)) {
+        if (const auto error = outputs.saveImage(run)) {
             return NotWritten(*error, err);
         }
     }
     if (options.chart) {
-        if (const auto error = outputs.saveChart(options, *checked)) {
+        if (const auto error = outputs.saveChart(run)) {
             return NotWritten(*error, err);
         }
     }
-    return options.quiet ? kExitDone : PrintTables(options, *checked, out, err);
+    return options.quiet ? kExitDone : PrintTables(run, out, err);
 }
 
 }  // namespace tavrino::cli

@@ -32,13 +32,6 @@ char* WriteMoment(char* out, double days, LocalTimeWriter* local) {
 
 }  // namespace
 
-sky::DirectSun DirectSunOfPath(const PathOptions& options, const CheckedPaths& checked,
-                               std::size_t i, const PathDay& day,
-                               const sky::HorizonProfile& skyline) {
-    return sky::FindDirectSun(GeometricSun(options, checked, i, kElapsed), day.start, day.end,
-                              skyline);
-}
-
 char* WriteSunHoursLine(char* out, int path, double dayStart, const sky::DirectSun& sun,
                         LocalTimeWriter* local) {
     out = std::to_chars(out, out + 16, path).ptr;
@@ -76,27 +69,25 @@ char* WriteSkippedDayLine(char* out, int path, double utMidnight, bool local) {
     return out;
 }
 
-int PrintSunHours(const PathOptions& options, const CheckedPaths& checked, std::FILE* out) {
-    const std::optional<LocalTimeWriter> local = LocalTimeOf(checked, kElapsed);
-    const sky::HorizonProfile skyline = SunHoursSkyline(checked);
+int PrintSunHours(const Run& run, std::FILE* out) {
+    const std::optional<LocalTimeWriter> local = run.localTime(kElapsed);
     // The paths in two halves, as the events: each with a writer of local time of its own,
     // written in order.
     std::array<std::string, 2> texts;
     texts[0] = local ? kSunHoursHeaderLocal : kSunHoursHeader;
     platform::SplitInTwo(
-        checked.paths.size(), kMinPathsToSplit, [&](int part, std::size_t begin, std::size_t end) {
+        run.size(), kMinPathsToSplit, [&](int part, std::size_t begin, std::size_t end) {
             std::optional<LocalTimeWriter> own = local;
             LocalTimeWriter* writer = own ? &*own : nullptr;
             std::string& text = texts[static_cast<std::size_t>(part)];
             for (std::size_t i = begin; i < end; ++i) {
-                const PathDay day = DayOfPath(options, checked, i, writer);
+                const PathDay& day = run.paths()[i].day;
                 char line[kMaxSunHoursLine];
-                const char* lineEnd =
-                    day.exists() ? WriteSunHoursLine(
-                                       line, static_cast<int>(i) + 1, day.start,
-                                       DirectSunOfPath(options, checked, i, day, skyline), writer)
-                                 : WriteSkippedDayLine(line, static_cast<int>(i) + 1,
-                                                       day.utMidnight, writer != nullptr);
+                const char* lineEnd = day.exists()
+                                          ? WriteSunHoursLine(line, static_cast<int>(i) + 1,
+                                                              day.start, run.directSun(i), writer)
+                                          : WriteSkippedDayLine(line, static_cast<int>(i) + 1,
+                                                                day.utMidnight, writer != nullptr);
                 text.append(line, static_cast<std::size_t>(lineEnd - line));
             }
         });

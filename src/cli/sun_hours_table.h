@@ -5,8 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "cli/checked_paths.h"
-#include "cli/path_day.h"
+#include "cli/run.h"
 #include "cli/time_local.h"
 #include "sky/direct_sun.h"
 
@@ -18,12 +17,6 @@ inline constexpr char kSunHoursHeader[] =
 inline constexpr char kSunHoursHeaderLocal[] =
     "path,date,direct_sun_minutes,intervals,first_sun_ut,first_sun_local,last_sun_ut,"
     "last_sun_local\n";
-
-// The spans of path i's day (DayOfPath) with the sun in view above skyline, on the sun the
-// options ask for, in days elapsed.
-sky::DirectSun DirectSunOfPath(const PathOptions& options, const CheckedPaths& checked,
-                               std::size_t i, const PathDay& day,
-                               const sky::HorizonProfile& skyline);
 
 // Writes one line into out, which must have room for kMaxSunHoursLine characters, and returns
 // its end. path counts from 1; dayStart (days elapsed) gives the date as in the events table.
@@ -38,8 +31,8 @@ char* WriteSunHoursLine(char* out, int path, double dayStart, const sky::DirectS
 // days elapsed) and every other field empty. local: the table has the local columns.
 char* WriteSkippedDayLine(char* out, int path, double utMidnight, bool local);
 
-// The table of every path over SunHoursSkyline. Zero when the whole table was written, else the
+// The table of every path's Run::directSun. Zero when the whole table was written, else the
 // errno of the failure.
-int PrintSunHours(const PathOptions& options, const CheckedPaths& checked, std::FILE* out);
+int PrintSunHours(const Run& run, std::FILE* out);
 
 }  // namespace tavrino::cli

@@ -9,7 +9,6 @@
 
 #include "cli/csv_table.h"
 #include "cli/events_table.h"
-#include "cli/path_day.h"
 #include "cli/print.h"
 #include "cli/time_local.h"
 #include "platform/work_split.h"
@@ -56,15 +55,14 @@ constexpr sky::DayCount kElapsed = sky::DayCount::Elapsed;
 constexpr std::size_t kMinEventPathsToSplit = 4;
 
 // The lines of path i's day of events.
-void AppendEvents(std::string& text, const PathOptions& options, const CheckedPaths& checked,
-                  const sky::EventSearch& search, std::size_t i,
+void AppendEvents(std::string& text, const Run& run, std::size_t i,
                   std::optional<LocalTimeWriter>& local) {
-    const PathDay day = DayOfPath(options, checked, i, local ? &*local : nullptr);
+    const PathDay& day = run.paths()[i].day;
     if (!day.exists()) {
         return;  // a date the zone skipped has no events (TellSkippedDays)
     }
     const std::vector<sky::SunEvent> events =
-        sky::FindSunEvents(GeometricSun(options, checked, i, kElapsed), day.start, day.end, search);
+        sky::FindSunEvents(run.geometricSun(i, kElapsed), day.start, day.end, run.eventSearch());
     for (const sky::SunEvent& event : events) {
         char line[kMaxEventLine];
         const char* end = WriteEventLine(line, static_cast<int>(i) + 1, day.start, event, kElapsed,
@@ -75,18 +73,18 @@ void AppendEvents(std::string& text, const PathOptions& options, const CheckedPa
 
 }  // namespace
 
-int PrintTable(const PathOptions& options, const CheckedPaths& checked, std::FILE* out) {
-    const sky::DayCount count = DayCountOf(options);
-    std::optional<LocalTimeWriter> local = LocalTimeOf(checked, count);
+int PrintTable(const Run& run, std::FILE* out) {
+    const sky::DayCount count = run.dayCount();
+    std::optional<LocalTimeWriter> local = run.localTime(count);
     CsvTable table(out, count, local ? &*local : nullptr);
     table.header();
     std::array<TableShare, 2> shares{TableShare(local), TableShare(local)};
-    for (std::size_t i = 0; i < checked.paths.size() && table.errorNumber() == 0; ++i) {
+    for (std::size_t i = 0; i < run.size() && table.errorNumber() == 0; ++i) {
         const int pathNumber = static_cast<int>(i) + 1;
         for (TableShare& share : shares) {
-            share.sun = PathSun(options, checked, i);
+            share.sun = run.pathSun(i);
         }
-        const std::vector<double> times = drawing::StepTimesOf(checked.paths[i]);
+        const std::vector<double> times = drawing::StepTimesOf(run.paths()[i].path);
         for (std::size_t first = 0; first < times.size() && table.errorNumber() == 0;
              first += kTableBlock) {
             const std::size_t lines = std::min(kTableBlock, times.size() - first);
@@ -105,18 +103,17 @@ int PrintTable(const PathOptions& options, const CheckedPaths& checked, std::FIL
     return table.errorNumber();
 }
 
-int PrintEvents(const PathOptions& options, const CheckedPaths& checked, std::FILE* out) {
-    const std::optional<LocalTimeWriter> local = LocalTimeOf(checked, kElapsed);
-    const sky::EventSearch search = EventSearchOf(checked);
+int PrintEvents(const Run& run, std::FILE* out) {
+    const std::optional<LocalTimeWriter> local = run.localTime(kElapsed);
     // The paths in two halves, each with a writer of local time of its own, written in order.
     std::array<std::string, 2> texts;
     texts[0] = local ? kEventsHeaderLocal : kEventsHeader;
-    platform::SplitInTwo(checked.paths.size(), kMinEventPathsToSplit,
+    platform::SplitInTwo(run.size(), kMinEventPathsToSplit,
                          [&](int part, std::size_t begin, std::size_t end) {
                              std::optional<LocalTimeWriter> own = local;
                              std::string& text = texts[static_cast<std::size_t>(part)];
                              for (std::size_t i = begin; i < end; ++i) {
-                                 AppendEvents(text, options, checked, search, i, own);
+                                 AppendEvents(text, run, i, own);
                              }
                          });
     return WriteInOrder(texts, out);
