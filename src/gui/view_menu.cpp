@@ -10,12 +10,8 @@
 #include <QStatusBar>
 
 #include "gui/panorama_view.h"
-#include "gui/view_choices.h"
 #include "gui/zone_dialog.h"
-#include "platform/time_zone.h"
-#include "window/day_summary.h"
 #include "window/form1.h"
-#include "window/messages.h"
 
 namespace tavrino::gui {
 namespace {
@@ -36,7 +32,7 @@ const QStringList& SkylineFilters() {
 
 ViewMenu::ViewMenu(QMainWindow& window, PanoramaView& view, window::Form1& form,
                    platform::Runtime& runtime)
-    : QObject(&window), window_(window), view_(view), form_(form), runtime_(runtime) {
+    : QObject(&window), window_(window), view_(view), form_(form), state_(runtime) {
     addActions();
     restoreChoices();
     connect(&view_, &PanoramaView::fileDropped, this, &ViewMenu::loadSkyline);
@@ -64,34 +60,20 @@ void ViewMenu::addActions() {
 }
 
 void ViewMenu::restoreChoices() {
-    choices_ = std::make_unique<ViewChoices>();
     QAction* grid = view_.gridAndLabelsAction();
-    grid->setChecked(choices_->gridAndLabels());
-    connect(grid, &QAction::toggled, this,
-            [this](bool on) { remember(choices_->setGridAndLabels(on)); });
-    useTimeZone(choices_->timeZone());
-    daySummary_->setChecked(choices_->daySummary());
+    grid->setChecked(state_.gridAndLabels());
+    connect(grid, &QAction::toggled, this, [this](bool on) { state_.setGridAndLabels(on); });
+    showTimeZone();
+    daySummary_->setChecked(state_.daySummary());
     showDaySummary(daySummary_->isChecked());
     connect(daySummary_, &QAction::toggled, this, [this](bool on) {
-        remember(choices_->setDaySummary(on));
+        state_.setDaySummary(on);
         showDaySummary(on);
     });
 }
 
-void ViewMenu::remember(const ViewChoices::Failure& failure) {
-    if (failure) {
-        window::ShowError(runtime_, *failure);
-    }
-}
-
 void ViewMenu::restoreSkyline() {
-    const QString path = choices_->horizonProfile();
-    if (path.isEmpty()) {
-        return;
-    }
-    if (!skyline_.restore(runtime_, path)) {
-        remember(choices_->setHorizonProfile(QString()));
-    }
+    state_.restoreSkyline();
     showSkyline();
 }
 
@@ -101,8 +83,8 @@ void ViewMenu::chooseSkyline() {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(SkylineFilters());
-    if (!skyline_.path().isEmpty()) {
-        dialog.setDirectory(QFileInfo(skyline_.path()).absolutePath());
+    if (!state_.skyline().path().isEmpty()) {
+        dialog.setDirectory(QFileInfo(state_.skyline().path()).absolutePath());
     }
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         loadSkyline(dialog.selectedFiles().front());
@@ -110,42 +92,36 @@ void ViewMenu::chooseSkyline() {
 }
 
 void ViewMenu::loadSkyline(const QString& path) {
-    // An absolute path, so that the remembered one still finds the file from another folder.
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (skyline_.load(runtime_, absolute)) {
-        ++skylineLoads_;  // a file read again may hold another skyline
-        remember(choices_->setHorizonProfile(absolute));
+    if (state_.loadSkyline(path)) {
         showSkyline();
     }
 }
 
 void ViewMenu::clearSkyline() {
-    skyline_.clear();
-    remember(choices_->setHorizonProfile(QString()));
+    state_.clearSkyline();
     showSkyline();
 }
 
 void ViewMenu::showSkyline() {
-    view_.setSkyline(skyline_.profile());
-    noSkyline_->setEnabled(skyline_.profile() != nullptr);
+    view_.setSkyline(state_.skyline().profile());
+    noSkyline_->setEnabled(state_.skyline().profile() != nullptr);
     updateDaySummary();
 }
 
 void ViewMenu::chooseTimeZone() {
-    ZoneDialog dialog(zoneName_, &window_);
+    ZoneDialog dialog(state_.zoneName(), &window_);
     if (dialog.exec() == QDialog::Accepted) {
         useTimeZone(dialog.chosenName());
-        remember(choices_->setTimeZone(zoneName_));
     }
 }
 
 void ViewMenu::useTimeZone(const QString& name) {
-    window::ReadoutZone zone;
-    if (!name.isEmpty()) {
-        zone = platform::TimeZoneNamed(name);
-    }
-    zoneName_ = zone ? name : QString();
-    view_.setZone(zone);
+    state_.setTimeZone(name);
+    showTimeZone();
+}
+
+void ViewMenu::showTimeZone() {
+    view_.setZone(state_.zone());
     updateDaySummary();
 }
 
@@ -183,21 +159,12 @@ void ViewMenu::updateDaySummary() {
     if (daySummary_ == nullptr || !daySummary_->isChecked()) {
         return;
     }
-    // Found again only for another path, zone or profile, not at every disc of a drawing.
-    const auto& paths = form_.drawnPaths().paths();
-    const QString key =
-        paths.empty() ? QString()
-                      : QStringLiteral("%1 %2 %3")
-                            .arg(QString::number(paths.back().header.id), zoneName_,
-                                 skyline_.profile() ? QString::number(skylineLoads_) : QString());
-    if (key == summaryKey_ && !summary_->text().isEmpty()) {
+    const QString& text = state_.daySummaryText(form_.drawnPaths());
+    if (text == summary_->text()) {
         return;
     }
-    summaryKey_ = key;
     const auto lines = summary_->text().count(u'\n');
-    summary_->setText(paths.empty()
-                          ? QStringLiteral("No path drawn yet")
-                          : window::DaySummaryText(paths.back(), view_.zone(), skyline_.profile()));
+    summary_->setText(text);
     if (summary_->text().count(u'\n') != lines) {
         window_.statusBar()->layout()->activate();
         emit heightChanged();  // the bar grew or shrank by a line

@@ -1,16 +1,14 @@
 #pragma once
 
-// The View menu: Grid and Labels, Time Zone, Horizon Profile, No Horizon Profile and Day Summary,
-// what each does to the shown panorama and the status bar, and the choices remembered between
-// starts. Nothing here touches the kept images or the settings file.
+// The View menu: Grid and Labels, Time Zone, Horizon Profile, No Horizon Profile and Day Summary.
+// Its items are wired here to the view's state (window::ViewState), which holds and remembers
+// the choices; this shows what the state holds on the panorama and in the status bar. Nothing
+// here touches the kept images or the settings file.
 
 #include <QObject>
 #include <QString>
-#include <memory>
 
-#include "gui/view_choices.h"
-#include "window/panorama_readout.h"
-#include "window/skyline_choice.h"
+#include "window/view_state.h"
 
 class QAction;
 class QLabel;
@@ -37,14 +35,18 @@ public:
     ~ViewMenu() override;
 
     // Loads the horizon profile remembered from the last run. Run once the window has appeared,
-    // so that a box about a file gone since shows over it; a profile that cannot be loaded is
-    // forgotten.
+    // so that a box about a file gone since shows over it.
     void restoreSkyline();
 
     // Reads a horizon profile file and shows it (View > Horizon Profile, a file dropped on the
     // panorama); a file that cannot be used gets one box, and the profile shown before stays.
     void loadSkyline(const QString& path);
-    const window::SkylineChoice& skyline() const { return skyline_; }
+    const window::SkylineChoice& skyline() const { return state_.skyline(); }
+    const window::ViewState& state() const { return state_; }
+
+    // Reads times out in the zone of that name from now on (empty: Universal Time), as View >
+    // Time Zone does once a zone is chosen, and remembers it.
+    void useTimeZone(const QString& name);
 
     // The paths changed: the day summary follows the last one.
     void pathsChanged();
@@ -60,17 +62,13 @@ signals:
 private:
     void addActions();
     void restoreChoices();
-    // A choice written to view.conf: the first failure of the run gets one box.
-    void remember(const ViewChoices::Failure& failure);
     // View > Horizon Profile: asks for a file and loads it.
     void chooseSkyline();
     void clearSkyline();
     void showSkyline();
-    // View > Time Zone: asks for the zone, uses it and remembers it.
+    // View > Time Zone: asks for the zone and uses it.
     void chooseTimeZone();
-    // Reads times out in the zone of that name (empty: Universal Time). A name the system no
-    // longer knows is Universal Time.
-    void useTimeZone(const QString& name);
+    void showTimeZone();
     // View > Day Summary: the status bar with the last path's day, shown only while ticked; the
     // window grows by its height and nothing else moves.
     void showDaySummary(bool on);
@@ -79,15 +77,10 @@ private:
     QMainWindow& window_;
     PanoramaView& view_;
     window::Form1& form_;
-    platform::Runtime& runtime_;
-    std::unique_ptr<ViewChoices> choices_;
-    window::SkylineChoice skyline_;
+    window::ViewState state_;
     QAction* noSkyline_ = nullptr;
     QAction* daySummary_ = nullptr;
     QLabel* summary_ = nullptr;  // in the status bar: a line, two with a profile
-    QString zoneName_;           // empty: Universal Time
-    QString summaryKey_;         // the path, zone and profile the day summary was found for
-    int skylineLoads_ = 0;
 };
 
 }  // namespace tavrino::gui

@@ -101,11 +101,9 @@ TEST_F(DaySummaryTest, SunriseAndSunsetAreThoseOfTheEventsTable) {
         {"20241027", "Europe/Vienna", "2024-10-27 (CET, UTC+01:00): "},  // a 25-hour day
     };
     action(window_.get(), "mVSummary")->trigger();
-    auto* view = child<PanoramaView>(window_.get(), "Picture2");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date + std::string(" ") + c.zone);
-        view->setZone(*c.zone ? platform::TimeZoneNamed(QString::fromLatin1(c.zone))
-                              : window::ReadoutZone());
+        window_->viewMenu().useTimeZone(QString::fromLatin1(c.zone));
         draw(c.date);
         const QString text = summary();
         std::printf("%s\n", qPrintable(text));
@@ -124,16 +122,15 @@ TEST_F(DaySummaryTest, SunriseAndSunsetAreThoseOfTheEventsTable) {
 // profile, and the next date is a whole day again.
 TEST_F(DaySummaryTest, ADateTheZoneSkippedIsNamedAsSuch) {
     action(window_.get(), "mVSummary")->trigger();
-    auto* view = child<PanoramaView>(window_.get(), "Picture2");
-    view->setZone(platform::TimeZoneNamed(QStringLiteral("Pacific/Apia")));
+    window_->viewMenu().useTimeZone(QStringLiteral("Pacific/Apia"));
     const QString skipped =
         QStringLiteral("2011-12-30 does not exist in Pacific/Apia: its clocks skipped that day");
     draw("20111230");
     EXPECT_EQ(summary(), skipped);
     const sky::HorizonProfile level(0);
-    EXPECT_EQ(
-        window::DaySummaryText(window_->form().drawnPaths().paths().back(), view->zone(), &level),
-        skipped);
+    EXPECT_EQ(window::DaySummaryText(window_->form().drawnPaths().paths().back(),
+                                     window_->viewMenu().state().zone(), &level),
+              skipped);
     draw("20111231");
     EXPECT_TRUE(summary().contains(QStringLiteral("sunrise "))) << summary().toStdString();
 }
@@ -160,9 +157,7 @@ TEST_F(DaySummaryTest, WithAProfileTheDirectSunIsThatOfAWalkThroughTheDay) {
         {"HillsAllRound", "0 4.5\n45 8\n90 12.5\n135 20\n180 6\n225 3.5\n270 0\n315 -1.5\n"},
     };
     action(window_.get(), "mVSummary")->trigger();
-    auto* zones = child<PanoramaView>(window_.get(), "Picture2");
-    const window::ReadoutZone vienna = platform::TimeZoneNamed(QStringLiteral("Europe/Vienna"));
-    zones->setZone(vienna);
+    window_->viewMenu().useTimeZone(QStringLiteral("Europe/Vienna"));
     draw("20240621");
     const auto& header = window_->form().drawnPaths().paths().back().header;
     const int oneLine = window_->height();
@@ -228,8 +223,7 @@ TEST_F(DaySummaryTest, WithAProfileTheDirectSunIsThatOfTheSunHoursTable) {
     const QString file = dir_.filePath(QStringLiteral("wall.txt"));
     Put(file, "0 2\n70 2\n70 30\n100 30\n100 2\n240 2\n240 20\n260 20\n260 2\n");
     action(window_.get(), "mVSummary")->trigger();
-    child<PanoramaView>(window_.get(), "Picture2")
-        ->setZone(platform::TimeZoneNamed(QStringLiteral("Europe/Vienna")));
+    window_->viewMenu().useTimeZone(QStringLiteral("Europe/Vienna"));
     window_->viewMenu().loadSkyline(file);
     for (const char* date : {"20240621", "20241221", "20240331"}) {  // the last one 23 hours
         SCOPED_TRACE(date);
@@ -287,8 +281,7 @@ TEST_F(DaySummaryTest, SaveImageAsWritesTheSameBytesWithEveryViewChoiceOn) {
 
     action(window_.get(), "mVGrid")->trigger();
     action(window_.get(), "mVSummary")->trigger();
-    child<PanoramaView>(window_.get(), "Picture2")
-        ->setZone(platform::TimeZoneNamed(QStringLiteral("Europe/Vienna")));
+    window_->viewMenu().useTimeZone(QStringLiteral("Europe/Vienna"));
     Put(dir_.filePath(QStringLiteral("hill.txt")), "0 2\n90 25\n180 2\n");
     window_->viewMenu().loadSkyline(dir_.filePath(QStringLiteral("hill.txt")));
     ASSERT_NE(child<PanoramaView>(window_.get(), "Picture2")->skyline(), nullptr);

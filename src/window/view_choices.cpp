@@ -1,10 +1,10 @@
-#include "gui/view_choices.h"
+#include "window/view_choices.h"
 
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "settings/ini_place.h"
 
-namespace tavrino::gui {
+namespace tavrino::window {
 namespace {
 
 const QString kGridAndLabels = QStringLiteral("View/GridAndLabels");
@@ -62,4 +62,4 @@ ViewChoices::Failure ViewChoices::put(const QString& key, const QVariant& value)
         .arg(platform::ShownFileName(fileName()), platform::WhyNotWritable(fileName()));
 }
 
-}  // namespace tavrino::gui
+}  // namespace tavrino::window

@@ -11,7 +11,7 @@
 #include <QSettings>
 #include <QString>
 
-namespace tavrino::gui {
+namespace tavrino::window {
 
 class ViewChoices {
 public:
@@ -50,4 +50,4 @@ private:
     bool failureTold_ = false;
 };
 
-}  // namespace tavrino::gui
+}  // namespace tavrino::window
