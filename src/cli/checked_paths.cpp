@@ -4,9 +4,9 @@
 
 #include "cli/print.h"
 #include "drawing/image_width.h"
-#include "platform/horizon_file.h"
 #include "platform/numbers.h"
 #include "platform/time_zone.h"
+#include "site/horizon_file.h"
 
 namespace tavrino::cli {
 namespace {
@@ -44,17 +44,12 @@ bool ReadSkyline(const PathOptions& options, CheckedPaths& checked, std::FILE* e
     if (!options.horizon) {
         return true;
     }
-    const platform::SkylineFile file = platform::ReadSkylineFile(*options.horizon);
+    site::SkylineFile file = site::ReadSkylineFile(*options.horizon);
     if (!file.ok()) {
         Print(err, file.error + u'\n');
         return false;
     }
-    std::vector<sky::HorizonPoint> points;
-    points.reserve(file.points.size());
-    for (const platform::SkylinePoint& p : file.points) {
-        points.push_back({p.azimuthDeg, p.elevationDeg});
-    }
-    checked.horizon.emplace(std::move(points));
+    checked.horizon = std::move(file.profile);
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "window/skyline_choice.h"
 
+#include <utility>
+
 #include <QFileInfo>
 
-#include "platform/horizon_file.h"
+#include "site/horizon_file.h"
 #include "window/messages.h"
 
 namespace tavrino::window {
@@ -17,17 +19,12 @@ bool SkylineChoice::load(platform::Runtime& runtime, const QString& path) {
                                .arg(path));
         return false;
     }
-    const platform::SkylineFile file = platform::ReadSkylineFile(path);
+    site::SkylineFile file = site::ReadSkylineFile(path);
     if (!file.ok()) {
         ShowError(runtime, file.error);
         return false;
     }
-    std::vector<sky::HorizonPoint> points;
-    points.reserve(file.points.size());
-    for (const platform::SkylinePoint& p : file.points) {
-        points.push_back({p.azimuthDeg, p.elevationDeg});
-    }
-    profile_.emplace(std::move(points));
+    profile_ = std::move(file.profile);
     path_ = path;
     return true;
 }

@@ -1,8 +1,8 @@
 // The layers of the program hold: every `#include "folder/file.h"` under src/ follows an edge of
 // the table below, so that the arrows run one way, from the window's widgets down to the sky.
 //
-//   app -> gui -> window -> drawing, settings -> sky, platform
-//   cli -> chart, drawing -> sky, platform
+//   app -> gui -> window -> drawing, settings, site -> sky, platform
+//   cli -> chart -> drawing, site -> sky, platform
 //   cli -> precise -> sky
 //
 // A folder may use any folder further down its own line; sky uses only the standard library.
@@ -26,13 +26,14 @@ namespace fs = std::filesystem;
 // What each folder of src/ may include besides itself; "*" is anything.
 const std::map<std::string, std::set<std::string>> kAllowed = {
     {"app", {"*"}},
-    {"gui", {"window", "chart", "drawing", "settings", "sky", "platform"}},
-    {"window", {"drawing", "settings", "sky", "platform"}},
-    {"cli", {"chart", "precise", "drawing", "sky", "platform"}},
-    {"chart", {"drawing", "sky", "platform"}},
+    {"gui", {"window", "chart", "drawing", "settings", "site", "sky", "platform"}},
+    {"window", {"drawing", "settings", "site", "sky", "platform"}},
+    {"cli", {"chart", "precise", "drawing", "site", "sky", "platform"}},
+    {"chart", {"drawing", "site", "sky", "platform"}},
     {"precise", {"sky"}},
     {"drawing", {"sky", "platform"}},
     {"settings", {"platform"}},
+    {"site", {"sky", "platform"}},
     {"platform", {}},
     {"sky", {}},
 };

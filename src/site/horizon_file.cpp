@@ -1,8 +1,10 @@
-#include "platform/horizon_file.h"
+#include "site/horizon_file.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include <QFile>
 #include <QList>
@@ -10,9 +12,9 @@
 
 #include "platform/file_names.h"
 #include "platform/files.h"
-#include "platform/horizon_formats.h"
+#include "site/horizon_formats.h"
 
-namespace tavrino::platform {
+namespace tavrino::site {
 namespace {
 
 // The lines of a text, the last one counted only where it holds anything; at least 1.
@@ -46,7 +48,7 @@ bool SplitAscii(QByteArrayView line, QStringList& fields) {
 
 // Our own format: one point a line.
 SkylineFile ParseOurs(const QByteArray& bytes, const QString& name) {
-    SkylineFile file;
+    std::vector<sky::HorizonPoint> points;
     static const QRegularExpression kSeparators(QStringLiteral("[\\s,;]+"));
     const QList<QByteArray> lines = bytes.split('\n');
     QStringList fields;
@@ -68,19 +70,19 @@ SkylineFile ParseOurs(const QByteArray& bytes, const QString& name) {
                                                  "degrees, not '%1'")
                                       .arg(QString::fromUtf8(line).trimmed().left(60)));
         }
-        SkylinePoint point;
+        sky::HorizonPoint point;
         QString why = ReadDegrees(fields[0], QStringLiteral("azimuth"), point.azimuthDeg);
         if (why.isEmpty()) {
             why = ReadDegrees(fields[1], QStringLiteral("elevation"), point.elevationDeg);
         }
         if (why.isEmpty()) {
-            why = AddSkylinePoint(file, point);
+            why = AddSkylinePoint(points, point);
         }
         if (!why.isEmpty()) {
             return SkylineRefusal(name, lineNumber, why);
         }
     }
-    return FinishSkyline(std::move(file), name, LineCount(bytes));
+    return FinishSkyline(std::move(points), SkylineFormat::Ours, name, LineCount(bytes));
 }
 
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
@@ -97,8 +99,6 @@ bool IsUtf16(const QByteArray& bytes) {
 bool LooksLikeJson(const QByteArray& bytes) {
     return bytes.trimmed().startsWith('{');
 }
-
-}  // namespace
 
 // A plain decimal number of ASCII text read by the standard library, which is many times quicker
 // than Qt's reading; anything else (a sign '+', a word) is left to Qt's, which has the last word.
@@ -119,6 +119,8 @@ bool ReadPlainNumber(const QString& text, double& value) {
     return error == std::errc() && end == ascii + n;
 }
 
+}  // namespace
+
 QString ReadDegrees(const QString& text, const QString& what, double& value) {
     bool ok = ReadPlainNumber(text, value);
     if (!ok) {
@@ -130,7 +132,7 @@ QString ReadDegrees(const QString& text, const QString& what, double& value) {
     return QString();
 }
 
-QString AddSkylinePoint(SkylineFile& file, const SkylinePoint& point) {
+QString AddSkylinePoint(std::vector<sky::HorizonPoint>& points, const sky::HorizonPoint& point) {
     if (!(point.elevationDeg >= kMinSkylineElevationDeg &&
           point.elevationDeg <= kMaxSkylineElevationDeg)) {
         return QStringLiteral("the elevation %1 lies outside %2 to %3 degrees")
@@ -138,10 +140,10 @@ QString AddSkylinePoint(SkylineFile& file, const SkylinePoint& point) {
             .arg(kMinSkylineElevationDeg)
             .arg(kMaxSkylineElevationDeg);
     }
-    if (file.points.size() >= static_cast<std::size_t>(kMaxSkylinePoints)) {
+    if (points.size() >= static_cast<std::size_t>(kMaxSkylinePoints)) {
         return QStringLiteral("more than %1 points").arg(kMaxSkylinePoints);
     }
-    file.points.push_back(point);
+    points.push_back(point);
     return QString();
 }
 
@@ -152,10 +154,15 @@ SkylineFile SkylineRefusal(const QString& name, int line, const QString& why) {
     return file;
 }
 
-SkylineFile FinishSkyline(SkylineFile file, const QString& name, int lastLine) {
-    if (file.points.empty()) {
-        return SkylineRefusal(name, lastLine, QStringLiteral("the file holds no point"));
+SkylineFile FinishSkyline(std::vector<sky::HorizonPoint> points, SkylineFormat format,
+                          const QString& name, int lastLine) {
+    SkylineFile file;
+    if (points.empty()) {
+        file = SkylineRefusal(name, lastLine, QStringLiteral("the file holds no point"));
+    } else {
+        file.profile.emplace(std::move(points));
     }
+    file.format = format;
     return file;
 }
 
@@ -179,12 +186,12 @@ SkylineFile ParseSkyline(const QByteArray& raw, const QString& name) {
 
 SkylineFile ReadSkylineFile(const QString& path) {
     // Named in messages as the output files are: a byte that is not UTF-8 as \xHH.
-    const QString shown = ShownFileName(path);
-    if (KindOfNode(path) == NodeKind::Folder) {
+    const QString shown = platform::ShownFileName(path);
+    if (platform::KindOfNode(path) == platform::NodeKind::Folder) {
         return SkylineRefusal(shown, 0, QStringLiteral("is a folder, not a skyline file"));
     }
     QFile file;
-    if (const auto reason = OpenToRead(file, path)) {
+    if (const auto reason = platform::OpenToRead(file, path)) {
         return SkylineRefusal(shown, 0, QStringLiteral("cannot be read: %1").arg(*reason));
     }
     // Read in pieces up to the bound, so that a pipe or a device is read just once and an
@@ -209,4 +216,4 @@ SkylineFile ReadSkylineFile(const QString& path) {
     return ParseSkyline(bytes, shown);
 }
 
-}  // namespace tavrino::platform
+}  // namespace tavrino::site

@@ -1,21 +1,17 @@
 #pragma once
 
 // Skyline files: the points of a horizon profile as a user gives them, in our own format or as
-// PVGIS prints them, read into azimuths from north through east and elevations, in degrees.
+// PVGIS prints them, read into the profile the sun is seen over: azimuths from north through
+// east and elevations, in degrees.
 
-#include <vector>
+#include <optional>
 
 #include <QByteArray>
 #include <QString>
 
-namespace tavrino::platform {
+#include "sky/horizon_profile.h"
 
-// One point as read: degrees, azimuth from north through east (not yet taken modulo 360),
-// elevation above the astronomical horizon.
-struct SkylinePoint {
-    double azimuthDeg = 0;
-    double elevationDeg = 0;
-};
+namespace tavrino::site {
 
 enum class SkylineFormat {
     Ours,       // "azimuth elevation" a line, blanks, ',', ';' or a tab between, '#' comments
@@ -29,20 +25,23 @@ inline constexpr double kMaxSkylineElevationDeg = 90;
 inline constexpr int kMaxSkylinePoints = 100000;
 inline constexpr qint64 kMaxSkylineFileBytes = 16 * 1024 * 1024;
 
+// A skyline file as read: the profile of its points, or why it was refused.
 struct SkylineFile {
-    std::vector<SkylinePoint> points;  // in the file's order; empty when refused
+    // Every point of the file, in the profile's order (walking east from north; points at one
+    // azimuth in the file's order); none when refused.
+    std::optional<sky::HorizonProfile> profile;
     SkylineFormat format = SkylineFormat::Ours;
     QString error;  // "FILE:LINE: what is wrong" (the file alone where no line applies)
-    bool ok() const { return error.isEmpty(); }
+    bool ok() const { return profile.has_value(); }
 };
 
 // Reads a skyline file: a regular file, a pipe or a device such as /dev/stdin (read once, up to
 // kMaxSkylineFileBytes); a folder or a file that cannot be opened is refused with its name. The
-// name is opened by its bytes (file_names.h) and shown in messages as ShownFileName shows it.
-// The format is told by the content: JSON for a text starting with '{', PVGIS's table for a text
-// with its header line outside comments, else ours; a UTF-8 byte order mark is skipped first,
-// and a UTF-16 text is refused with a word on how to save it. PVGIS counts azimuths from south,
-// west positive; they come back turned to ours (A + 180). Elevations outside
+// name is opened by its bytes (platform/file_names.h) and shown in messages as ShownFileName
+// shows it. The format is told by the content: JSON for a text starting with '{', PVGIS's table
+// for a text with its header line outside comments, else ours; a UTF-8 byte order mark is skipped
+// first, and a UTF-16 text is refused with a word on how to save it. PVGIS counts azimuths from
+// south, west positive; they come back turned to ours (A + 180). Elevations outside
 // kMinSkylineElevationDeg.. kMaxSkylineElevationDeg, a line that is not a point, a file without a
 // point and more than kMaxSkylinePoints points are refused.
 SkylineFile ReadSkylineFile(const QString& path);
@@ -50,4 +49,4 @@ SkylineFile ReadSkylineFile(const QString& path);
 // The same on bytes already read; name stands for the file in the messages.
 SkylineFile ParseSkyline(const QByteArray& bytes, const QString& name);
 
-}  // namespace tavrino::platform
+}  // namespace tavrino::site

@@ -2,25 +2,30 @@
 
 // The pieces the skyline formats share, and PVGIS's two layouts (horizon_pvgis.cpp).
 
+#include <vector>
+
 #include <QByteArray>
 #include <QString>
 
-#include "platform/horizon_file.h"
+#include "site/horizon_file.h"
+#include "sky/horizon_profile.h"
 
-namespace tavrino::platform {
+namespace tavrino::site {
 
 // Reads a number of degrees; empty when it is one, else why not ("the azimuth 'x' is not ...").
 QString ReadDegrees(const QString& text, const QString& what, double& value);
 
-// Adds a point to the file after the checks of its elevation and of the count; empty when it
-// was added, else why not.
-QString AddSkylinePoint(SkylineFile& file, const SkylinePoint& point);
+// Adds a point, in the file's order, after the checks of its elevation and of the count; empty
+// when it was added, else why not.
+QString AddSkylinePoint(std::vector<sky::HorizonPoint>& points, const sky::HorizonPoint& point);
 
 // A refused file: "NAME:LINE: why", or "NAME: why" for line 0.
 SkylineFile SkylineRefusal(const QString& name, int line, const QString& why);
 
-// The file as read, or refused at its last line when it holds no point.
-SkylineFile FinishSkyline(SkylineFile file, const QString& name, int lastLine);
+// The points read in that format made the file's profile, or the file refused at its last line
+// when it holds no point.
+SkylineFile FinishSkyline(std::vector<sky::HorizonPoint> points, SkylineFormat format,
+                          const QString& name, int lastLine);
 
 // The line (from 1) of PVGIS's table header, a line whose tab- or blank-separated fields before
 // any '#' include H_hor and A or A_hor; 0 when there is none.
@@ -34,4 +39,4 @@ SkylineFile ParsePvgisCsv(const QByteArray& bytes, const QString& name, int head
 // PVGIS's JSON: outputs.horizon_profile.
 SkylineFile ParsePvgisJson(const QByteArray& bytes, const QString& name);
 
-}  // namespace tavrino::platform
+}  // namespace tavrino::site

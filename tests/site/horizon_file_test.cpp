@@ -1,6 +1,6 @@
 // Skyline files in our format and in PVGIS's two, and the files that are refused.
 
-#include "platform/horizon_file.h"
+#include "site/horizon_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,28 +23,28 @@
 #include "sky/horizon_profile.h"
 #include "sky/sun.h"
 
-namespace tavrino::platform {
+namespace tavrino::site {
 namespace {
 
 const QString kFixtures = QStringLiteral(TAVRINO_SKYLINES);
 
-sky::HorizonProfile ProfileOf(const SkylineFile& file) {
-    std::vector<sky::HorizonPoint> points;
-    for (const SkylinePoint& p : file.points) {
-        points.push_back({p.azimuthDeg, p.elevationDeg});
-    }
-    return sky::HorizonProfile(std::move(points));
+// The points of a file that was read; none for a refused one.
+const std::vector<sky::HorizonPoint>& PointsOf(const SkylineFile& file) {
+    static const std::vector<sky::HorizonPoint> kNone;
+    return file.profile ? file.profile->points() : kNone;
 }
 
+// town.txt lists its points walking east from north, so the profile keeps the file's order.
 TEST(SkylineFile, OurFormatWithEverySeparatorAndComments) {
     const SkylineFile file = ReadSkylineFile(kFixtures + QStringLiteral("/town.txt"));
     ASSERT_TRUE(file.ok()) << file.error.toStdString();
     EXPECT_EQ(file.format, SkylineFormat::Ours);
-    ASSERT_EQ(file.points.size(), 8u);
-    EXPECT_EQ(file.points[1].azimuthDeg, 45);
-    EXPECT_EQ(file.points[1].elevationDeg, 8);
-    EXPECT_EQ(file.points[3].elevationDeg, 20);  // after a tab
-    EXPECT_EQ(file.points[7].elevationDeg, -1.5);
+    const std::vector<sky::HorizonPoint>& points = PointsOf(file);
+    ASSERT_EQ(points.size(), 8u);
+    EXPECT_EQ(points[1].azimuthDeg, 45);
+    EXPECT_EQ(points[1].elevationDeg, 8);
+    EXPECT_EQ(points[3].elevationDeg, 20);  // after a tab
+    EXPECT_EQ(points[7].elevationDeg, -1.5);
 }
 
 // PVGIS's azimuths run from south, west positive; read, they are ours, and the three files of
@@ -57,15 +57,25 @@ TEST(SkylineFile, PvgisTablesAreOurFormatTurned) {
     ASSERT_TRUE(json.ok()) << json.error.toStdString();
     EXPECT_EQ(csv.format, SkylineFormat::PvgisCsv);
     EXPECT_EQ(json.format, SkylineFormat::PvgisJson);
-    ASSERT_EQ(csv.points.size(), 9u);         // north twice, as -180 and 180
-    EXPECT_EQ(csv.points[2].azimuthDeg, 90);  // PVGIS's east, -90
-    EXPECT_EQ(csv.points[2].elevationDeg, 12.5);
+    // Point for point ours, north twice (PVGIS's -180 and 180): its east, -90, is our 90.
+    const std::vector<sky::HorizonPoint>& expected = PointsOf(ours);
+    ASSERT_EQ(expected.size(), 8u);
+    for (const SkylineFile* other : {&csv, &json}) {
+        const std::vector<sky::HorizonPoint>& points = PointsOf(*other);
+        ASSERT_EQ(points.size(), 9u);
+        EXPECT_EQ(points[0].azimuthDeg, 0);
+        EXPECT_EQ(points[0].elevationDeg, 4.5);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(points[i + 1].azimuthDeg, expected[i].azimuthDeg) << i;
+            EXPECT_EQ(points[i + 1].elevationDeg, expected[i].elevationDeg) << i;
+        }
+    }
 
     const double R = sky::Rads;
     const sky::SunAtMoment sun = [R](double d) { return sky::SunAzAlt(d, 48.25 * R, 16.33 * R); };
-    const sky::HorizonProfile a = ProfileOf(ours);
+    const sky::HorizonProfile& a = *ours.profile;
     for (const SkylineFile* other : {&csv, &json}) {
-        const sky::HorizonProfile b = ProfileOf(*other);
+        const sky::HorizonProfile& b = *other->profile;
         for (int month = 1; month <= 12; month += 1) {
             const double day = sky::DayNumber(2024, month, 21);
             sky::EventSearch search;
@@ -149,8 +159,7 @@ TEST(SkylineFile, BrokenFilesNameTheirLine) {
     for (const BrokenCase& c : cases) {
         const SkylineFile file =
             ParseSkyline(QByteArray::fromStdString(c.bytes), QStringLiteral("f"));
-        EXPECT_FALSE(file.ok()) << c.name;
-        EXPECT_TRUE(file.points.empty()) << c.name;
+        EXPECT_FALSE(file.profile.has_value()) << c.name;
         const std::string separator = std::isdigit(c.error[0]) ? ":" : ": ";
         EXPECT_EQ(file.error.toStdString(), "f" + separator + c.error) << c.name;
     }
@@ -163,7 +172,7 @@ TEST(SkylineFile, PvgisRowsAfterBlanksAndCommentsCount) {
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
     const QByteArray whole = fixture.readAll();
     const SkylineFile expected = ParseSkyline(whole, QStringLiteral("f"));
-    ASSERT_EQ(expected.points.size(), 9u);
+    ASSERT_EQ(PointsOf(expected).size(), 9u);
 
     QByteArray edited = whole;
     edited.replace("-90.0\t12.5", "\n# the neighbours' roof\n\n-90.0\t12.5");
@@ -171,10 +180,11 @@ TEST(SkylineFile, PvgisRowsAfterBlanksAndCommentsCount) {
     for (const QByteArray& bytes : {edited, cutNotes}) {
         const SkylineFile file = ParseSkyline(bytes, QStringLiteral("f"));
         ASSERT_TRUE(file.ok()) << file.error.toStdString();
-        ASSERT_EQ(file.points.size(), expected.points.size());
-        for (std::size_t i = 0; i < file.points.size(); ++i) {
-            EXPECT_EQ(file.points[i].azimuthDeg, expected.points[i].azimuthDeg);
-            EXPECT_EQ(file.points[i].elevationDeg, expected.points[i].elevationDeg);
+        const std::vector<sky::HorizonPoint>& points = PointsOf(file);
+        ASSERT_EQ(points.size(), PointsOf(expected).size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(points[i].azimuthDeg, PointsOf(expected)[i].azimuthDeg);
+            EXPECT_EQ(points[i].elevationDeg, PointsOf(expected)[i].elevationDeg);
         }
     }
 }
@@ -186,7 +196,7 @@ TEST(SkylineFile, CommentsAndByteOrderMarksChangeNothing) {
         ParseSkyline("# columns: A H_hor\n0 5 # A H_hor\n180 10\n", QStringLiteral("f"));
     ASSERT_TRUE(commented.ok()) << commented.error.toStdString();
     EXPECT_EQ(commented.format, SkylineFormat::Ours);
-    EXPECT_EQ(commented.points.size(), 2u);
+    EXPECT_EQ(PointsOf(commented).size(), 2u);
 
     for (const char* name : {"/town.txt", "/town_pvgis.csv", "/town_pvgis.json"}) {
         QFile fixture(kFixtures + QString::fromLatin1(name));
@@ -196,7 +206,7 @@ TEST(SkylineFile, CommentsAndByteOrderMarksChangeNothing) {
         const SkylineFile marked = ParseSkyline("\xEF\xBB\xBF" + bytes, QStringLiteral("f"));
         ASSERT_TRUE(marked.ok()) << name << ": " << marked.error.toStdString();
         EXPECT_EQ(marked.format, plain.format) << name;
-        EXPECT_EQ(marked.points.size(), plain.points.size()) << name;
+        EXPECT_EQ(PointsOf(marked).size(), PointsOf(plain).size()) << name;
     }
 }
 
@@ -205,7 +215,7 @@ TEST(SkylineFile, ANameThatIsNotUtf8IsOpenedByItsBytes) {
     QTemporaryDir dir;
     const QByteArray folder = QFile::encodeName(dir.path());
     const QByteArray native = folder + "/H\xf6he.txt";
-    const QString name = FileNameFromNative(native);
+    const QString name = platform::FileNameFromNative(native);
     {
         std::FILE* out = std::fopen(native.constData(), "w");
         ASSERT_NE(out, nullptr);
@@ -214,9 +224,9 @@ TEST(SkylineFile, ANameThatIsNotUtf8IsOpenedByItsBytes) {
     }
     const SkylineFile file = ReadSkylineFile(name);
     EXPECT_TRUE(file.ok()) << file.error.toStdString();
-    EXPECT_EQ(file.points.size(), 2u);
+    EXPECT_EQ(PointsOf(file).size(), 2u);
 
-    const QString missing = FileNameFromNative(folder + "/T\xfcr.txt");
+    const QString missing = platform::FileNameFromNative(folder + "/T\xfcr.txt");
     EXPECT_TRUE(ReadSkylineFile(missing).error.startsWith(
         dir.path() + QStringLiteral("/T\\xfcr.txt: cannot be read: ")))
         << ReadSkylineFile(missing).error.toStdString();
@@ -246,8 +256,8 @@ TEST(SkylineFile, APipeIsReadOnce) {
     const SkylineFile file = ReadSkylineFile(QString::fromLocal8Bit(fifo));
     writer.join();
     ASSERT_TRUE(file.ok()) << file.error.toStdString();
-    EXPECT_EQ(file.points.size(), 2u);
+    EXPECT_EQ(PointsOf(file).size(), 2u);
 }
 
 }  // namespace
-}  // namespace tavrino::platform
+}  // namespace tavrino::site

@@ -8,9 +8,9 @@
 #include <QList>
 #include <QRegularExpression>
 
-#include "platform/horizon_formats.h"
+#include "site/horizon_formats.h"
 
-namespace tavrino::platform {
+namespace tavrino::site {
 namespace {
 
 // PVGIS's south-based, west-positive azimuth turned to ours: north 0, east 90.
@@ -84,8 +84,7 @@ int PvgisHeaderLine(const QByteArray& bytes) {
 }
 
 SkylineFile ParsePvgisCsv(const QByteArray& bytes, const QString& name, int headerLine) {
-    SkylineFile file;
-    file.format = SkylineFormat::PvgisCsv;
+    std::vector<sky::HorizonPoint> points;
     const QList<QByteArray> lines = bytes.split('\n');
     const Columns columns = ColumnsOf(FieldsOf(WithoutComment(lines[headerLine - 1])));
     for (qsizetype i = headerLine; i < lines.size(); ++i) {
@@ -110,7 +109,7 @@ SkylineFile ParsePvgisCsv(const QByteArray& bytes, const QString& name, int head
             return SkylineRefusal(name, lineNumber,
                                   QStringLiteral("a row of the table without its A and H_hor"));
         }
-        SkylinePoint point;
+        sky::HorizonPoint point;
         QString why =
             ReadDegrees(fields[columns.azimuth], QStringLiteral("azimuth"), point.azimuthDeg);
         if (why.isEmpty()) {
@@ -119,15 +118,13 @@ SkylineFile ParsePvgisCsv(const QByteArray& bytes, const QString& name, int head
         }
         point.azimuthDeg = FromPvgisAzimuth(point.azimuthDeg);
         if (why.isEmpty()) {
-            why = AddSkylinePoint(file, point);
+            why = AddSkylinePoint(points, point);
         }
         if (!why.isEmpty()) {
             return SkylineRefusal(name, lineNumber, why);
         }
     }
-    file = FinishSkyline(std::move(file), name, headerLine + 1);
-    file.format = SkylineFormat::PvgisCsv;
-    return file;
+    return FinishSkyline(std::move(points), SkylineFormat::PvgisCsv, name, headerLine + 1);
 }
 
 SkylineFile ParsePvgisJson(const QByteArray& bytes, const QString& name) {
@@ -148,10 +145,10 @@ SkylineFile ParsePvgisJson(const QByteArray& bytes, const QString& name) {
         return SkylineRefusal(name, keyAt < 0 ? 1 : keyLine,
                               QStringLiteral("no list outputs.horizon_profile in the JSON"));
     }
-    SkylineFile file;
-    const QJsonArray points = profile.toArray();
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const QJsonObject o = points[i].toObject();
+    std::vector<sky::HorizonPoint> points;
+    const QJsonArray rows = profile.toArray();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QJsonObject o = rows[i].toObject();
         const QJsonValue a = o.contains(QStringLiteral("A")) ? o.value(QStringLiteral("A"))
                                                              : o.value(QStringLiteral("A_hor"));
         const QJsonValue h = o.value(QStringLiteral("H_hor"));
@@ -160,15 +157,13 @@ SkylineFile ParsePvgisJson(const QByteArray& bytes, const QString& name) {
             why =
                 QStringLiteral("point %1 of horizon_profile lacks a number A or H_hor").arg(i + 1);
         } else {
-            why = AddSkylinePoint(file, {FromPvgisAzimuth(a.toDouble()), h.toDouble()});
+            why = AddSkylinePoint(points, {FromPvgisAzimuth(a.toDouble()), h.toDouble()});
         }
         if (!why.isEmpty()) {
             return SkylineRefusal(name, LineOfKey(bytes, keyAt, i), why);
         }
     }
-    file = FinishSkyline(std::move(file), name, keyLine);
-    file.format = SkylineFormat::PvgisJson;
-    return file;
+    return FinishSkyline(std::move(points), SkylineFormat::PvgisJson, name, keyLine);
 }
 
-}  // namespace tavrino::platform
+}  // namespace tavrino::site
