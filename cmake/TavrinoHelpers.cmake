@@ -21,14 +21,16 @@ function(tavrino_library name)
 endfunction()
 
 # One test program per unit, named after its file:
-#   tavrino_test(stem LIBS lib... [WIDGETS] [ONE_PROCESS_PER_CASE])
+#   tavrino_test(stem LIBS lib... [WIDGETS] [ONE_PROCESS_PER_CASE] [SLOW])
 # in tests/<folder>/ builds <stem>_test.cpp as the test <folder>_<stem>_test. The test kit of
 # tests/support/ is always at hand. WIDGETS: the program makes a QApplication before the cases
 # run (widgets, dialogs, event loops). ONE_PROCESS_PER_CASE: every case is a test of its own in a
 # process of its own, found by asking the program for its cases, so that a new case can never be
-# left out. Widget tests need no display.
+# left out. Widget tests need no display. Every test of the folder carries the folder's name as a
+# CTest label (ctest --preset tests -L sky); SLOW adds the label "slow" to a test that takes
+# seconds, which the quick preset leaves out.
 function(tavrino_test stem)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS;ONE_PROCESS_PER_CASE" "" "LIBS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS;ONE_PROCESS_PER_CASE;SLOW" "" "LIBS")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "tavrino_test(${stem}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -50,6 +52,11 @@ function(tavrino_test stem)
   else()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  # The folder's label reaches every test of the folder, those added by hand too.
+  set_property(DIRECTORY PROPERTY LABELS ${folder})
+  if(arg_SLOW)
+    set_property(TEST ${name} APPEND PROPERTY LABELS slow)
   endif()
 endfunction()
 

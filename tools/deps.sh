@@ -3,7 +3,8 @@
 # Usage: tools/deps.sh [package...]   (the packages beyond the base set)
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+# ccache: the test build, the install test's and the package's share their compiles.
+packages=(cmake ninja-build ccache g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev libnova-dev liberfa-dev qt6-svg-dev libdeflate-dev fonts-dejavu-core
           libxml2-utils tzdata "$@")
 
