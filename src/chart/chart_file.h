@@ -65,10 +65,4 @@ std::optional<QString> SaveChart(const QString& path, ChartFormat format, int wi
                                  const std::vector<ChartPath>& paths, const ChartOptions& options,
                                  PictureRenderer render = &RenderPicture);
 
-// The same as PNG, in a source file of its own: a program that writes no SVG chart calls this one
-// and never loads Qt's SVG module.
-std::optional<QString> SavePngChart(const QString& path, int width,
-                                    const std::vector<ChartPath>& paths,
-                                    const ChartOptions& options);
-
 }  // namespace tavrino::chart

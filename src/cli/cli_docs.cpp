@@ -6,6 +6,7 @@
 #include "cli/option_table.h"
 #include "cli/usage_text.h"
 #include "platform/time_zone.h"
+#include "platform/work_split.h"
 
 namespace tavrino::cli {
 namespace {
@@ -128,6 +129,27 @@ QString Example(const QString& what, const QStringList& command) {
 
 }  // namespace
 
+QString Synopsis() {
+    const QString start = u"tavrino-path "_s;
+    const QString indent(start.size(), u' ');
+    QStringList lines{start};
+    for (const OptionRow& row : OptionTable()) {
+        QString item = u"["_s + (row.shortName.isEmpty() ? QString() : row.shortName + u'|') +
+                       row.name + (row.valueName.isEmpty() ? QString() : u' ' + row.valueName) +
+                       u']';
+        if (row.repeats && row.scope != Scope::PerPath) {
+            item += u"..."_s;  // each one adds paths or rows; a path's value holds till the next
+        }
+        QString& line = lines.last();
+        if (line.size() > indent.size() && line.size() + 1 + item.size() > 100) {
+            lines << indent + item;
+        } else {
+            line += (line.size() > indent.size() ? u" "_s : QString()) + item;
+        }
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
 QString ManPage(const QString& version, const QString& date) {
     QStringList intro = ParagraphsOf(UsageIntro());
     intro.first().remove(QRegularExpression(u"^Usage: \\S+ \\S+ "_s));  // the synopsis
@@ -141,6 +163,12 @@ QString ManPage(const QString& version, const QString& date) {
     text += Roff(intro.join(u"\n.PP\n"_s)) + u'\n';
     text += OptionsSection();
     text += u".SH OUTPUT\n"_s + Roff(ParagraphsOf(UsageColumns()).join(u"\n.PP\n"_s)) + u'\n';
+    text +=
+        u".SH ENVIRONMENT\n.TP\n.B %1\n"_s.arg(Roff(QLatin1String(platform::kThreadsVariable))) +
+        Roff(Joined(UsageEnvironment()
+                        .remove(QRegularExpression(u"^Environment: \\S+=1 "_s))
+                        .split(u'\n', Qt::SkipEmptyParts))) +
+        u'\n';
     text += ExitStatusSection();
     text +=
         u".SH FILES\n.TP\n.I %1/tzdata.zi\nThe names of the system's time zones, which "

@@ -12,6 +12,11 @@ namespace tavrino::cli {
 // ("2026-12-15") go into its title line.
 QString ManPage(const QString& version, const QString& date);
 
+// The synopsis of the user's guide (docs/cli.md): "tavrino-path" and every option of the table
+// in its order, "[--lon DEGREES]", one that adds paths or rows each time with "...", lines of at
+// most 100 columns continued under the first option.
+QString Synopsis();
+
 // A bash completion for tavrino-path: every option; for --tz the names `tavrino-path
 // --list-zones` prints; a choice's list; file names for the file options; nothing for numbers.
 // Values attached with "=" are completed too.

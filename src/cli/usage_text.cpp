@@ -1,6 +1,7 @@
 #include "cli/usage_text.h"
 
 #include "cli/option_table.h"
+#include "platform/work_split.h"
 
 namespace tavrino::cli {
 
@@ -36,8 +37,10 @@ QString UsageColumns() {
         "Sun hours columns: path,date,direct_sun_minutes,intervals,first_sun_ut,\n"
         "last_sun_ut (with --tz, first_sun_local and last_sun_local after their UT\n"
         "columns); the sun counts from the moment its upper limb shows above the\n"
-        "skyline, refraction included (without --horizon the level horizon, -0.841\n"
-        "degrees: the day's length); a day without it has 0.0, 0 and no times.\n");
+        "skyline, refraction included (without --horizon from sunrise to sunset as\n"
+        "--events finds them: the day's length); a day without it has 0.0, 0 and no\n"
+        "times. A date the --tz zone skipped gets a line on standard error, an empty\n"
+        "row and no events.\n");
 }
 
 QString UsageExitStatus() {
@@ -48,12 +51,21 @@ QString UsageExitStatus() {
         "would refuse (nothing is written then).\n");
 }
 
+QString UsageEnvironment() {
+    return QStringLiteral(
+               "Environment: %1=1 keeps all the work on one thread;\n"
+               "%1=2 shares a long run's work between two threads even where the\n"
+               "process may use only one processor. Without it, two where it may run on more\n"
+               "than one. The output is the same either way.\n")
+        .arg(QLatin1String(platform::kThreadsVariable));
+}
+
 QString UsageText() {
     QString text = UsageIntro() + u'\n';
     for (const OptionRow& row : OptionTable()) {
         text += HelpLinesOf(row);
     }
-    return text + u'\n' + UsageColumns() + u'\n' + UsageExitStatus();
+    return text + u'\n' + UsageColumns() + u'\n' + UsageEnvironment() + u'\n' + UsageExitStatus();
 }
 
 }  // namespace tavrino::cli

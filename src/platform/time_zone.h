@@ -55,8 +55,8 @@ public:
 
 private:
     QTimeZone zone_;
-    qint64 from_ = 1;   // the last answer holds from m_from (inclusive) ...
-    qint64 until_ = 0;  // ... to m_until (exclusive); empty at first
+    qint64 from_ = 1;   // the last answer holds from from_ (inclusive) ...
+    qint64 until_ = 0;  // ... to until_ (exclusive); empty at first
     int offset_ = 0;
 };
 

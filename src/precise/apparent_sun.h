@@ -34,7 +34,7 @@ public:
 private:
     const CirsVector& node(long long index);
 
-    std::vector<CirsVector> nodes_;  // nodes m_first, m_first + 1, ...
+    std::vector<CirsVector> nodes_;  // nodes first_, first_ + 1, ...
     long long first_ = 0;
 };
 

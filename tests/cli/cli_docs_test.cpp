@@ -3,11 +3,13 @@
 
 #include "cli/cli_docs.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -40,6 +42,35 @@ Ran RunWith(const QString& program, const QStringList& arguments, const QByteArr
     return ran;
 }
 
+// The user's guide, docs/cli.md, as the option table has it: its synopsis made from the table,
+// every option in its table of options, and each default the help names ("(16.33)") there too.
+TEST(UsersGuide, FollowsTheOptionTable) {
+    QFile file(QStringLiteral(TAVRINO_SOURCE_DIR "/docs/cli.md"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString guide = QString::fromUtf8(file.readAll());
+    const qsizetype usage = guide.indexOf(QStringLiteral("## Usage\n\n```\n"));
+    ASSERT_GE(usage, 0);
+    const qsizetype from = guide.indexOf(u'\n', guide.indexOf(QStringLiteral("```"), usage)) + 1;
+    EXPECT_EQ(guide.mid(from, guide.indexOf(QStringLiteral("```"), from) - from).toStdString(),
+              Synopsis().toStdString())
+        << "docs/cli.md's synopsis, made anew: print cli::Synopsis()";
+
+    static const QRegularExpression kDefault(QStringLiteral("\\((-?[0-9][0-9.]*)\\)"));
+    const QStringList tableLines =
+        guide.split(u'\n').filter(QRegularExpression(QStringLiteral("^\\| `")));
+    for (const OptionRow& row : OptionTable()) {
+        const auto line = std::find_if(tableLines.begin(), tableLines.end(), [&](const QString& l) {
+            return l.contains(u'`' + row.name + u' ') || l.contains(u'`' + row.name + u'`');
+        });
+        ASSERT_NE(line, tableLines.end()) << row.name.toStdString() << " not in docs/cli.md";
+        const QRegularExpressionMatch given = kDefault.match(row.help.join(u' '));
+        if (given.hasMatch()) {
+            EXPECT_EQ(line->split(u'|').value(2).trimmed(), given.captured(1))
+                << row.name.toStdString();
+        }
+    }
+}
+
 TEST(ManPage, NamesEveryOptionAndSection) {
     const QString page = ManPage(QStringLiteral("1.0"), QStringLiteral("2026-12-15"));
     for (const OptionRow& row : OptionTable()) {
@@ -51,10 +82,14 @@ TEST(ManPage, NamesEveryOptionAndSection) {
                           QStringLiteral("\\fB") + roffName + QStringLiteral("\\fR")))
             << row.name.toStdString();
     }
-    for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH OPTIONS",
-                                ".SH EXIT STATUS", ".SH FILES", ".SH EXAMPLES"}) {
+    for (const char* section :
+         {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH OPTIONS", ".SH ENVIRONMENT",
+          ".SH EXIT STATUS", ".SH FILES", ".SH EXAMPLES"}) {
         EXPECT_TRUE(page.contains(QLatin1String(section))) << section;
     }
+    EXPECT_TRUE(
+        page.contains(QStringLiteral(".SH ENVIRONMENT\n.TP\n.B TAVRINO_THREADS\nkeeps all")))
+        << "the variable, then what its values do";
     for (const char* status : {".B 0\ndone.", ".B 1\nthe image", ".B 2\na usage error"}) {
         EXPECT_TRUE(page.contains(QLatin1String(status))) << status;
     }
