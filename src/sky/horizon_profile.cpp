@@ -6,6 +6,7 @@
 
 #include "sky/angles.h"
 #include "sky/events.h"  // kSunriseAltitudeDeg
+#include "sky/refraction.h"
 
 namespace tavrino::sky {
 
@@ -161,11 +162,6 @@ HorizonProfile::Range HorizonProfile::elevationRange(double fromDeg, double span
         widen(0, last);
     }
     return range;
-}
-
-double BennettRefractionDeg(double apparentAltitudeDeg) {
-    const double h = std::max(apparentAltitudeDeg, -1.0);
-    return 1.0 / 60 / std::tan((h + 7.31 / (h + 4.4)) * kRadPerDeg);
 }
 
 double InViewAltitudeDeg(double skylineElevationDeg) {

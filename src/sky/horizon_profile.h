@@ -94,14 +94,9 @@ private:
 // The sun's semi-diameter, degrees: 16'.
 inline constexpr double kSunSemiDiameterDeg = 16.0 / 60;
 
-// The standard refraction at an apparent altitude, degrees, by Bennett's formula
-// R = 1' / tan(h + 7.31 / (h + 4.4)), h in degrees, taken as -1 where it is lower (the formula's
-// pole lies at -4.4). The companion of StandardRefraction's formula, which takes the true
-// altitude; the two agree to a tenth of an arcminute.
-double BennettRefractionDeg(double apparentAltitudeDeg);
-
 // The true altitude of the sun's centre, degrees, above which its upper limb shows over a skyline
-// at elevation h: h - 16' - R(h). For a level skyline at 0 degrees, -0.841 degrees: within a few
+// at elevation h: h - 16' - R(h), R being the refraction at the apparent altitude h
+// (BennettRefractionDeg). For a level skyline at 0 degrees, -0.841 degrees: within a few
 // seconds of the sunrise of the almanac (-0.833 degrees).
 double InViewAltitudeDeg(double skylineElevationDeg);
 

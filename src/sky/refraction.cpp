@@ -34,4 +34,9 @@ double RefractedAltitude(double altitudeRad) {
     return std::min(altitudeRad + StandardRefraction(altitudeRad), Pi / 2);
 }
 
+double BennettRefractionDeg(double apparentAltitudeDeg) {
+    const double h = std::max(apparentAltitudeDeg, -1.0);
+    return 1.0 / 60 / std::tan((h + 7.31 / (h + 4.4)) * kRadPerDeg);
+}
+
 }  // namespace tavrino::sky

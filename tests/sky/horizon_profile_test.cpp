@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "sky/refraction.h"
-
 namespace tavrino::sky {
 namespace {
 
@@ -64,22 +62,6 @@ TEST(HorizonProfile, OnePointOrNoneIsLevel) {
         ExpectElevations(p, {{"North", 0, 2.5}, {"South", 180, 2.5}, {"Any", -1234.5, 2.5}});
     }
     EXPECT_EQ(HorizonProfile(std::vector<HorizonPoint>{}).elevationAt(77), 0);
-}
-
-// Bennett's formula takes the apparent altitude, the refraction of --refraction the true one:
-// the two describe one atmosphere, so refracting the true altitude under an apparent one gives
-// it back to a tenth of an arcminute.
-TEST(InView, BennettAgreesWithTheRefractionOfTheTrueAltitude) {
-    // From the horizon up; lower, the refraction of the true altitude is held at its value of
-    // -1 degree, true.
-    for (double apparent = 0; apparent <= 90; apparent += 0.25) {
-        const double bennett = BennettRefractionDeg(apparent);
-        const double trueDeg = apparent - bennett;
-        const double other = StandardRefraction(trueDeg * kRadPerDeg) / kRadPerDeg;
-        EXPECT_NEAR(other, bennett, 0.1 / 60) << apparent;
-    }
-    // Below -1 degree it keeps the value of -1 degree.
-    EXPECT_EQ(BennettRefractionDeg(-3), BennettRefractionDeg(-1));
 }
 
 TEST(InView, TheUpperLimbOverTheSkylineWithItsRefraction) {

@@ -1,5 +1,6 @@
 // Standard refraction against Bennett's formula, which goes the other way (from the apparent
-// altitude) and was fitted to the same tables independently.
+// altitude) and was fitted to the same tables independently; and the program's own Bennett's
+// formula, the skyline's, against standard refraction.
 
 #include "sky/refraction.h"
 
@@ -51,6 +52,22 @@ TEST(StandardRefractionTest, FadesBelowTheHorizonAndVanishesAtNadirAndZenith) {
         EXPECT_GT(refracted, previous) << h;
         previous = refracted;
     }
+}
+
+// BennettRefractionDeg, the in-view rule's refraction, goes from the apparent altitude: the two
+// formulas describe one atmosphere, so refracting the true altitude under an apparent one gives
+// it back to a tenth of an arcminute.
+TEST(BennettRefractionDeg, AgreesWithTheRefractionOfTheTrueAltitude) {
+    // From the horizon up; lower, the refraction of the true altitude is held at its value of
+    // -1 degree, true.
+    for (double apparent = 0; apparent <= 90; apparent += 0.25) {
+        const double bennett = BennettRefractionDeg(apparent);
+        const double trueDeg = apparent - bennett;
+        const double other = StandardRefraction(trueDeg * kRadPerDeg) / kRadPerDeg;
+        EXPECT_NEAR(other, bennett, 0.1 / 60) << apparent;
+    }
+    // Below -1 degree it keeps the value of -1 degree.
+    EXPECT_EQ(BennettRefractionDeg(-3), BennettRefractionDeg(-1));
 }
 
 }  // namespace
