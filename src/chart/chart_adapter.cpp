@@ -6,10 +6,6 @@
 namespace tavrino::chart {
 namespace {
 
-qint64 UnixSeconds(const drawing::DrawnPath& drawn, const drawing::DrawnStep& step) {
-    return sky::InstantSeconds(step.dayNumber, drawn.header.days) + sky::kUnixSecondsAt2000;
-}
-
 // "2024-06-21 00:00": the minute of an instant, for the legend.
 QString StartText(const sky::CalendarMoment& m) {
     return QStringLiteral("%1-%2-%3 %4:%5")
@@ -34,7 +30,8 @@ ChartPath ChartPathOf(const drawing::DrawnPath& drawn) {
     path.durationHours = h.durationHours;
     path.steps.reserve(drawn.steps.size());
     for (const drawing::DrawnStep& step : drawn.steps) {
-        path.steps.push_back({UnixSeconds(drawn, step), step.position.Azimuth * sky::kDegPerRad,
+        path.steps.push_back({sky::UnixSeconds(step.dayNumber, h.days),
+                              step.position.Azimuth * sky::kDegPerRad,
                               step.position.Altitude * sky::kDegPerRad});
     }
     return path;

@@ -7,17 +7,14 @@
 #include <QStringList>
 
 #include "sky/angles.h"
+#include "sky/calendar.h"
 #include "sky/hour_lines.h"
 
 namespace tavrino::chart {
 namespace {
 
-constexpr qint64 kDaySeconds = 86400;
-
-qint64 FloorMod(qint64 a, qint64 b) {
-    const qint64 r = a % b;
-    return r < 0 ? r + b : r;
-}
+using sky::FloorMod;
+using sky::kSecondsPerDay;
 
 // Apparent solar time at a step, as UT plus the difference between the two times of day: the
 // sun's hour angle says the solar time of day, within half a day of UT's at the place's
@@ -26,14 +23,14 @@ qint64 SolarReading(const ChartPath& path, const ChartStep& step) {
     const sky::SkyPoint sun{step.azimuthDeg * sky::kRadPerDeg, step.altitudeDeg * sky::kRadPerDeg};
     const double hourAngle = sky::HourAngleDeg(sun, path.latitudeDeg * sky::kRadPerDeg);
     const double solarOfDay = (12 + hourAngle / 15) * 3600;
-    const double utOfDay = static_cast<double>(FloorMod(step.utSeconds, kDaySeconds));
+    const double utOfDay = static_cast<double>(FloorMod(step.utSeconds, kSecondsPerDay));
     // The difference brought into half a day either way: solar time runs ahead of UT by the
     // longitude's hours (and the equation of time).
-    double ahead = std::fmod(solarOfDay - utOfDay, static_cast<double>(kDaySeconds));
-    if (ahead > kDaySeconds / 2) {
-        ahead -= kDaySeconds;
-    } else if (ahead <= -kDaySeconds / 2) {
-        ahead += kDaySeconds;
+    double ahead = std::fmod(solarOfDay - utOfDay, static_cast<double>(kSecondsPerDay));
+    if (ahead > kSecondsPerDay / 2) {
+        ahead -= kSecondsPerDay;
+    } else if (ahead <= -kSecondsPerDay / 2) {
+        ahead += kSecondsPerDay;
     }
     return step.utSeconds + std::llround(ahead);
 }
@@ -66,7 +63,7 @@ qint64 ChartClock::readingAt(const ChartPath& path, const ChartStep& step) {
 
 int ChartClock::standardOffsetAt(qint64 unixSeconds) {
     // Standard offsets change on whole hours, and seldom: one look-up an hour of UT at most.
-    const qint64 hour = (unixSeconds - FloorMod(unixSeconds, 3600)) / 3600;
+    const qint64 hour = sky::FloorDiv(unixSeconds, 3600);
     if (hour != standardHour_) {
         standardHour_ = hour;
         standardOffset_ = StandardOffsetAt(offsets_.zone(), unixSeconds);

@@ -1,7 +1,6 @@
 #include "chart/chart_hour_lines.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QDate>
 #include <QDateTime>
@@ -15,15 +14,9 @@
 namespace tavrino::chart {
 namespace {
 
-// Days elapsed since 2000-01-01 12:00 UT, as the sun takes them, and back to Unix seconds.
-constexpr qint64 kUnixSecondsAtEpochNoon = sky::kUnixSecondsAt2000 + 43200;
-
+// Days elapsed since 2000-01-01 12:00 UT, as the sun takes them (sky::UnixSeconds goes back).
 double ElapsedDaysOf(qint64 unixSeconds) {
-    return static_cast<double>(unixSeconds - kUnixSecondsAtEpochNoon) / 86400;
-}
-
-qint64 UnixSecondsOf(double elapsedDays) {
-    return std::llround(elapsedDays * 86400) + kUnixSecondsAtEpochNoon;
+    return static_cast<double>(unixSeconds - sky::kUnixSecondsAtDayZero) / sky::kSecondsPerDay;
 }
 
 sky::HourLineClock ClockOf(const ChartOptions& options, const QDate& midYear) {
@@ -61,7 +54,7 @@ std::vector<ChartHourLine> HourLinesOfChart(const std::vector<ChartPath>& paths,
         for (const sky::HourLineStep& step : line.steps) {
             const double altitude =
                 refraction ? sky::RefractedAltitude(step.point.Altitude) : step.point.Altitude;
-            chartLine.steps.push_back({UnixSecondsOf(step.days),
+            chartLine.steps.push_back({sky::UnixSeconds(step.days, sky::DayCount::Elapsed),
                                        sky::Wrap360(step.point.Azimuth * sky::kDegPerRad),
                                        altitude * sky::kDegPerRad});
         }

@@ -10,16 +10,11 @@
 #include "chart/chart_labels.h"
 #include "chart/chart_paths.h"
 #include "chart/placed_rects.h"
+#include "sky/calendar.h"
 
 namespace tavrino::chart {
-namespace {
-
-qint64 FloorMod(qint64 a, qint64 b) {
-    const qint64 r = a % b;
-    return r < 0 ? r + b : r;
-}
-
-}  // namespace
+using sky::FloorDiv;
+using sky::FloorMod;
 
 double DotRadius(const ChartLayout& layout) {
     return std::max(1.5, 3 * layout.unit);
@@ -33,9 +28,9 @@ QString HourText(qint64 local, bool withMinutes) {
         return QString::number(FloorMod(local / 3600, 24));
     }
     // Whole minutes and hours counted down from 1970 too: floored, never truncated.
-    const qint64 minutes = (local + 30 - FloorMod(local + 30, 60)) / 60;
+    const qint64 minutes = FloorDiv(local + 30, 60);
     return QStringLiteral("%1:%2")
-        .arg(FloorMod((minutes - FloorMod(minutes, 60)) / 60, 24))
+        .arg(FloorMod(FloorDiv(minutes, 60), 24))
         .arg(FloorMod(minutes, 60), 2, 10, QLatin1Char('0'));
 }
 

@@ -16,7 +16,7 @@ char* WriteTwoDigits(char* out, int value) {
 }  // namespace
 
 int LocalTimeWriter::offsetAt(double dayNumber) {
-    return offsets_.offsetAt(sky::InstantSeconds(dayNumber, count_) + sky::kUnixSecondsAt2000);
+    return offsets_.offsetAt(sky::UnixSeconds(dayNumber, count_));
 }
 
 char* LocalTimeWriter::write(double dayNumber, char* out) {

@@ -17,8 +17,7 @@ PathHeader PathHeaderOf(const DrawValues& v, sky::DayCount days) {
 }
 
 QDateTime DrawnPath::timeOf(const DrawnStep& step) const {
-    return QDateTime::fromSecsSinceEpoch(
-        sky::InstantSeconds(step.dayNumber, header.days) + sky::kUnixSecondsAt2000, Qt::UTC);
+    return QDateTime::fromSecsSinceEpoch(sky::UnixSeconds(step.dayNumber, header.days), Qt::UTC);
 }
 
 }  // namespace tavrino::drawing

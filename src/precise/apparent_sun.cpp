@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "precise/delta_t.h"
+#include "sky/calendar.h"
 
 namespace tavrino::precise {
 namespace {
@@ -16,7 +17,7 @@ constexpr long long kLargestGap = 64;
 }  // namespace
 
 CirsVector ApparentSunCirs(double daysUt) {
-    const double tt = daysUt + DeltaTSeconds(daysUt) / ERFA_DAYSEC;
+    const double tt = daysUt + DeltaTSeconds(daysUt) / sky::kSecondsPerDay;
     // TDB, which eraEpv00 asks for, differs from TT by 2 ms at most.
     double pvh[2][3];
     double pvb[2][3];

@@ -7,8 +7,6 @@
 namespace tavrino::sky {
 namespace {
 
-constexpr long long kSecondsPerDay = 86400;
-
 // The whole days GregorianDayNumber adds to a day number.
 int GregorianShiftDays(double dayNumber) {
     // The day a moment belongs to starts at 00:00 UT, half a day before the count's whole number.
@@ -23,11 +21,6 @@ int GregorianShiftDays(double dayNumber) {
         return -1;
     }
     return 0;
-}
-
-long long FloorDiv(long long a, long long b) {
-    const long long q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
 }  // namespace

@@ -2,8 +2,23 @@
 
 // The program's day count against the Gregorian calendar, and the one conversion from a day
 // number to the date and time written for it (the tables, the events, the chart, the window).
+// Also the one home of the seconds in a day and of where day number 0 lies on the system's clock.
 
 namespace tavrino::sky {
+
+// Seconds in a day: of UT, of the program's day numbers and of every clock the program reads.
+inline constexpr long long kSecondsPerDay = 86400;
+
+// Whole-number division and its remainder rounded towards minus infinity, for counts of seconds,
+// minutes and days that may lie before 1970 or 2000: FloorDiv(-1, 60) is -1 and FloorMod(-1, 60)
+// is 59 where / and % give 0 and -1.
+constexpr long long FloorDiv(long long a, long long b) {
+    const long long q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+constexpr long long FloorMod(long long a, long long b) {
+    return a - FloorDiv(a, b) * b;
+}
 
 // The day number (days since 2000-01-01 12:00 UT) of the Gregorian instant whose date and time
 // the program's own count reads as dayNumber: DayNumber counts 1800, 1900 and 2100 as leap years,
@@ -32,6 +47,14 @@ long long InstantSeconds(double dayNumber, DayCount count);
 // Seconds from 1970-01-01 00:00 UTC to 2000-01-01 00:00 UTC: InstantSeconds plus this is the
 // instant as the system's clock and time-zone database count it.
 inline constexpr long long kUnixSecondsAt2000 = 946684800;
+// Seconds from 1970-01-01 00:00 UTC to day number 0, 2000-01-01 12:00 UT.
+inline constexpr long long kUnixSecondsAtDayZero = kUnixSecondsAt2000 + kSecondsPerDay / 2;
+
+// The instant a day number stands for (InstantSeconds) in seconds since 1970-01-01 00:00 UTC, as
+// Qt's date-times and the time-zone database take it.
+inline long long UnixSeconds(double dayNumber, DayCount count) {
+    return InstantSeconds(dayNumber, count) + kUnixSecondsAt2000;
+}
 
 // A date and time on the Gregorian calendar (proleptic before 1582), to the second.
 struct CalendarMoment {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "sky/angles.h"
+#include "sky/calendar.h"
 #include "sky/event_samples.h"
 
 namespace tavrino::sky {
@@ -13,7 +14,7 @@ using detail::Bisect;
 using detail::Sample;
 
 // Half a second, in days: the samples on either side of the moment the sun passes a point.
-constexpr double kBesideDays = 0.5 / 86400;
+constexpr double kBesideDays = 0.5 / kSecondsPerDay;
 // Degrees: the altitude samples' steps are searched finely a little beyond the skyline's band.
 constexpr double kBandMarginDeg = 0.01;
 

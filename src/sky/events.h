@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "sky/calendar.h"
 #include "sky/sun.h"
 
 namespace tavrino::sky {
@@ -62,7 +63,7 @@ struct SunEvent {
 using SunAtMoment = std::function<SkyPoint(double days)>;
 
 // How close the crossings are found: a millisecond, in days.
-inline constexpr double kEventPrecisionDays = 1e-3 / 86400;
+inline constexpr double kEventPrecisionDays = 1e-3 / kSecondsPerDay;
 
 // The events from dayStart (included) to dayEnd (not included), in days. The sun is sampled every
 // ten minutes at most; the day's highest and lowest points between samples are found as well, so

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "sky/angles.h"
+#include "sky/calendar.h"
 
 namespace tavrino::sky {
 namespace {
@@ -58,7 +59,7 @@ std::vector<HourLine> HourLines(const SunAtMoment& sunAt, double yearStartDays, 
         for (int day = 0; day <= dayCount; ++day) {
             if (clock.kind == HourClock::Offset) {
                 const double days =
-                    yearStartDays + day + (hour * 3600.0 - clock.offsetSeconds) / 86400;
+                    yearStartDays + day + (hour * 3600.0 - clock.offsetSeconds) / kSecondsPerDay;
                 line.steps.push_back({days, sunAt(days)});
                 continue;
             }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sky/calendar.h"
+
 namespace tavrino::sky {
 
 double LocalDayStart(double utMidnight, const OffsetAt& offsetAt) {
@@ -12,7 +14,7 @@ double LocalDayStart(double utMidnight, const OffsetAt& offsetAt) {
     bool found = false;
     for (double around : {-0.6, 0.0, 0.6}) {
         const int offset = offsetAt(utMidnight + around);
-        const double candidate = utMidnight - offset / 86400.0;
+        const double candidate = utMidnight - static_cast<double>(offset) / kSecondsPerDay;
         latestTried = std::max(latestTried, candidate);
         if (offsetAt(candidate) == offset && (!found || candidate < start)) {
             start = candidate;

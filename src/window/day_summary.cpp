@@ -15,7 +15,7 @@ namespace {
 
 // Seconds since 1970 of the instant a day number stands for, on the window's own sun.
 qint64 UnixSecondsOf(double dayNumber) {
-    return sky::InstantSeconds(dayNumber, sky::DayCount::Elapsed) + sky::kUnixSecondsAt2000;
+    return sky::UnixSeconds(dayNumber, sky::DayCount::Elapsed);
 }
 
 int ZoneOffsetAt(const ReadoutZone& zone, double dayNumber) {

@@ -83,5 +83,36 @@ TEST(InstantSeconds, IsTheInstantTheSunWasComputedFor) {
     }
 }
 
+// The system's clock, from known instants: 2000-01-01 12:00 UTC is 946,728,000 s after 1970
+// began, 2024-06-21 00:00 UTC 1,718,928,000 s.
+TEST(UnixSeconds, PutsTheDayNumbersOnTheSystemsClock) {
+    EXPECT_EQ(kUnixSecondsAtDayZero, 946728000);
+    EXPECT_EQ(UnixSeconds(0, DayCount::Elapsed), 946728000);
+    EXPECT_EQ(UnixSeconds(DayNumber(2024, 6, 21), DayCount::Typed), 1718928000);
+    // Before 2000, and before 1970: the count runs on below 0.
+    EXPECT_EQ(UnixSeconds(DayNumber(1969, 12, 31) + 0.75, DayCount::Typed), -21600);
+}
+
+struct FloorCase {
+    const char* name;
+    long long a, b;
+    long long quotient, remainder;
+};
+
+// Rounded down, never towards 0: the hour or minute of an instant before 1970 or 2000.
+TEST(FloorDivAndFloorMod, RoundTowardsMinusInfinity) {
+    const FloorCase cases[] = {
+        {"Positive", 3725, 60, 62, 5},
+        {"ExactlyDivided", -120, 60, -2, 0},
+        {"ASecondBeforeTheEpoch", -1, 60, -1, 59},
+        {"AnHourAndASecondBefore", -3601, 3600, -2, 3599},
+        {"NegativeDivisor", 7, -2, -4, -1},
+    };
+    for (const FloorCase& c : cases) {
+        EXPECT_EQ(FloorDiv(c.a, c.b), c.quotient) << c.name;
+        EXPECT_EQ(FloorMod(c.a, c.b), c.remainder) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace tavrino::sky
