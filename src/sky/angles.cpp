@@ -51,4 +51,17 @@ double Wrap360(double degrees) {
     return a < 0 ? (a + 360 < 360 ? a + 360 : 0) : a;
 }
 
+double Wrap180(double degrees) {
+    // The remainder is exact, and so is the turn taken off or added: a remainder beyond 180 (or at
+    // -180 and below) lies within a factor of two of 360.
+    const double a = std::fmod(degrees, 360.0);
+    if (a > 180) {
+        return a - 360;
+    }
+    if (a <= -180) {
+        return a + 360;
+    }
+    return a;
+}
+
 }  // namespace tavrino::sky

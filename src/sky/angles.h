@@ -39,4 +39,10 @@ double ArcSin(double x);
 // projections in degrees, never for the almanac's radians (see NormAngle).
 double Wrap360(double degrees);
 
+// An angle in degrees brought into (-180, 180] by whole turns: the signed form of Wrap360, for
+// the difference of two azimuths or hour angles. 180 and -180 both come out as 180, as the hour
+// angle reads the sun's lower transit. Exact: a tiny difference on either side of 0 keeps its
+// sign and every bit.
+double Wrap180(double degrees);
+
 }  // namespace tavrino::sky

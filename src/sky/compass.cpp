@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "sky/angles.h"
+
 namespace tavrino::sky {
 
 std::string_view CompassPoint(double azimuthDeg) {
@@ -12,9 +14,9 @@ std::string_view CompassPoint(double azimuthDeg) {
     if (!std::isfinite(azimuthDeg)) {
         return {};
     }
-    const double sector = std::floor(std::fmod(azimuthDeg, 360.0) / 22.5 + 0.5);
-    const int index = (static_cast<int>(sector) % 16 + 16) % 16;
-    return kPoints[static_cast<std::size_t>(index)];
+    // Sectors 0 to 16, the last being north again.
+    const double sector = std::floor(Wrap360(azimuthDeg) / 22.5 + 0.5);
+    return kPoints[static_cast<std::size_t>(sector) % kPoints.size()];
 }
 
 }  // namespace tavrino::sky

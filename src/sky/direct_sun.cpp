@@ -18,14 +18,14 @@ constexpr double kBesideDays = 0.5 / kSecondsPerDay;
 // Degrees: the altitude samples' steps are searched finely a little beyond the skyline's band.
 constexpr double kBandMarginDeg = 0.01;
 
-// The azimuth of a point less a given one, degrees in [-180, 180).
+// The azimuth of a point less a given one, degrees in (-180, 180].
 double AzimuthFrom(const SkyPoint& p, double azimuthDeg) {
-    const double d = std::fmod(p.Azimuth * kDegPerRad - azimuthDeg, 360.0);
-    return d >= 180 ? d - 360 : (d < -180 ? d + 360 : d);
+    return Wrap180(p.Azimuth * kDegPerRad - azimuthDeg);
 }
 
 // Whether the sun passes azimuthDeg between two samples: the difference changes sign through 0,
-// not across the opposite azimuth.
+// not across the opposite azimuth. Samples half a turn apart pass nothing: the two differences
+// add up to 180, whichever end of (-180, 180] they read.
 bool PassesBetween(const Sample& a, const Sample& b, double azimuthDeg) {
     const double da = AzimuthFrom(a.point, azimuthDeg);
     const double db = AzimuthFrom(b.point, azimuthDeg);
@@ -34,13 +34,13 @@ bool PassesBetween(const Sample& a, const Sample& b, double azimuthDeg) {
 
 // Calls visit for the points (sorted by azimuth in [0, 360)) whose azimuth lies on the short arc
 // between the azimuths of two samples, ends included: a binary search, not a walk of them all.
+// For samples half a turn apart that is the arc east, though no point there passes between them.
 template <typename Point, typename Visit>
 void ForPointsPassed(const std::vector<Point>& points, const Sample& a, const Sample& b,
                      Visit&& visit) {
-    const double from =
-        AzimuthFrom(a.point, 0) < 0 ? AzimuthFrom(a.point, 0) + 360 : AzimuthFrom(a.point, 0);
+    const double from = Wrap360(a.point.Azimuth * kDegPerRad);
     const double turn = AzimuthFrom(b.point, from);  // degrees east from a to b
-    const double lo = turn >= 0 ? from : std::fmod(from + turn + 360, 360.0);
+    const double lo = turn >= 0 ? from : Wrap360(from + turn);
     const double span = std::abs(turn);
     auto it = std::lower_bound(points.begin(), points.end(), lo,
                                [](const Point& p, double az) { return p.azimuthDeg < az; });
@@ -48,11 +48,7 @@ void ForPointsPassed(const std::vector<Point>& points, const Sample& a, const Sa
         if (it == points.end()) {
             it = points.begin();
         }
-        double ahead = it->azimuthDeg - lo;
-        if (ahead < 0) {
-            ahead += 360;
-        }
-        if (ahead > span) {
+        if (Wrap360(it->azimuthDeg - lo) > span) {
             break;
         }
         visit(*it);

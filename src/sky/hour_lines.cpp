@@ -15,12 +15,6 @@ constexpr double kHourAngleRateDegPerDay = 360;
 constexpr double kSolarTolerance = 1e-6;  // degrees of hour angle
 constexpr int kMaxSolarIterations = 12;
 
-// An angle in degrees brought into (-180, 180].
-double Wrap180(double degrees) {
-    const double w = Wrap360(degrees);
-    return w > 180 ? w - 360 : w;
-}
-
 // The instant near guess (days) at which the sun's hour angle is targetDeg.
 HourLineStep SolarStep(const SunAtMoment& sunAt, double guess, double targetDeg,
                        double latitudeRad) {
@@ -44,8 +38,8 @@ double HourAngleDeg(const SkyPoint& sun, double latitudeRad) {
     const double west = -std::cos(sun.Altitude) * std::sin(sun.Azimuth);
     const double meridian = std::cos(latitudeRad) * std::sin(sun.Altitude) -
                             std::sin(latitudeRad) * std::cos(sun.Altitude) * std::cos(sun.Azimuth);
-    const double h = std::atan2(west, meridian) * kDegPerRad;
-    return h == -180 ? 180 : h;
+    // atan2 gives [-180, 180]; the lower transit reads 180 from either side.
+    return Wrap180(std::atan2(west, meridian) * kDegPerRad);
 }
 
 std::vector<HourLine> HourLines(const SunAtMoment& sunAt, double yearStartDays, int dayCount,

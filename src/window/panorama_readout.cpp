@@ -6,6 +6,7 @@
 
 #include "drawing/panorama.h"
 #include "platform/time_zone.h"
+#include "sky/angles.h"
 #include "sky/calendar.h"
 #include "sky/compass.h"
 #include "sky/projection.h"
@@ -54,13 +55,10 @@ QString CompassPoint(double azimuth) {
 }
 
 QString PositionText(SkyPosition position) {
-    double azimuth = Tenths(std::fmod(position.azimuth, 360.0));
-    if (azimuth < 0) {
-        azimuth = Tenths(azimuth + 360);
-    }
-    if (azimuth >= 360) {
-        azimuth = 0;
-    }
+    // The tenth is taken of the signed remainder, before the wrap: a point half a tenth west of
+    // north reads 359.9, and a reading rounded up to 360 reads 0. Adding 0 turns the -0 of a
+    // whole negative turn into 0.
+    const double azimuth = sky::Wrap360(Tenths(std::fmod(position.azimuth, 360.0))) + 0.0;
     return QStringLiteral("Azimuth %1 (%2), altitude %3")
         .arg(Degrees(azimuth), CompassPoint(azimuth), Degrees(Tenths(position.altitude)));
 }

@@ -93,5 +93,40 @@ const Case kArcSin[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Table, ArcSinTest, ::testing::ValuesIn(kArcSin), CaseName);
 
+// The two wraps of degrees: into one turn, [0, 360), and into half a turn either way,
+// (-180, 180]. The signed one is exact: a difference a hair either side of 0 keeps its sign and
+// every bit, where a trip through [0, 360) rounds it to the last digit of 360, or to 0.
+struct WrapCase {
+    const char* name;
+    double degrees;
+    double wrap360;
+    double wrap180;
+};
+
+class WrapTest : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(WrapTest, BringsDegreesIntoATurnOrHalfATurnEitherWay) {
+    const WrapCase& c = GetParam();
+    EXPECT_EQ(Wrap360(c.degrees), c.wrap360) << c.name;
+    EXPECT_EQ(Wrap180(c.degrees), c.wrap180) << c.name;
+}
+
+const WrapCase kWraps[] = {
+    {"Inside", 123.25, 123.25, 123.25},
+    {"Negative", -90, 270, -90},
+    {"HalfATurnEast", 180, 180, 180},
+    {"HalfATurnWestIsEast", -180, 180, 180},
+    {"HalfATurnBeyond", 540, 180, 180},
+    {"JustPastHalfATurn", 180.5, 180.5, -179.5},
+    {"JustShortOfMinusHalf", -180.5, 179.5, 179.5},
+    {"AlmostAWholeTurn", 359.75, 359.75, -0.25},
+    {"WholeTurnIsNorth", 360, 0, 0},
+    {"TurnsBeyond", -720 - 45.5, 314.5, -45.5},
+    {"TinyNegative", -1e-20, 0, -1e-20},
+    {"SmallNegative", -0.1234567890123, 360 - 0.1234567890123, -0.1234567890123},
+};
+INSTANTIATE_TEST_SUITE_P(Table, WrapTest, ::testing::ValuesIn(kWraps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tavrino::sky

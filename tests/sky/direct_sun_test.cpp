@@ -237,5 +237,30 @@ TEST(EventSearch, AzimuthPassesAsWalked) {
     }
 }
 
+// A sun that turns to the opposite azimuth between two samples, as it does through the zenith:
+// the two azimuths lie exactly 180 degrees apart, and whichever end of (-180, 180] that difference
+// reads, the sun passes no azimuth in between and sweeps no skyline. Here it stands due north all
+// morning and due south all afternoon, highest at noon.
+TEST(EventSearch, AHalfTurnBetweenSamplesPassesNothing) {
+    const SunAtMoment flip = [](double t) {
+        return SkyPoint{t < 0.5 ? 0 : Pi, (20 - 60 * std::abs(t - 0.5)) * kRadPerDeg};
+    };
+    for (const double azimuth : {0.0, 45.0, 90.0, 180.0, 270.0}) {
+        EXPECT_TRUE(FindAzimuthPasses(flip, 0, 1, azimuth).empty()) << azimuth;
+    }
+    // A wall in the east, which the sun never stands in front of, hides nothing: the sun comes
+    // into view and leaves it where it would over the skyline at north and south alone.
+    const HorizonProfile east({{0, 2}, {60, 2}, {60, 30}, {120, 30}, {120, 2}});
+    const HorizonProfile open({{0, 2}, {180, 2}});
+    const ViewChanges walled = FindViewChanges(flip, 0, 1, east);
+    const ViewChanges plain = FindViewChanges(flip, 0, 1, open);
+    ASSERT_EQ(walled.changes.size(), 2u);
+    ASSERT_EQ(plain.changes.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(walled.changes[i].appears, plain.changes[i].appears);
+        EXPECT_NEAR(walled.changes[i].time, plain.changes[i].time, kEventPrecisionDays);
+    }
+}
+
 }  // namespace
 }  // namespace tavrino::sky

@@ -47,6 +47,15 @@ const Place kPlaces[] = {
     {"Honolulu", 21.31, -157.86},  // the sun in the north at noon in June
 };
 
+// The lower transit reads 180, never -180: due north below the pole the westward component is
+// -0, on which atan2 gives -180. Above the pole, due north is the upper transit.
+TEST(HourAngleDeg, TheLowerTransitReads180) {
+    const double lat = 48.25 * kRadPerDeg;
+    EXPECT_EQ(HourAngleDeg({0, -20 * kRadPerDeg}, lat), 180);
+    EXPECT_EQ(HourAngleDeg({0, 60 * kRadPerDeg}, lat), 0);
+    EXPECT_NEAR(HourAngleDeg({Pi, 30 * kRadPerDeg}, lat), 0, 1e-12);
+}
+
 class HourLinesPlaceTest : public ::testing::TestWithParam<Place> {};
 
 // The hour angle read from the position alone agrees with the one the sun's own arithmetic

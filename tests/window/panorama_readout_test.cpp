@@ -39,6 +39,23 @@ const PointCase kPoints[] = {
 INSTANTIATE_TEST_SUITE_P(Points, PositionTextTest, ::testing::ValuesIn(kPoints),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Points off the image: the azimuth is rounded to its tenth before it is brought into a turn, so
+// half a tenth west of north reads 359.9 while a whole turn, or a tenth rounded up to the next
+// turn, reads 0.0 (never -0.0 or 360.0).
+TEST(PositionText, RoundsTheAzimuthBeforeItWraps) {
+    const struct {
+        double azimuth;
+        const char* text;
+    } cases[] = {
+        {-0.05, "Azimuth 359.9° (N), altitude 0.0°"},  {-0.04, "Azimuth 0.0° (N), altitude 0.0°"},
+        {-360, "Azimuth 0.0° (N), altitude 0.0°"},     {719.95, "Azimuth 0.0° (N), altitude 0.0°"},
+        {-90.04, "Azimuth 270.0° (W), altitude 0.0°"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PositionText({c.azimuth, 0}), QString::fromUtf8(c.text)) << c.azimuth;
+    }
+}
+
 TEST(CompassPoint, SixteenPointsEachCentredOnItsDirection) {
     const struct {
         double azimuth;
