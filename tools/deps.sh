@@ -4,9 +4,11 @@
 set -euo pipefail
 
 # ccache: the test build, the install test's and the package's share their compiles.
+# libexiv2-dev: a photo's Photo Sphere and GPS data; libarchive-dev: a planetarium landscape's
+# zip; libjpeg-turbo-progs: djpeg, the floor the photo benchmark is measured against.
 packages=(cmake ninja-build ccache g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev libnova-dev liberfa-dev qt6-svg-dev libdeflate-dev fonts-dejavu-core
-          libxml2-utils tzdata "$@")
+          libxml2-utils tzdata libexiv2-dev libarchive-dev libjpeg-turbo-progs "$@")
 
 missing=()
 for p in "${packages[@]}"; do
