@@ -2,6 +2,7 @@
 
 // What a chart shows: paths as data (never as pictures) and how to show them.
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,10 @@
 
 #include "sky/horizon_profile.h"
 #include "sky/projection.h"
+
+namespace tavrino::site {
+struct Surround;
+}
 
 namespace tavrino::chart {
 
@@ -79,6 +84,9 @@ struct ChartOptions {
     // The skyline seen from the paths' place: drawn as a silhouette over the grid and under the
     // paths, and the dots of a sun hidden behind it hollow. Nothing without it.
     std::optional<sky::HorizonProfile> horizon;
+    // A photo or a landscape placed on the sky: drawn behind the grid, and the skyline then a line
+    // over it rather than a silhouette. Nothing without it.
+    std::shared_ptr<const site::Surround> backdrop;
 };
 
 // A path's points are drawn as dots while it has at most this many; beyond, the line alone

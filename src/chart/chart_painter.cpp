@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "chart/chart_backdrop.h"
 #include "chart/chart_bands.h"
 #include "chart/chart_clock.h"
 #include "chart/chart_hours.h"
@@ -107,11 +108,12 @@ void PaintGrid(QPainter& p, const ChartLayout& l, const Colours& c) {
     p.drawLine(l.at(0, 0), l.at(360, 0));
 }
 
-// The skyline's silhouette, half-transparent so that the grid shows through; on the panorama
-// kept inside the plot.
+// The skyline's silhouette, half-transparent so that the grid shows through; over a backdrop,
+// which shows the ground itself, its top edge alone. On the panorama kept inside the plot.
 void PaintSkyline(QPainter& p, const ChartLayout& l, const sky::HorizonProfile& profile,
-                  const Colours& c) {
-    const QPolygonF silhouette = SkylinePolygon(profile, l);
+                  const Colours& c, bool overBackdrop) {
+    const QPolygonF silhouette =
+        overBackdrop ? SkylineLine(profile, l) : SkylinePolygon(profile, l);
     if (silhouette.isEmpty()) {
         return;
     }
@@ -119,9 +121,23 @@ void PaintSkyline(QPainter& p, const ChartLayout& l, const sky::HorizonProfile& 
     if (!l.round()) {
         p.setClipRect(l.plot, Qt::IntersectClip);
     }
-    p.setPen(Qt::NoPen);
-    p.setBrush(c.earth);
-    p.drawPolygon(silhouette);
+    if (overBackdrop) {
+        p.setPen(QPen(c.horizon, std::max(1.5, 2.2 * l.unit)));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(silhouette);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(c.earth);
+        p.drawPolygon(silhouette);
+    }
+    p.restore();
+}
+
+// The picture behind the grid, inside the plot.
+void PaintBackdrop(QPainter& p, const ChartLayout& l, const site::Surround& surround) {
+    p.save();
+    p.setClipRect(l.plot, Qt::IntersectClip);
+    p.drawImage(l.plot.topLeft(), BackdropImage(surround, l));
     p.restore();
 }
 
@@ -255,9 +271,12 @@ void PaintChart(QPainter& p, const ChartLayout& l, const std::vector<ChartPath>&
         p.fillRect(l.area, c.paper);
     }
     PaintBands(p, l, c);
+    if (options.backdrop) {
+        PaintBackdrop(p, l, *options.backdrop);
+    }
     PaintGrid(p, l, c);
     if (options.horizon) {
-        PaintSkyline(p, l, *options.horizon, c);
+        PaintSkyline(p, l, *options.horizon, c, options.backdrop != nullptr);
     }
     PaintHourLines(p, l, options.hourLines, c);
     if (options.lines) {

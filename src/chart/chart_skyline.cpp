@@ -83,34 +83,56 @@ std::vector<sky::HorizonPoint> SkylineWalk(const sky::HorizonProfile& profile, d
     return thinned;
 }
 
-QPolygonF SkylinePolygon(const sky::HorizonProfile& profile, const ChartLayout& layout) {
-    QPolygonF polygon;
-    // Half a pixel of azimuth where the chart shows it finest (on a round chart, its horizon's
-    // circle): Qt's filling gives up on an outline of many thousand points in a few pixels.
+namespace {
+
+// The walk thinned to half a pixel of azimuth where the chart shows it finest (on a round chart,
+// its horizon's circle): Qt's filling gives up on an outline of many thousand points in a few
+// pixels.
+std::vector<sky::HorizonPoint> ChartWalk(const sky::HorizonProfile& profile,
+                                         const ChartLayout& layout) {
     const QPointF degree = layout.at(1, 0) - layout.at(0, 0);
     const double pixelsPerDegree = std::hypot(degree.x(), degree.y());
-    const std::vector<sky::HorizonPoint> walk =
-        SkylineWalk(profile, pixelsPerDegree > 0 ? 0.5 / pixelsPerDegree : 0);
+    return SkylineWalk(profile, pixelsPerDegree > 0 ? 0.5 / pixelsPerDegree : 0);
+}
+
+// The top edge of the skyline along the walk, in the layout's pixels.
+QPolygonF TopEdge(const std::vector<sky::HorizonPoint>& walk, const ChartLayout& layout) {
+    QPolygonF edge;
+    if (!layout.round()) {
+        for (const sky::HorizonPoint& p : walk) {
+            edge << layout.at(p.azimuthDeg, p.elevationDeg);
+        }
+        return edge;
+    }
+    for (const sky::HorizonPoint& p : Finely(walk)) {
+        edge << layout.at(p.azimuthDeg, std::max(p.elevationDeg, 0.0));
+    }
+    return edge;
+}
+
+}  // namespace
+
+QPolygonF SkylinePolygon(const sky::HorizonProfile& profile, const ChartLayout& layout) {
+    const std::vector<sky::HorizonPoint> walk = ChartWalk(profile, layout);
     if (std::none_of(walk.begin(), walk.end(), [&](const sky::HorizonPoint& p) {
             return p.elevationDeg > layout.minAltitudeDeg;
         })) {
-        return polygon;
+        return {};
     }
+    QPolygonF polygon = TopEdge(walk, layout);
     if (!layout.round()) {
-        for (const sky::HorizonPoint& p : walk) {
-            polygon << layout.at(p.azimuthDeg, p.elevationDeg);
-        }
         polygon << layout.at(360, layout.minAltitudeDeg) << layout.at(0, layout.minAltitudeDeg);
         return polygon;
-    }
-    for (const sky::HorizonPoint& p : Finely(walk)) {
-        polygon << layout.at(p.azimuthDeg, std::max(p.elevationDeg, 0.0));
     }
     // Back round the horizon's circle, west to east reversed, a degree at a time.
     for (int az = 360; az >= 0; --az) {
         polygon << layout.at(az, 0);
     }
     return polygon;
+}
+
+QPolygonF SkylineLine(const sky::HorizonProfile& profile, const ChartLayout& layout) {
+    return TopEdge(ChartWalk(profile, layout), layout);
 }
 
 bool IsBehindSkyline(const sky::HorizonProfile& profile, const ChartStep& step) {

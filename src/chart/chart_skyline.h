@@ -32,6 +32,11 @@ std::vector<sky::HorizonPoint> SkylineWalk(const sky::HorizonProfile& profile,
 // when the skyline nowhere rises above the chart's lowest altitude: there is nothing of it to draw.
 QPolygonF SkylinePolygon(const sky::HorizonProfile& profile, const ChartLayout& layout);
 
+// The skyline's top edge alone, as an open line from azimuth 0 to 360, in the layout's pixels,
+// thinned as the silhouette is; on a round chart followed a degree at a time and kept on or above
+// the horizon's circle.
+QPolygonF SkylineLine(const sky::HorizonProfile& profile, const ChartLayout& layout);
+
 // True when the sun at a step is hidden by the skyline (not in view by sky::SunInView).
 bool IsBehindSkyline(const sky::HorizonProfile& profile, const ChartStep& step);
 

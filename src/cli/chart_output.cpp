@@ -90,6 +90,9 @@ std::optional<QString> SaveChartOfPaths(const Run& run, chart::PictureRenderer r
         chartOptions.zone = *run.zone();
     }
     chartOptions.horizon = run.horizon();  // the skyline as the observer sees it
+    if (options.backdrop) {
+        chartOptions.backdrop = run.picture();
+    }
     // Hour lines keep one offset all year, and the dots' hours follow them so that every dot
     // sits on the line of its hour.
     if (options.solarTime) {

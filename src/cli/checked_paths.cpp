@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include <QFileInfo>
+
 #include "cli/print.h"
 #include "drawing/image_width.h"
+#include "platform/file_names.h"
 #include "platform/numbers.h"
 #include "platform/time_zone.h"
 #include "site/horizon_file.h"
@@ -29,9 +32,65 @@ bool CheckPath(const PathOptions& options, std::size_t i, CheckedPaths& checked,
     return refused.isEmpty();
 }
 
+// A picture's place as every path's, where neither --lon nor --lat was given.
+void TakePlaceOf(const site::SkylineOrigin& origin, const PathOptions& options,
+                 CheckedPaths& checked) {
+    if (options.placeGiven || !origin.latitudeDeg || !origin.longitudeDeg) {
+        return;
+    }
+    for (std::size_t i = 0; i < checked.values.size(); ++i) {
+        checked.values[i].latitude = *origin.latitudeDeg;
+        checked.values[i].longitude = *origin.longitudeDeg;
+        checked.paths[i] = drawing::SunPathOf(checked.values[i]);
+    }
+}
+
+// The --horizon file: a text skyline, or a photo or a landscape; false when it is refused.
+bool ReadHorizon(const PathOptions& options, CheckedPaths& checked, std::FILE* err,
+                 PictureReader readPicture) {
+    const QString& path = *options.horizon;
+    if (!site::IsPictureSkyline(path)) {
+        site::SkylineFile file = site::ReadSkylineFile(path);
+        if (!file.ok()) {
+            Print(err, file.error + u'\n');
+            return false;
+        }
+        checked.horizon = std::move(file.profile);
+        checked.origin.description =
+            QStringLiteral("skyline file %1").arg(QFileInfo(path).fileName());
+        if (options.backdrop) {
+            Print(err, QStringLiteral("--backdrop draws a photo or a landscape, and %1 is a "
+                                      "skyline of points\n")
+                           .arg(platform::ShownFileName(path)));
+            return false;
+        }
+        return true;
+    }
+    site::PictureRequest request;
+    if (options.heading) {
+        request.headingDeg = platform::TextToNumber(*options.heading);
+    }
+    site::PictureSkyline picture = readPicture(path, request);
+    if (!picture.ok()) {
+        Print(err, picture.error + u'\n');
+        return false;
+    }
+    if (options.backdrop && !picture.surround) {
+        Print(err, QStringLiteral("--backdrop: %1 is a landscape of points, without a picture\n")
+                       .arg(platform::ShownFileName(path)));
+        return false;
+    }
+    checked.horizon = std::move(picture.profile);
+    checked.origin = std::move(picture.origin);
+    checked.picture = std::move(picture.surround);
+    TakePlaceOf(checked.origin, options, checked);
+    return true;
+}
+
 // The numbers of the whole run, each already read whole and within its range by the reading of
 // the arguments, and the skyline file; false when the file is refused.
-bool ReadSkyline(const PathOptions& options, CheckedPaths& checked, std::FILE* err) {
+bool ReadSkyline(const PathOptions& options, CheckedPaths& checked, std::FILE* err,
+                 PictureReader readPicture) {
     for (const QString& altitude : options.altitudes) {
         checked.altitudesDeg.push_back(platform::TextToNumber(altitude));
     }
@@ -41,21 +100,13 @@ bool ReadSkyline(const PathOptions& options, CheckedPaths& checked, std::FILE* e
     if (options.observerHeight) {
         checked.dipDeg = sky::HorizonDipDeg(platform::TextToNumber(*options.observerHeight));
     }
-    if (!options.horizon) {
-        return true;
-    }
-    site::SkylineFile file = site::ReadSkylineFile(*options.horizon);
-    if (!file.ok()) {
-        Print(err, file.error + u'\n');
-        return false;
-    }
-    checked.horizon = std::move(file.profile);
-    return true;
+    return !options.horizon || ReadHorizon(options, checked, err, readPicture);
 }
 
 }  // namespace
 
-std::optional<CheckedPaths> CheckPaths(const PathOptions& options, std::FILE* err) {
+std::optional<CheckedPaths> CheckPaths(const PathOptions& options, std::FILE* err,
+                                       PictureReader readPicture) {
     CheckedPaths checked;
     bool refused = false;
     for (std::size_t i = 0; i < options.paths.size(); ++i) {
@@ -82,7 +133,7 @@ std::optional<CheckedPaths> CheckPaths(const PathOptions& options, std::FILE* er
             refused = true;
         }
     }
-    refused = !ReadSkyline(options, checked, err) || refused;
+    refused = !ReadSkyline(options, checked, err, readPicture) || refused;
     if (refused) {
         return std::nullopt;
     }

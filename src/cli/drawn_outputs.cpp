@@ -3,6 +3,7 @@
 #include "cli/chart_output.h"
 #include "cli/image_output.h"
 #include "cli/path_run.h"
+#include "site/picture_reader.h"
 
 namespace tavrino::cli {
 namespace {
@@ -14,7 +15,8 @@ std::optional<QString> SaveChart(const Run& run) {
 }  // namespace
 
 const DrawnOutputs& LinkedDrawnOutputs() {
-    static const DrawnOutputs outputs{TAVRINO_VERSION, kDrawnOutputsLayout, &SaveImage, &SaveChart};
+    static const DrawnOutputs outputs{TAVRINO_VERSION, kDrawnOutputsLayout, &SaveImage, &SaveChart,
+                                      &site::ReadPictureSkyline};
     return outputs;
 }
 

@@ -31,9 +31,22 @@ struct DrawnOutputs {
     std::optional<QString> (*saveImage)(const Run&) = nullptr;
     // Makes Qt's application object for the chart's fonts when there is none.
     std::optional<QString> (*saveChart)(const Run&) = nullptr;
+    // Reads a photo or a landscape given as --horizon; from a module of its own in tavrino-path
+    // (pictures_module.cpp), which brings Exiv2 and libarchive, so that a run with a text
+    // skyline or none loads neither.
+    PictureReader readPicture = nullptr;
 };
 
-// Both, linked into the calling program, which keeps its own application object.
+// What the pictures module gives: the same checks of its build, and its reader.
+struct PictureModule {
+    const char* version = nullptr;
+    std::size_t layout = 0;
+    PictureReader readPicture = nullptr;
+};
+inline constexpr char kPictureModuleEntry[] = "TavrinoPictureModule";
+using PictureModuleEntry = const PictureModule* (*)();
+
+// All three, linked into the calling program, which keeps its own application object.
 const DrawnOutputs& LinkedDrawnOutputs();
 
 // The chart's format: --chart-format, else the name's ending (the reading refused any other).

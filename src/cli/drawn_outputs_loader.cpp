@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <utility>
+
 #include "platform/file_names.h"
 
 namespace tavrino::cli {
@@ -77,10 +79,38 @@ std::optional<QString> SaveChart(const Run& run) {
     return module.outputs->saveChart(run);
 }
 
+site::PictureSkyline ReadPicture(const QString& path, const site::PictureRequest& request) {
+    static const auto loaded = []() -> std::pair<PictureReader, QString> {
+        const QString module = ModulePath(QStringLiteral(TAVRINO_PICTURES_MODULE));
+        QLibrary library(module);
+        const auto entry =
+            reinterpret_cast<PictureModuleEntry>(library.resolve(kPictureModuleEntry));
+        if (entry == nullptr) {
+            return {nullptr, QStringLiteral("%1 could not be loaded (%2)")
+                                 .arg(QDir::toNativeSeparators(module), library.errorString())};
+        }
+        const PictureModule* readers = entry();  // never unloaded: its pictures live on
+        if (readers == nullptr || qstrcmp(readers->version, TAVRINO_VERSION) != 0 ||
+            readers->layout != kDrawnOutputsLayout) {
+            return {nullptr, QStringLiteral("%1 belongs to another build of the program")
+                                 .arg(QDir::toNativeSeparators(module))};
+        }
+        return {readers->readPicture, {}};
+    }();
+    if (loaded.first == nullptr) {
+        site::PictureSkyline refused;
+        refused.error = QStringLiteral("%1: cannot be read: %2")
+                            .arg(platform::ShownFileName(path), loaded.second);
+        return refused;
+    }
+    return loaded.first(path, request);
+}
+
 }  // namespace
 
 const DrawnOutputs& LoadedDrawnOutputs() {
-    static const DrawnOutputs outputs{TAVRINO_VERSION, kDrawnOutputsLayout, &SaveImage, &SaveChart};
+    static const DrawnOutputs outputs{TAVRINO_VERSION, kDrawnOutputsLayout, &SaveImage, &SaveChart,
+                                      &ReadPicture};
     return outputs;
 }
 

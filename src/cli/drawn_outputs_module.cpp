@@ -66,6 +66,6 @@ std::optional<QString> SaveChartWithFonts(const Run& run) {
 extern "C" Q_DECL_EXPORT const tavrino::cli::DrawnOutputs* TavrinoDrawnOutputs() {
     using namespace tavrino::cli;
     static const DrawnOutputs outputs{TAVRINO_VERSION, kDrawnOutputsLayout, &SaveImage,
-                                      &SaveChartWithFonts};
+                                      &SaveChartWithFonts, nullptr};
     return &outputs;
 }

@@ -1,6 +1,7 @@
 #include "cli/path_options.h"
 
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <variant>
 
@@ -43,6 +44,9 @@ void Apply(const OptionRow& row, Reading& r, const QString& value) {
                    [&](void (*f)(Reading&, const QString&)) { f(r, value); },
                },
                row.target);
+    if (row.field == drawing::Field::TextLocationL || row.field == drawing::Field::TextLocationB) {
+        r.options.placeGiven = true;
+    }
 }
 
 // Whether every path stands at the same place, as the window reads its longitude and latitude.
@@ -90,12 +94,23 @@ CommandLine Finished(Reading& r, const std::optional<QString>& unusedPathValue,
         for (const auto& [given, name] : {std::pair{o.projection.has_value(), u"--projection"},
                                           {o.hourLines, u"--hour-lines"},
                                           {o.solarTime, u"--solar-time"},
-                                          {o.aboveHorizon, u"--above-horizon"}}) {
+                                          {o.aboveHorizon, u"--above-horizon"},
+                                          {o.backdrop, u"--backdrop"}}) {
             if (given) {
                 return UsageError(QStringLiteral("%1 shapes the chart of the paths, not the "
                                                  "--sun-hours chart; leave it out")
                                       .arg(name));
             }
+        }
+    }
+    for (const auto& [given, name, needs] :
+         {std::tuple{o.heading.has_value(), u"--heading", u"--horizon"},
+          std::tuple{o.writeHorizon.has_value(), u"--write-horizon", u"--horizon"},
+          std::tuple{o.backdrop && !o.horizon, u"--backdrop", u"--horizon"},
+          std::tuple{o.backdrop && !o.chart, u"--backdrop", u"--chart"}}) {
+        const bool missing = QStringView(needs) == u"--chart" ? !o.chart : !o.horizon;
+        if (given && missing) {
+            return UsageError(QStringLiteral("%1 needs %2").arg(name, needs));
         }
     }
     if (!o.events && (!o.altitudes.isEmpty() || !o.azimuths.isEmpty())) {

@@ -51,6 +51,11 @@ struct PathOptions {
     QStringList altitudes;
     QStringList azimuths;
     std::optional<QString> observerHeight;  // --observer-height, metres as typed, in range
+    std::optional<QString> heading;         // --heading, degrees as typed, in range
+    std::optional<QString> writeHorizon;    // --write-horizon FILE
+    bool backdrop = false;                  // --backdrop: the picture behind the chart
+    // Whether --lon or --lat was given: a picture's own place counts only where neither was.
+    bool placeGiven = false;
 };
 
 enum class CommandAction { Run, Help, Version, ListZones, UsageError };

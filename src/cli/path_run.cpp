@@ -10,7 +10,9 @@
 #include "cli/print.h"
 #include "cli/run.h"
 #include "platform/file_names.h"
+#include "platform/files.h"
 #include "platform/time_zone.h"
+#include "site/skyline_writer.h"
 
 namespace tavrino::cli {
 namespace {
@@ -87,7 +89,7 @@ int RunCommandLine(const CommandLine& commandLine, const DrawnOutputs& outputs, 
     if (const auto error = SameOutputs(options)) {
         return UsageError(*error, err);
     }
-    std::optional<CheckedPaths> checked = CheckPaths(options, err);
+    std::optional<CheckedPaths> checked = CheckPaths(options, err, outputs.readPicture);
     if (!checked) {
         return kExitRefused;
     }
@@ -102,6 +104,13 @@ int RunCommandLine(const CommandLine& commandLine, const DrawnOutputs& outputs, 
     }
     if (options.chart) {
         if (const auto error = outputs.saveChart(run)) {
+            return NotWritten(*error, err);
+        }
+    }
+    if (options.writeHorizon && run.horizon()) {
+        if (const auto error = platform::WriteFileAtomically(
+                *options.writeHorizon,
+                site::SkylineText(*run.horizon(), run.horizonOrigin().description))) {
             return NotWritten(*error, err);
         }
     }

@@ -20,14 +20,16 @@ inline constexpr int kExitRefused = 2;     // a usage error or a value the windo
 // - two named outputs that lead to one file: a usage error (kExitRefused);
 // - every path, the width, the chart width and the zone read and checked (CheckPaths): each
 //   failed check gives its line on err, and nothing else happens (kExitRefused);
-// - with --image, the window's image (SaveImage); with --chart, the chart (SaveChartOfPaths): a
-//   failure names the file and the reason, and nothing is printed on out (kExitNotWritten);
+// - with --image, the window's image (SaveImage); with --chart, the chart (SaveChartOfPaths);
+//   with --write-horizon, the skyline in our text format: a failure names the file and the
+//   reason, and nothing is printed on out (kExitNotWritten);
 // - without --quiet, the table, or with --events the day's events (table_output.h); a table cut
 //   short by a reader that stopped reading ends without a message (kExitNotWritten).
 // --precise puts ERFA's sun in place of the program's own everywhere, --refraction adds
 // standard refraction to the altitudes of the table, the image and the chart (not to the
 // events, whose thresholds contain it).
-// The image and the chart are made by outputs; without them, by LinkedDrawnOutputs().
+// The image and the chart are made, and a photo or a landscape given as --horizon read, by
+// outputs; without them, by LinkedDrawnOutputs().
 int RunCommandLine(const CommandLine& commandLine, const DrawnOutputs& outputs, std::FILE* out,
                    std::FILE* err);
 int RunCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* err);

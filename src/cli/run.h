@@ -63,8 +63,11 @@ public:
     std::int16_t imageWidth() const { return checked_.width; }
     int chartWidth() const { return checked_.chartWidth; }
     const std::optional<QTimeZone>& zone() const { return checked_.zone; }
-    // --horizon's skyline, as the observer sees it.
+    // --horizon's skyline, as the observer sees it, where it came from, and for a photo or a
+    // landscape the picture on the sky.
     const std::optional<sky::HorizonProfile>& horizon() const { return checked_.horizon; }
+    const site::SkylineOrigin& horizonOrigin() const { return checked_.origin; }
+    const std::shared_ptr<const site::Surround>& picture() const { return checked_.picture; }
 
     // The instant the day numbers stand for on the run's sun: every time written names the
     // instant the sun was computed for. ERFA's sun takes the date typed as the Gregorian date.

@@ -45,12 +45,4 @@ double AltitudeAt(const Surround& s, double y);
 // points over what it covers, and the profile joins its ends across the gap.
 sky::HorizonProfile TraceByAlpha(const Surround& surround);
 
-// Where a skyline, a place or a picture came from, for a message and for the header a skyline is
-// written back with ("photo garden.jpg, heading 12.5 degrees from its Photo Sphere data").
-struct SkylineOrigin {
-    QString description;
-    std::optional<double> latitudeDeg;  // the place the file names, if any
-    std::optional<double> longitudeDeg;
-};
-
 }  // namespace tavrino::site

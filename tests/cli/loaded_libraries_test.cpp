@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "process.h"
@@ -84,6 +85,33 @@ const RunCase kRuns[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Table, LoadedLibrariesTest, ::testing::ValuesIn(kRuns),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A text skyline is read by the program itself; a photo brings the pictures module, and with it
+// Qt Gui and the readers' libraries, for that run alone.
+TEST_F(LoadedLibrariesTest, ThePicturesModuleLoadsOnlyForAPicture) {
+    QFile text(QFile::decodeName(inDir("hills.txt").c_str()));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("0 5\n180 10\n");
+    text.close();
+    QImage photo(360, 180, QImage::Format_ARGB32);
+    photo.fill(Qt::transparent);
+    ASSERT_TRUE(photo.save(QFile::decodeName(inDir("photo.png").c_str())));
+
+    const std::vector<std::string> sunHours = {"--sun-hours", "--date", "20240621", "--horizon"};
+    std::vector<std::string> args = sunHours;
+    args.push_back(inDir("hills.txt"));
+    testing::ProcessOutcome o = runReporting(args);
+    ASSERT_EQ(o.status, 0) << o.err.substr(o.err.size() > 2000 ? o.err.size() - 2000 : 0);
+    EXPECT_EQ(o.err.find("libQt6Gui.so"), std::string::npos);
+    EXPECT_EQ(o.err.find("tavrino-path-pictures.so"), std::string::npos);
+
+    args = sunHours;
+    args.insert(args.end(), {inDir("photo.png"), "--heading", "0"});
+    o = runReporting(args);
+    ASSERT_EQ(o.status, 0) << o.err.substr(o.err.size() > 2000 ? o.err.size() - 2000 : 0);
+    EXPECT_NE(o.err.find("tavrino-path-pictures.so"), std::string::npos);
+    EXPECT_NE(o.err.find("libQt6Gui.so"), std::string::npos);
+}
 
 // The program alone, copied where no module lies beside it or in its library folder: a run that
 // draws says which file it could not write and why; the table and --help do not notice.

@@ -97,6 +97,9 @@ TEST(OptionTable, BothFormsReadTheSame) {
         if (std::holds_alternative<QStringList PathOptions::*>(row.target)) {
             tail << QStringLiteral("--events");  // the rows it adds are the events'
         }
+        if (row.name == u"--heading" || row.name == u"--write-horizon") {
+            tail << QStringLiteral("--horizon") << QStringLiteral("photo.jpg");  // what they serve
+        }
         const CommandLine apart = ParseCommandLine(QStringList{row.name, value} + tail, kToday);
         const CommandLine joined =
             ParseCommandLine(QStringList{row.name + u'=' + value} + tail, kToday);
@@ -112,6 +115,8 @@ TEST(OptionTable, BothFormsReadTheSame) {
         EXPECT_EQ(apart.options.altitudes, joined.options.altitudes);
         EXPECT_EQ(apart.options.azimuths, joined.options.azimuths);
         EXPECT_EQ(apart.options.observerHeight, joined.options.observerHeight);
+        EXPECT_EQ(apart.options.heading, joined.options.heading);
+        EXPECT_EQ(apart.options.writeHorizon, joined.options.writeHorizon);
         for (std::size_t i = 0; i < apart.options.paths.size(); ++i) {
             const drawing::DrawInputs& a = apart.options.paths[i];
             const drawing::DrawInputs& j = joined.options.paths[i];
@@ -144,8 +149,8 @@ TEST(OptionTable, EveryNumberOptionRefusesWhatIsNone) {
         }
     }
     // --lon --lat --time --interval --duration --width --chart-width --monthly --daily
-    // --altitude --azimuth --observer-height
-    EXPECT_EQ(numbers, 12);
+    // --altitude --azimuth --observer-height --heading
+    EXPECT_EQ(numbers, 13);
 }
 
 // A number outside its row's range is refused by name with the bounds; the bounds themselves

@@ -1,0 +1,156 @@
+// tavrino-path with a picture for --horizon (a 360-degree photo made by the test), and the skyline
+// in force written back with --write-horizon: read again, it gives the same events within a
+// second and the same hours of sun within a tenth of a minute, whatever it was read from.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "cli/path_run.h"
+#include "sky/calendar.h"
+#include "support/command_line.h"
+
+namespace tavrino::cli {
+namespace {
+
+using testing::CsvRowsOf;
+using testing::Outcome;
+using testing::RunInProcess;
+
+class PictureHorizonTest : public ::testing::Test {
+protected:
+    std::string path(const char* name) const {
+        return dir_.filePath(QString::fromLatin1(name)).toStdString();
+    }
+    std::string text(const char* name, const char* content) const {
+        QFile file(QString::fromStdString(path(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path(name);
+    }
+    // A whole sphere 1440 x 720, sky transparent: hills 8 degrees high and a house from azimuth
+    // 120 to 150 up to 25 degrees, heading 0 (north in the middle column).
+    std::string photo() const {
+        QImage image(1440, 720, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.fillRect(0, 360 - 32, 1440, 392, QColor(60, 110, 40));
+        // Azimuth a stands at column (a + 180) * 4 with north in the middle.
+        painter.fillRect((120 + 180) * 4, 360 - 100, 30 * 4, 100, QColor(150, 60, 40));
+        painter.end();
+        image.save(QString::fromStdString(path("photo.png")));
+        return path("photo.png");
+    }
+
+    QTemporaryDir dir_;
+};
+
+double SecondsOf(const std::string& timeUt) {
+    const double days =
+        sky::DayNumber(std::stoi(timeUt.substr(0, 4)), std::stoi(timeUt.substr(5, 2)),
+                       std::stoi(timeUt.substr(8, 2)));
+    return days * 86400 + std::stoi(timeUt.substr(11, 2)) * 3600 +
+           std::stoi(timeUt.substr(14, 2)) * 60 + std::stoi(timeUt.substr(17, 2));
+}
+
+TEST_F(PictureHorizonTest, AWrittenSkylineReadsBackAsTheOneInForce) {
+    const std::string walls =
+        text("walls.txt", "0 6\n100 3\n125 3\n125 24\n160 24\n160 5\n300 8\n");
+    const std::string pvgis =
+        text("pvgis.json",
+             "{\"outputs\": {\"horizon_profile\": [{\"A\": -180, \"H_hor\": 4},"
+             "{\"A\": -90, \"H_hor\": 12.5}, {\"A\": 0, \"H_hor\": 6},"
+             "{\"A\": 90, \"H_hor\": 2}]}}");
+    const std::string dates = " --date 20240320 --date 20240621 --date 20241221";
+    for (const auto& [source, extra] : std::vector<std::pair<std::string, std::string>>{
+             {walls, ""}, {pvgis, ""}, {photo(), " --heading 0"}}) {
+        SCOPED_TRACE(source);
+        const std::string written = path("written.txt");
+        const Outcome first = RunInProcess(
+            ("--horizon " + source + extra + " --events" + dates + " --write-horizon " + written)
+                .c_str());
+        ASSERT_EQ(first.status, kExitDone) << first.err;
+        QFile file(QString::fromStdString(written));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readLine().startsWith("# Skyline written by tavrino-path from "));
+
+        const Outcome again = RunInProcess(("--horizon " + written + " --events" + dates).c_str());
+        const auto before = CsvRowsOf(first.out);
+        const auto after = CsvRowsOf(again.out);
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(after[i][2], before[i][2]) << i;
+            if (!before[i][3].empty()) {
+                EXPECT_LE(std::abs(SecondsOf(after[i][3]) - SecondsOf(before[i][3])), 1) << i;
+            }
+        }
+        const auto hours = CsvRowsOf(
+            RunInProcess(("--horizon " + source + extra + " --sun-hours" + dates).c_str()).out);
+        const auto hoursAgain =
+            CsvRowsOf(RunInProcess(("--horizon " + written + " --sun-hours" + dates).c_str()).out);
+        ASSERT_EQ(hours.size(), 3u);
+        for (std::size_t i = 0; i < hours.size(); ++i) {
+            EXPECT_NEAR(std::stod(hoursAgain[i][2]), std::stod(hours[i][2]), 0.1) << i;
+        }
+    }
+}
+
+// The photo's house hides the winter sun, which rises behind it, until the sun passes its west
+// side at azimuth 150, to the quarter degree the photo resolves.
+TEST_F(PictureHorizonTest, APhotosSkylineIsTracedFromItsPicture) {
+    const std::string picture = photo();
+    const Outcome o =
+        RunInProcess(("--horizon " + picture + " --heading 0 --events --date 20241221").c_str());
+    ASSERT_EQ(o.status, kExitDone) << o.err;
+    std::vector<double> appears;
+    for (const auto& row : CsvRowsOf(o.out)) {
+        if (row[2] == "sun_appears") {
+            appears.push_back(std::stod(row[4]));
+        }
+    }
+    ASSERT_EQ(appears.size(), 1u) << o.out;
+    EXPECT_NEAR(appears[0], 150, 0.25);
+    // A quarter turn of heading turns the house with it: east of south becomes south of west.
+    const Outcome turned = RunInProcess(("--horizon " + picture + " --heading 90 --write-horizon " +
+                                         path("turned.txt") + " --quiet")
+                                            .c_str());
+    ASSERT_EQ(turned.status, kExitDone) << turned.err;
+    QFile file(QString::fromStdString(path("turned.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray points = file.readAll();
+    EXPECT_TRUE(points.contains("\n225.125000 25.000000\n")) << points.left(400).toStdString();
+}
+
+TEST_F(PictureHorizonTest, PicturesThatCannotServeAreRefusedBeforeAnythingIsWritten) {
+    const std::string picture = photo();
+    const std::string image = path("out.bmp");
+    struct Case {
+        std::string arguments;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"--horizon " + picture + " --image " + image,
+         picture + ": the photo does not say where north is; give --heading\n"},
+        {"--horizon " + text("points.txt", "0 5\n") + " --backdrop --chart " + path("c.png") +
+             " --image " + image,
+         "--backdrop draws a photo or a landscape, and " + path("points.txt") +
+             " is a skyline of points\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Outcome o = RunInProcess(c.arguments.c_str());
+        EXPECT_EQ(o.status, kExitRefused);
+        EXPECT_EQ(o.err, c.error);
+        EXPECT_EQ(o.out, "");
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(image)));
+    }
+}
+
+}  // namespace
+}  // namespace tavrino::cli
