@@ -5,10 +5,6 @@
 // behind a skyline against the level horizon. The ratios are printed at the end.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
@@ -17,10 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "drawing/sun_path.h"
 #include "largest_path.h"
-
-extern char** environ;
 
 namespace {
 
@@ -34,50 +29,15 @@ std::string g_folder;
 const std::vector<std::string> kLargestPath = {"--interval", "0.1",    "--duration",
                                                "9999",       "--date", "20240101"};
 
-// Runs tavrino-path with one more environment variable when extraEnv is not empty; standard
-// output goes to outPath. The exit status, or -1; the child's processor time (user and system) is
-// added to cpuSeconds.
-int Run(const std::string& program, std::vector<std::string> args, const std::string& outPath,
-        const std::string& extraEnv, double& cpuSeconds) {
-    std::vector<char*> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-        env.push_back(*e);
-    }
-    std::string extra = extraEnv;
-    if (!extra.empty()) {
-        env.push_back(extra.data());
-    }
-    env.push_back(nullptr);
-    args.insert(args.begin(), program);
-    std::vector<char*> argv;
-    for (std::string& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        return -1;
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    cpuSeconds += usage.ru_utime.tv_sec + usage.ru_utime.tv_usec * 1e-6 + usage.ru_stime.tv_sec +
-                  usage.ru_stime.tv_usec * 1e-6;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 void RunProcess(benchmark::State& state, const std::vector<std::string>& args,
                 const std::string& outPath, const std::string& extraEnv = {},
                 const std::string& program = g_program) {
     double cpuSeconds = 0;
     for (auto _ : state) {
-        if (Run(program, args, outPath, extraEnv, cpuSeconds) != 0) {
+        const tavrino::bench::ChildCost cost =
+            tavrino::bench::RunChild(program, args, outPath, extraEnv);
+        cpuSeconds += cost.cpuSeconds;
+        if (cost.status != 0) {
             state.SkipWithError("the program failed");
             return;
         }

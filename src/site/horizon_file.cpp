@@ -46,45 +46,6 @@ bool SplitAscii(QByteArrayView line, QStringList& fields) {
     return true;
 }
 
-// Our own format: one point a line.
-SkylineFile ParseOurs(const QByteArray& bytes, const QString& name) {
-    std::vector<sky::HorizonPoint> points;
-    static const QRegularExpression kSeparators(QStringLiteral("[\\s,;]+"));
-    const QList<QByteArray> lines = bytes.split('\n');
-    QStringList fields;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QByteArrayView line = lines[i];
-        if (const qsizetype hash = line.indexOf('#'); hash >= 0) {
-            line.truncate(hash);
-        }
-        if (!SplitAscii(line, fields)) {
-            fields = QString::fromUtf8(line).split(kSeparators, Qt::SkipEmptyParts);
-        }
-        if (fields.isEmpty()) {
-            continue;
-        }
-        const int lineNumber = static_cast<int>(i) + 1;
-        if (fields.size() != 2) {
-            return SkylineRefusal(name, lineNumber,
-                                  QStringLiteral("expected an azimuth and an elevation in "
-                                                 "degrees, not '%1'")
-                                      .arg(QString::fromUtf8(line).trimmed().left(60)));
-        }
-        sky::HorizonPoint point;
-        QString why = ReadDegrees(fields[0], QStringLiteral("azimuth"), point.azimuthDeg);
-        if (why.isEmpty()) {
-            why = ReadDegrees(fields[1], QStringLiteral("elevation"), point.elevationDeg);
-        }
-        if (why.isEmpty()) {
-            why = AddSkylinePoint(points, point);
-        }
-        if (!why.isEmpty()) {
-            return SkylineRefusal(name, lineNumber, why);
-        }
-    }
-    return FinishSkyline(std::move(points), SkylineFormat::Ours, name, LineCount(bytes));
-}
-
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
 // UTF-16 by its byte order mark, or without one by a NUL byte beside the first character, as an
@@ -122,14 +83,76 @@ bool ReadPlainNumber(const QString& text, double& value) {
 }  // namespace
 
 QString ReadDegrees(const QString& text, const QString& what, double& value) {
+    return ReadAngle(text, what, QStringLiteral("degrees"), value);
+}
+
+QString ReadAngle(const QString& text, const QString& what, const QString& unit, double& value) {
     bool ok = ReadPlainNumber(text, value);
     if (!ok) {
         value = text.toDouble(&ok);
     }
     if (!ok || !std::isfinite(value)) {
-        return QStringLiteral("the %1 '%2' is not a number of degrees").arg(what, text.left(40));
+        return QStringLiteral("the %1 '%2' is not a number of %3").arg(what, text.left(40), unit);
     }
     return QString();
+}
+
+SkylineFile ParsePointList(const QByteArray& bytes, const QString& name,
+                           const PointColumns& columns) {
+    std::vector<sky::HorizonPoint> points;
+    static const QRegularExpression kSeparators(QStringLiteral("[\\s,;]+"));
+    const QString second =
+        columns.zenithDistance ? QStringLiteral("zenith distance") : QStringLiteral("elevation");
+    const QList<QByteArray> lines = bytes.split('\n');
+    QStringList fields;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArrayView line = lines[i];
+        if (const qsizetype hash = line.indexOf('#'); hash >= 0) {
+            line.truncate(hash);
+        }
+        if (!SplitAscii(line, fields)) {
+            fields = QString::fromUtf8(line).split(kSeparators, Qt::SkipEmptyParts);
+        }
+        if (fields.isEmpty()) {
+            continue;
+        }
+        const int lineNumber = static_cast<int>(i) + 1;
+        if (fields.size() != 2) {
+            return SkylineRefusal(
+                name, lineNumber,
+                QStringLiteral("expected an azimuth and an %1 in %2, not '%3'")
+                    .arg(second, columns.unit, QString::fromUtf8(line).trimmed().left(60)));
+        }
+        double azimuth = 0;
+        double other = 0;
+        QString why = ReadAngle(fields[0], QStringLiteral("azimuth"), columns.unit, azimuth);
+        if (why.isEmpty()) {
+            why = ReadAngle(fields[1], second, columns.unit, other);
+        }
+        if (why.isEmpty()) {
+            other *= columns.secondUnitDeg;
+            why = AddSkylinePoint(points, {azimuth * columns.azimuthUnitDeg + columns.turnDeg,
+                                           columns.zenithDistance ? 90 - other : other});
+        }
+        if (!why.isEmpty()) {
+            return SkylineRefusal(name, lineNumber, why);
+        }
+    }
+    return FinishSkyline(std::move(points), SkylineFormat::Ours, name, LineCount(bytes));
+}
+
+bool PrepareText(const QByteArray& raw, const QString& name, QByteArray& text,
+                 SkylineFile& refusal) {
+    if (IsUtf16(raw)) {
+        refusal = SkylineRefusal(name, 0,
+                                 QStringLiteral("the file is UTF-16 text; save it as UTF-8 and "
+                                                "read it again"));
+        return false;
+    }
+    // An editor's byte order mark before the first point, or before PVGIS's JSON, is no part of
+    // either.
+    text = raw.startsWith(kUtf8Bom) ? raw.mid(3) : raw;
+    return true;
 }
 
 QString AddSkylinePoint(std::vector<sky::HorizonPoint>& points, const sky::HorizonPoint& point) {
@@ -167,21 +190,17 @@ SkylineFile FinishSkyline(std::vector<sky::HorizonPoint> points, SkylineFormat f
 }
 
 SkylineFile ParseSkyline(const QByteArray& raw, const QString& name) {
-    if (IsUtf16(raw)) {
-        return SkylineRefusal(name, 0,
-                              QStringLiteral("the file is UTF-16 text; save it as UTF-8 and "
-                                             "read it again"));
+    QByteArray bytes;
+    if (SkylineFile refusal; !PrepareText(raw, name, bytes, refusal)) {
+        return refusal;
     }
-    // An editor's byte order mark before the first point, or before PVGIS's JSON, is no part of
-    // either.
-    const QByteArray bytes = raw.startsWith(kUtf8Bom) ? raw.mid(3) : raw;
     if (LooksLikeJson(bytes)) {
         return ParsePvgisJson(bytes, name);
     }
     if (const int header = PvgisHeaderLine(bytes); header > 0) {
         return ParsePvgisCsv(bytes, name, header);
     }
-    return ParseOurs(bytes, name);
+    return ParsePointList(bytes, name, PointColumns{});
 }
 
 SkylineFile ReadSkylineFile(const QString& path) {

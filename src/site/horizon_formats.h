@@ -15,6 +15,31 @@ namespace tavrino::site {
 // Reads a number of degrees; empty when it is one, else why not ("the azimuth 'x' is not ...").
 QString ReadDegrees(const QString& text, const QString& what, double& value);
 
+// The same for an angle in another unit, named in the message ("radians").
+QString ReadAngle(const QString& text, const QString& what, const QString& unit, double& value);
+
+// How the two numbers of a point list's line become a point: each is multiplied by its unit in
+// degrees, the second is an elevation or a distance from the zenith, and the azimuth is then
+// turned east by turnDeg. The default is our own format.
+struct PointColumns {
+    double azimuthUnitDeg = 1;
+    double secondUnitDeg = 1;
+    bool zenithDistance = false;
+    double turnDeg = 0;
+    QString unit = QStringLiteral("degrees");  // as messages name it
+};
+
+// A list of points, one a line: two numbers separated by blanks, ',', ';' or a tab, '#' starting
+// a comment. Each point passes AddSkylinePoint's checks; a line that is not a point is refused
+// with its line.
+SkylineFile ParsePointList(const QByteArray& bytes, const QString& name,
+                           const PointColumns& columns);
+
+// A text made ready to be read: a UTF-16 text is refused (false, with the refusal in refusal), a
+// UTF-8 byte order mark is skipped.
+bool PrepareText(const QByteArray& raw, const QString& name, QByteArray& text,
+                 SkylineFile& refusal);
+
 // Adds a point, in the file's order, after the checks of its elevation and of the count; empty
 // when it was added, else why not.
 QString AddSkylinePoint(std::vector<sky::HorizonPoint>& points, const sky::HorizonPoint& point);

@@ -1,48 +1,41 @@
 #include "site/picture_reader.h"
 
-#include <cmath>
+#include <utility>
 
-#include <QFileInfo>
-#include <QImageReader>
-
-#include "platform/file_names.h"
+#include "site/landscape.h"
+#include "site/landscape_kind.h"
+#include "site/photo.h"
 #include "site/surround.h"
+#include "site/trace_sky.h"
 
 namespace tavrino::site {
 
 PictureSkyline ReadPictureSkyline(const QString& path, const PictureRequest& request) {
     PictureSkyline result;
-    const QString shown = platform::ShownFileName(path);
-    QImageReader reader(path);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        result.error = QStringLiteral("%1: not a picture that can be read: %2")
-                           .arg(shown, reader.errorString());
+    if (RecogniseLandscape(path) != LandscapeKind::None) {
+        Landscape landscape = ReadLandscape(path);
+        if (!landscape.ok()) {
+            result.error = landscape.error;
+            return result;
+        }
+        result.profile = std::move(landscape.profile);
+        result.origin = std::move(landscape.origin);
+        if (landscape.surround) {
+            result.surround = std::make_shared<const Surround>(std::move(*landscape.surround));
+        }
         return result;
     }
-    if (std::abs(image.width() - 2 * image.height()) > 1) {
-        result.error = QStringLiteral("%1: a %2 x %3 picture is not a whole sphere (2:1)")
-                           .arg(shown)
-                           .arg(image.width())
-                           .arg(image.height());
+    // The skyline and the chart's backdrop come from one decoding, so that a run with --backdrop
+    // traces the same skyline as one without.
+    PhotoFile file = ReadPhoto(path, request.headingDeg, kMaxPhotoDecodeWidth, kTracingDegrees);
+    if (!file.ok()) {
+        result.error = file.error;
         return result;
     }
-    if (!request.headingDeg) {
-        result.error =
-            QStringLiteral("%1: the photo does not say where north is; give --heading").arg(shown);
-        return result;
-    }
-    auto surround = std::make_shared<Surround>();
-    surround->image = image.convertToFormat(QImage::Format_ARGB32);
-    surround->degreesPerColumn = 360.0 / image.width();
-    surround->degreesPerRow = 180.0 / image.height();
-    surround->leftAzimuthDeg = *request.headingDeg - 180;
-    surround->groundBy = GroundBy::Alpha;
-    result.profile = TraceByAlpha(*surround);
-    result.origin.description = QStringLiteral("photo %1, heading %2 degrees")
-                                    .arg(QFileInfo(path).fileName())
-                                    .arg(*request.headingDeg);
-    result.surround = std::move(surround);
+    Photo& photo = *file.photo;
+    result.profile = TraceSkyline(photo.surround);
+    result.origin = std::move(photo.origin);
+    result.surround = std::make_shared<const Surround>(std::move(photo.surround));
     return result;
 }
 

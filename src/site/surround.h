@@ -5,10 +5,12 @@
 // traced from it, and the chart draws it behind the paths.
 
 #include <optional>
+#include <span>
 
 #include <QImage>
 #include <QString>
 
+#include "site/picture_skyline.h"
 #include "sky/horizon_profile.h"
 
 namespace tavrino::site {
@@ -44,5 +46,11 @@ double AltitudeAt(const Surround& s, double y);
 // each the highest of the columns it stands for; a picture narrower than 360 degrees has its
 // points over what it covers, and the profile joins its ends across the gap.
 sky::HorizonProfile TraceByAlpha(const Surround& surround);
+
+// The skyline from the ground's top in each column, found by any means: groundTop[x] is the row
+// (from the top, in pixels) of the top edge of the highest ground pixel of column x, the
+// picture's height where the column holds none. Its points are spaced and chosen as
+// TraceByAlpha's; groundTop holds one row for each column of the picture.
+sky::HorizonProfile SkylineFromColumns(const Surround& surround, std::span<const int> groundTop);
 
 }  // namespace tavrino::site

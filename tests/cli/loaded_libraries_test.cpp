@@ -1,5 +1,6 @@
 // What a tavrino-path run brings in: Qt Gui only for a run that draws (an image or a chart), Qt
-// SVG only for an SVG chart, as the dynamic loader reports (LD_DEBUG=libs) about the real process.
+// SVG only for an SVG chart, Exiv2 and libarchive only for a photo or a landscape, as the dynamic
+// loader reports (LD_DEBUG=libs) about the real process.
 // And a drawing module that cannot be found fails that output alone, with a message.
 
 #include <cstdlib>
@@ -59,6 +60,9 @@ TEST_P(LoadedLibrariesTest, LoadsTheGraphicsLibrariesOnlyForADrawing) {
     ASSERT_NE(o.err.find("libQt6Core.so"), std::string::npos);
     EXPECT_EQ(o.err.find("libQt6Gui.so") != std::string::npos, c.gui);
     EXPECT_EQ(o.err.find("libQt6Svg.so") != std::string::npos, c.svg);
+    // The photo and landscape readers' libraries belong to the pictures module alone.
+    EXPECT_EQ(o.err.find("libexiv2.so"), std::string::npos);
+    EXPECT_EQ(o.err.find("libarchive.so"), std::string::npos);
     for (const std::string& a : c.args) {
         if (a.find('.') != std::string::npos && a[0] != '-') {
             EXPECT_GT(QFileInfo(QFile::decodeName(inDir(a).c_str())).size(), 0) << a;
@@ -104,6 +108,8 @@ TEST_F(LoadedLibrariesTest, ThePicturesModuleLoadsOnlyForAPicture) {
     ASSERT_EQ(o.status, 0) << o.err.substr(o.err.size() > 2000 ? o.err.size() - 2000 : 0);
     EXPECT_EQ(o.err.find("libQt6Gui.so"), std::string::npos);
     EXPECT_EQ(o.err.find("tavrino-path-pictures.so"), std::string::npos);
+    EXPECT_EQ(o.err.find("libexiv2.so"), std::string::npos);
+    EXPECT_EQ(o.err.find("libarchive.so"), std::string::npos);
 
     args = sunHours;
     args.insert(args.end(), {inDir("photo.png"), "--heading", "0"});
@@ -111,6 +117,8 @@ TEST_F(LoadedLibrariesTest, ThePicturesModuleLoadsOnlyForAPicture) {
     ASSERT_EQ(o.status, 0) << o.err.substr(o.err.size() > 2000 ? o.err.size() - 2000 : 0);
     EXPECT_NE(o.err.find("tavrino-path-pictures.so"), std::string::npos);
     EXPECT_NE(o.err.find("libQt6Gui.so"), std::string::npos);
+    EXPECT_NE(o.err.find("libexiv2.so"), std::string::npos);
+    EXPECT_NE(o.err.find("libarchive.so"), std::string::npos);
 }
 
 // The program alone, copied where no module lies beside it or in its library folder: a run that

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include "cli/path_run.h"
 #include "sky/calendar.h"
 #include "support/command_line.h"
+#include "support/photo_files.h"
 
 namespace tavrino::cli {
 namespace {
@@ -127,20 +129,74 @@ TEST_F(PictureHorizonTest, APhotosSkylineIsTracedFromItsPicture) {
     EXPECT_TRUE(points.contains("\n225.125000 25.000000\n")) << points.left(400).toStdString();
 }
 
+// A landscape's [location] and a photo's EXIF position are the place of every path where the
+// command line names none, and give way to --lat and --lon where it does. The same skyline typed
+// as points, with the place given, gives the same events to the byte.
+TEST_F(PictureHorizonTest, APictureNamesThePlaceWhereTheCommandLineDoesNot) {
+    const std::string points = text("points.txt", "0 2\n90 6\n180 3\n270 9\n");
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("garden")));
+    text("garden/horizon.txt", "0 2\n90 6\n180 3\n270 9\n");
+    text("garden/landscape.ini",
+         "[landscape]\nname = Garden\ntype = polygonal\npolygonal_horizon_list = horizon.txt\n"
+         "[location]\nplanet = Earth\nlatitude = +48.2\nlongitude = +16.37\n");
+    // A phone's photo: a JPEG, blue sky over green ground from 0 degrees, and where it stood.
+    QImage image(720, 360, QImage::Format_RGB32);
+    image.fill(QColor(110, 160, 230));
+    QPainter(&image).fillRect(0, 180, 720, 180, QColor(60, 110, 40));
+    {
+        QFile file(QString::fromStdString(path("gps.jpg")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testing::WithMetadata(testing::Encoded(image, "jpeg"),
+                                         {{"Exif.GPSInfo.GPSLatitudeRef", "S"},
+                                          {"Exif.GPSInfo.GPSLatitude", "33/1 45/1 0/1"},
+                                          {"Exif.GPSInfo.GPSLongitudeRef", "E"},
+                                          {"Exif.GPSInfo.GPSLongitude", "151/1 15/1 0/1"}}));
+    }
+    const std::string photo = "--horizon " + path("gps.jpg") + " --heading 0";
+    const std::string events = " --events --date 20240621 --date 20241221";
+    struct Case {
+        std::string picture;
+        std::string same;
+    };
+    const std::vector<Case> cases = {
+        {"--horizon " + path("garden"), "--horizon " + points + " --lat 48.2 --lon 16.37"},
+        {"--horizon " + path("garden") + " --lat 10 --lon 20",
+         "--horizon " + points + " --lat 10 --lon 20"},
+        {photo, photo + " --lat -33.75 --lon 151.25"},
+        {photo + " --lon 5", photo + " --lon 5 --lat 48.25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const Outcome picture = RunInProcess((c.picture + events).c_str());
+        ASSERT_EQ(picture.status, kExitDone) << picture.err;
+        const Outcome same = RunInProcess((c.same + events).c_str());
+        ASSERT_EQ(same.status, kExitDone) << same.err;
+        EXPECT_EQ(picture.out, same.out);
+    }
+}
+
 TEST_F(PictureHorizonTest, PicturesThatCannotServeAreRefusedBeforeAnythingIsWritten) {
     const std::string picture = photo();
     const std::string image = path("out.bmp");
+    QDir(dir_.path()).mkpath(QStringLiteral("bad"));
     struct Case {
         std::string arguments;
         std::string error;
     };
     const std::vector<Case> cases = {
         {"--horizon " + picture + " --image " + image,
-         picture + ": the photo does not say where north is; give --heading\n"},
+         picture +
+             ": the photo does not say which way it faces (no PoseHeadingDegrees in Photo Sphere "
+             "data); give the azimuth of its middle column with --heading\n"},
         {"--horizon " + text("points.txt", "0 5\n") + " --backdrop --chart " + path("c.png") +
              " --image " + image,
          "--backdrop draws a photo or a landscape, and " + path("points.txt") +
              " is a skyline of points\n"},
+        {"--horizon " + text("bad/landscape.ini", "[landscape]\ntype = cylindrical\n") +
+             " --image " + image,
+         path("bad/landscape.ini") +
+             ":2: type: unknown landscape type 'cylindrical' (polygonal, spherical, fisheye or "
+             "old_style)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
