@@ -26,7 +26,6 @@ targets=(text_to_number:4096 settings_file:4096 draw_graph:512 cli_args:1024 hor
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 source tools/counts.sh
-failedTargets=()
 for entry in "${targets[@]}"; do
     target=${entry%%:*}
     maxLen=${entry##*:}
@@ -45,9 +44,8 @@ for entry in "${targets[@]}"; do
     else
         echo "  fuzz_$target FAILED: input and report in $dir/found/"
         tail -60 "$log"
-        failedTargets+=("$target")
+        failures+=("fuzz_$target")
         failed=$((failed + 1))
     fi
 done
-[ ${#failedTargets[@]} -eq 0 ] || echo "Fuzz targets that failed: ${failedTargets[*]}"
 finish
