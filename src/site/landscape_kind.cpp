@@ -11,6 +11,10 @@ bool StartsAsZip(QByteArrayView bytes) {
     return bytes.startsWith("PK\x03\x04") || bytes.startsWith("PK\x05\x06");
 }
 
+bool StartsAsPhoto(QByteArrayView bytes) {
+    return bytes.startsWith("\xFF\xD8\xFF") || bytes.startsWith("\x89PNG\r\n\x1A\n");
+}
+
 LandscapeKind RecogniseLandscape(const QString& path) {
     switch (platform::KindOfNode(path)) {
         case platform::NodeKind::Folder:
@@ -28,11 +32,16 @@ LandscapeKind RecogniseLandscape(const QString& path) {
     if (platform::OpenToRead(file, path)) {
         return LandscapeKind::None;  // the reader that gets it says why it cannot be read
     }
-    // An ini is recognised by its beginning, so the bound of an ini is enough to read.
-    const QByteArray head = file.read(kMaxLandscapeIniBytes);
+    // A zip, a photo or a PNG is told by its first bytes; only what may be an ini is read on, and
+    // an ini is recognised by its beginning, so the bound of an ini is enough to read.
+    QByteArray head = file.read(8);
     if (StartsAsZip(head)) {
         return LandscapeKind::Zip;
     }
+    if (StartsAsPhoto(head)) {
+        return LandscapeKind::None;
+    }
+    head += file.read(kMaxLandscapeIniBytes - head.size());
     return HoldsLandscapeSection(head) ? LandscapeKind::Ini : LandscapeKind::None;
 }
 

@@ -24,4 +24,7 @@ LandscapeKind RecogniseLandscape(const QString& path);
 // Whether the bytes begin as a zip does: a local file header, or the end record of an empty zip.
 bool StartsAsZip(QByteArrayView bytes);
 
+// Whether the bytes begin as a JPEG or a PNG does.
+bool StartsAsPhoto(QByteArrayView bytes);
+
 }  // namespace tavrino::site

@@ -17,8 +17,7 @@ bool IsPictureSkyline(const QString& path) {
     if (platform::OpenToRead(file, path)) {
         return false;  // the text reader names why it cannot be read
     }
-    const QByteArray start = file.read(8);
-    return start.startsWith("\xFF\xD8\xFF") || start.startsWith("\x89PNG\r\n\x1A\n");
+    return StartsAsPhoto(file.read(8));
 }
 
 }  // namespace tavrino::site

@@ -36,8 +36,8 @@ struct PictureSkyline {
 
 // Whether a file given as a skyline is a picture or a landscape rather than a text skyline, by its
 // content: a JPEG or PNG, a zip, a folder holding a landscape.ini, or a text with a [landscape]
-// section. Reads a few bytes at most; a file that cannot be read is left to the text reader,
-// which names the reason.
+// section. Reads a few bytes of a photo, and at most an ini's bound of anything else; a file that
+// cannot be read is left to the text reader, which names the reason.
 bool IsPictureSkyline(const QString& path);
 
 // What a reader of pictures is asked: the heading of a photo's middle column, degrees from north

@@ -24,6 +24,7 @@ namespace {
 
 using testing::Outcome;
 using testing::RunInProcess;
+using testing::SecondsOf;
 using Rows = std::vector<std::vector<std::string>>;
 
 // Skyline files written for a test, removed with it.
@@ -53,15 +54,6 @@ protected:
 
     QTemporaryDir dir_;
 };
-
-// Seconds after 2000-01-01 00:00 UT of a time_ut field "yyyy-mm-ddThh:mm:ssZ".
-double SecondsOf(const std::string& timeUt) {
-    const double days =
-        sky::DayNumber(std::stoi(timeUt.substr(0, 4)), std::stoi(timeUt.substr(5, 2)),
-                       std::stoi(timeUt.substr(8, 2)));
-    return days * 86400 + std::stoi(timeUt.substr(11, 2)) * 3600 +
-           std::stoi(timeUt.substr(14, 2)) * 60 + std::stoi(timeUt.substr(17, 2));
-}
 
 // The rows of one event, in order.
 Rows RowsNamed(const Rows& rows, const std::string& event) {

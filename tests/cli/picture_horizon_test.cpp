@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include "cli/path_run.h"
-#include "sky/calendar.h"
 #include "support/command_line.h"
 #include "support/photo_files.h"
 
@@ -24,6 +23,7 @@ namespace {
 using testing::CsvRowsOf;
 using testing::Outcome;
 using testing::RunInProcess;
+using testing::SecondsOf;
 
 class PictureHorizonTest : public ::testing::Test {
 protected:
@@ -52,14 +52,6 @@ protected:
 
     QTemporaryDir dir_;
 };
-
-double SecondsOf(const std::string& timeUt) {
-    const double days =
-        sky::DayNumber(std::stoi(timeUt.substr(0, 4)), std::stoi(timeUt.substr(5, 2)),
-                       std::stoi(timeUt.substr(8, 2)));
-    return days * 86400 + std::stoi(timeUt.substr(11, 2)) * 3600 +
-           std::stoi(timeUt.substr(14, 2)) * 60 + std::stoi(timeUt.substr(17, 2));
-}
 
 TEST_F(PictureHorizonTest, AWrittenSkylineReadsBackAsTheOneInForce) {
     const std::string walls =

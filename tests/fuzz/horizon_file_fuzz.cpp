@@ -2,7 +2,6 @@
 // of points within the bounds, or refused with a message naming the file and a line, and the
 // profile answers every azimuth with an elevation within those bounds.
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -10,8 +9,8 @@
 #include <QString>
 
 #include "fuzz/fuzz_check.h"
+#include "fuzz/skyline_check.h"
 #include "site/horizon_file.h"
-#include "sky/horizon_profile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tavrino;
@@ -23,18 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(file.error.isEmpty());
-    const sky::HorizonProfile& profile = *file.profile;
-    FUZZ_CHECK(!profile.points().empty());
-    FUZZ_CHECK(profile.points().size() <= static_cast<std::size_t>(site::kMaxSkylinePoints));
-    for (const sky::HorizonPoint& p : profile.points()) {
-        FUZZ_CHECK(std::isfinite(p.azimuthDeg));
-        FUZZ_CHECK(p.elevationDeg >= site::kMinSkylineElevationDeg &&
-                   p.elevationDeg <= site::kMaxSkylineElevationDeg);
-    }
-    for (double azimuth = -10; azimuth < 370; azimuth += 7.3) {
-        const double e = profile.elevationAt(azimuth);
-        FUZZ_CHECK(e >= site::kMinSkylineElevationDeg - 1e-9 &&
-                   e <= site::kMaxSkylineElevationDeg + 1e-9);
-    }
+    fuzz::CheckSkyline(*file.profile);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "fuzz/fuzz_check.h"
+#include "fuzz/skyline_check.h"
 #include "site/horizon_file.h"
 #include "site/landscape.h"
 #include "site/landscape_kind.h"
@@ -53,14 +54,7 @@ void CheckLandscape(const site::Landscape& landscape) {
         return;
     }
     FUZZ_CHECK(landscape.error.isEmpty());
-    const sky::HorizonProfile& profile = *landscape.profile;
-    FUZZ_CHECK(!profile.points().empty());
-    FUZZ_CHECK(profile.points().size() <= static_cast<std::size_t>(site::kMaxSkylinePoints));
-    for (const sky::HorizonPoint& p : profile.points()) {
-        FUZZ_CHECK(std::isfinite(p.azimuthDeg));
-        FUZZ_CHECK(p.elevationDeg >= site::kMinSkylineElevationDeg &&
-                   p.elevationDeg <= site::kMaxSkylineElevationDeg);
-    }
+    fuzz::CheckSkyline(*landscape.profile);
     if (landscape.surround) {
         const site::Surround& s = *landscape.surround;
         FUZZ_CHECK(!s.image.isNull());

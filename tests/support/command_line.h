@@ -12,6 +12,7 @@
 
 #include "cli/path_options.h"
 #include "cli/path_run.h"
+#include "sky/calendar.h"
 
 namespace tavrino::testing {
 
@@ -35,6 +36,15 @@ inline std::vector<std::vector<std::string>> CsvRowsOf(const std::string& table)
         rows.push_back(SplitAt(lines[i], ','));
     }
     return rows;
+}
+
+// Seconds after 2000-01-01 00:00 UT of a time_ut field "yyyy-mm-ddThh:mm:ssZ".
+inline double SecondsOf(const std::string& timeUt) {
+    const double days =
+        sky::DayNumber(std::stoi(timeUt.substr(0, 4)), std::stoi(timeUt.substr(5, 2)),
+                       std::stoi(timeUt.substr(8, 2)));
+    return days * 86400 + std::stoi(timeUt.substr(11, 2)) * 3600 +
+           std::stoi(timeUt.substr(14, 2)) * 60 + std::stoi(timeUt.substr(17, 2));
 }
 
 // A command line split at blanks: "--date 20240621 --quiet".
