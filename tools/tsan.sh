@@ -2,8 +2,9 @@
 # Builds the tests that run work on two threads with ThreadSanitizer (the tsan preset) and runs
 # them; a data race ends the test that made it. Ends with "N passed, M failed".
 #
-# Only these tests: the split itself, the discs, and tavrino-path's every output in the test's
-# process and as a process of its own, with the library that splits their work. The rest of the
+# Only these tests: the split itself, the discs, tavrino-path's every output in the test's
+# process and as a process of its own, with the library that splits their work, and a photo's
+# tracing. The rest of the
 # suite runs on one thread, and its instrumented build would cost CI several times these minutes
 # for no race to find.
 # Usage: tools/tsan.sh [build dir]
@@ -13,7 +14,8 @@ dir=${1:-build-tsan}
 source tools/counts.sh
 
 tests=(platform_work_split_test platform_surface_discs_test drawing_panorama_test
-       cli_threads_test cli_path_run_test cli_sun_options_test cli_outputs_test cli_process_test)
+       cli_threads_test cli_path_run_test cli_sun_options_test cli_outputs_test cli_process_test
+       site_trace_sky_test)
 
 cmake --preset tsan -B "$dir" >/dev/null
 cmake --build "$dir" -j2 --target "${tests[@]}" tavrino-path

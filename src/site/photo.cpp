@@ -10,6 +10,8 @@
 
 #include "platform/file_names.h"
 #include "platform/files.h"
+#include "platform/image_memory.h"
+#include "platform/work_split.h"
 #include "site/photo_level.h"
 
 namespace tavrino::site {
@@ -164,6 +166,27 @@ int EnoughEighths(QSize size, const PanoramaArea& area, double enoughDegrees) {
     return std::clamp(static_cast<int>(std::ceil(8 * share)), 1, 8);
 }
 
+// An image of the size and format Qt's JPEG reader decodes a colour JPEG into, on memory asked for
+// in huge pages (platform/image_memory.h): handed to the reader, which decodes into an image of
+// the right size and format where it is given one, it spares the kernel thousands of page
+// faults, a good part of a photo's decoding. Its pixels are left unset: the reader sets every one
+// of an image it reads. Null when the memory cannot be had; the reader then allocates its own.
+QImage PreparedJpegImage(QSize size) {
+    const qsizetype bytesPerLine = qsizetype{size.width()} * 4;
+    void* bits =
+        platform::AllocateLargeBlock(static_cast<std::size_t>(bytesPerLine) * size.height());
+    if (!bits) {
+        return {};
+    }
+    QImage image(
+        static_cast<uchar*>(bits), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+        [](void* block) { std::free(block); }, bits);
+    if (image.isNull()) {
+        std::free(bits);
+    }
+    return image;
+}
+
 // The image decoded at the size given (DecodedSize's, or a JPEG's EighthsOf), as Format_RGB32 or
 // Format_ARGB32; empty when it cannot be, with why.
 QImage Decode(Reader& reader, const PhotoBlocks& blocks, QSize size, QSize decoded, QString& why) {
@@ -199,11 +222,26 @@ QImage Decode(Reader& reader, const PhotoBlocks& blocks, QSize size, QSize decod
         }
     }
     QImage image;
+    if (kind == PhotoKind::Jpeg && blocks.components == 3 &&
+        (decoded == size || checked == decoded)) {
+        image = PreparedJpegImage(decoded);  // what the decoder gives, scaled no further
+    }
+    // While the reader decodes into the prepared image, a second thread has its pages handed
+    // over ahead of it (which leaves any pixel already written as it is).
+    void* const bits = image.isNull() ? nullptr : image.bits();
+    const auto bytes = static_cast<std::size_t>(image.sizeInBytes());
+    bool read = false;
     {
         const AllocationLimit limit(checked);
-        image = reader->read();
+        platform::RunBoth(
+            bits && platform::WorkThreads() > 1, [&] { read = reader->read(&image); },
+            [bits, bytes] {
+                if (bits) {
+                    platform::PrefaultLargeBlock(bits, bytes);
+                }
+            });
     }
-    if (image.isNull()) {
+    if (!read || image.isNull()) {
         why = Undecodable(kind, reader->errorString());
         return {};
     }

@@ -85,6 +85,12 @@ void WalkJpeg(QByteArrayView bytes, PhotoBlocks& blocks) {
         if (marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE) {
             blocks.progressive = true;
         }
+        // A frame header: precision, height, width, then the count of components.
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && blocks.components == 0 && payload.size() >= 6) {
+            blocks.components = static_cast<std::uint8_t>(payload[5]);
+        }
         if (marker == 0xE1) {
             if (blocks.exif.isEmpty() && StartsWith(payload, kExifPrefix, kExifPrefixBytes)) {
                 blocks.exif = payload.sliced(kExifPrefixBytes);

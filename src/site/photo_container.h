@@ -27,6 +27,8 @@ struct PhotoBlocks {
     // A progressive JPEG (SOF2, SOF6, SOF10 or SOF14): its decoder holds the coefficients of the
     // whole image at once, whatever size it is decoded at.
     bool progressive = false;
+    // A JPEG's colour components, from its frame header: 3 for colour, 1 for grey; 0 unknown.
+    int components = 0;
     // EXIF as a TIFF block: a JPEG's first APP1 segment that begins "Exif\0\0" (that prefix
     // left out), or a PNG's eXIf chunk; empty when there is none.
     QByteArrayView exif;

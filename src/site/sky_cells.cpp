@@ -4,10 +4,28 @@
 #include <array>
 #include <cmath>
 
+#include "platform/work_split.h"
 #include "sky/angles.h"
 
 namespace tavrino::site {
 namespace {
+
+// Work over the rows of cells is shared between two threads from this many rows on: a photo's
+// thousands of rows, not a test's few.
+constexpr std::size_t kMinRowsToSplit = 256;
+
+// Calls row(y) for every row y of 0 to rows, the rows shared between two threads: for work where
+// each row's result stands on its own.
+template <class Row>
+void ForEachRow(int rows, const Row& row) {
+    platform::SplitInTwo(static_cast<std::size_t>(std::max(0, rows)), kMinRowsToSplit,
+                         [&row](int, std::size_t begin, std::size_t end) {
+                             for (auto y = static_cast<int>(begin); y < static_cast<int>(end);
+                                  ++y) {
+                                 row(y);
+                             }
+                         });
+}
 
 // Adds each pixel's 2B - R of one row of the picture to the sum of its column.
 void AddRow(const QRgb* line, int width, std::int32_t* sums) {
@@ -22,18 +40,80 @@ void AddRow(const QRgb* line, int width, std::int32_t* sums) {
 struct CellMap {
     int columns = 0;
     int rows = 0;
-    std::vector<std::uint8_t> set;
+    platform::LargeVector<std::uint8_t> set;
     std::uint8_t* row(int y) { return set.data() + static_cast<std::size_t>(y) * columns; }
+    const std::uint8_t* row(int y) const {
+        return set.data() + static_cast<std::size_t>(y) * columns;
+    }
 };
 
 // The ground cells of the rows from the top down.
 CellMap GroundCells(const SkyCells& c, int threshold, int rows) {
     CellMap map{c.columns, rows,
-                std::vector<std::uint8_t>(static_cast<std::size_t>(c.columns) * rows)};
-    for (std::size_t k = 0; k < map.set.size(); ++k) {
-        map.set[k] = c.score[k] < threshold ? 1 : 0;
-    }
+                platform::LargeVector<std::uint8_t>(static_cast<std::size_t>(c.columns) * rows)};
+    ForEachRow(rows, [&](int y) {
+        const int columns = c.columns;  // read once: the loop's byte stores may alias anything
+        const int below = threshold;
+        const std::uint8_t* score = c.score.data() + static_cast<std::size_t>(y) * columns;
+        std::uint8_t* set = map.row(y);
+        for (int x = 0; x < columns; ++x) {
+            set[x] = score[x] < below ? 1 : 0;
+        }
+    });
     return map;
+}
+
+// Opens a map by a run of thin cells along its rows (across) or down its columns: a cell stays
+// set where such a run of set cells covers it. First each cell is kept where the thin cells from
+// it on are all set, then set where any of the thin cells up to it was kept. Row by row, in loops
+// the compiler can vectorise.
+// The first step of Open for one row: out[x] kept where the thin cells from in[x] on (across) or
+// from row y on (down) are all set. The sizes come as values, so that the loops, which store
+// bytes (which may alias anything), need not read them again at every cell.
+void KeepRow(const CellMap& map, int y, int thin, bool across, std::uint8_t* out) {
+    const int w = map.columns;
+    const std::uint8_t* in = map.row(y);
+    if (across) {
+        std::fill(out, out + w, 0);
+        const int n = w - thin + 1;
+        if (n <= 0) {
+            return;
+        }
+        std::copy(in, in + n, out);
+        for (int j = 1; j < thin; ++j) {
+            for (int x = 0; x < n; ++x) {
+                out[x] &= in[x + j];
+            }
+        }
+    } else if (y + thin > map.rows) {
+        std::fill(out, out + w, 0);
+    } else {
+        std::copy(in, in + w, out);
+        for (int j = 1; j < thin; ++j) {
+            const std::uint8_t* below = map.row(y + j);
+            for (int x = 0; x < w; ++x) {
+                out[x] &= below[x];
+            }
+        }
+    }
+}
+
+// The second step for one row: set where any of the thin cells up to it was kept.
+void SetRow(const std::uint8_t* kept, int w, int y, int thin, bool across, std::uint8_t* out) {
+    const std::uint8_t* in = kept + static_cast<std::size_t>(y) * w;
+    std::copy(in, in + w, out);
+    for (int j = 1; j < thin; ++j) {
+        if (across) {
+            for (int x = j; x < w; ++x) {
+                out[x] |= in[x - j];
+            }
+        } else if (y - j >= 0) {
+            const std::uint8_t* above = kept + static_cast<std::size_t>(y - j) * w;
+            for (int x = 0; x < w; ++x) {
+                out[x] |= above[x];
+            }
+        }
+    }
 }
 
 // Opens a map by a run of thin cells along its rows (across) or down its columns: a cell stays
@@ -42,51 +122,11 @@ CellMap GroundCells(const SkyCells& c, int threshold, int rows) {
 // the compiler can vectorise.
 void Open(CellMap& map, int thin, bool across) {
     const int w = map.columns;
-    std::vector<std::uint8_t> kept(map.set.size());
-    for (int y = 0; y < map.rows; ++y) {
-        const std::uint8_t* in = map.row(y);
-        std::uint8_t* out = kept.data() + static_cast<std::size_t>(y) * w;
-        if (across) {
-            std::fill(out, out + w, 0);
-            const int n = w - thin + 1;
-            if (n <= 0) {
-                continue;
-            }
-            std::copy(in, in + n, out);
-            for (int j = 1; j < thin; ++j) {
-                for (int x = 0; x < n; ++x) {
-                    out[x] &= in[x + j];
-                }
-            }
-        } else if (y + thin > map.rows) {
-            std::fill(out, out + w, 0);
-        } else {
-            std::copy(in, in + w, out);
-            for (int j = 1; j < thin; ++j) {
-                const std::uint8_t* below = map.row(y + j);
-                for (int x = 0; x < w; ++x) {
-                    out[x] &= below[x];
-                }
-            }
-        }
-    }
-    for (int y = 0; y < map.rows; ++y) {
-        std::uint8_t* out = map.row(y);
-        const std::uint8_t* in = kept.data() + static_cast<std::size_t>(y) * w;
-        std::copy(in, in + w, out);
-        for (int j = 1; j < thin; ++j) {
-            if (across) {
-                for (int x = j; x < w; ++x) {
-                    out[x] |= in[x - j];
-                }
-            } else if (y - j >= 0) {
-                const std::uint8_t* above = kept.data() + static_cast<std::size_t>(y - j) * w;
-                for (int x = 0; x < w; ++x) {
-                    out[x] |= above[x];
-                }
-            }
-        }
-    }
+    platform::LargeVector<std::uint8_t> kept(map.set.size());
+    ForEachRow(map.rows, [&](int y) {
+        KeepRow(map, y, thin, across, kept.data() + static_cast<std::size_t>(y) * w);
+    });
+    ForEachRow(map.rows, [&](int y) { SetRow(kept.data(), w, y, thin, across, map.row(y)); });
 }
 
 }  // namespace
@@ -97,69 +137,94 @@ SkyCells ScoreSkyCells(const QImage& image, int size) {
     cells.columns = (image.width() + size - 1) / size;
     cells.rows = (image.height() + size - 1) / size;
     cells.score.resize(static_cast<std::size_t>(cells.columns) * cells.rows);
-    // The sums of each column of pixels down a row of cells, then of the cells across.
-    std::vector<std::int32_t> sums(static_cast<std::size_t>(image.width()));
-    for (int cy = 0; cy < cells.rows; ++cy) {
-        std::fill(sums.begin(), sums.end(), 0);
-        const int y0 = cy * size;
-        const int y1 = std::min(image.height(), y0 + size);
-        for (int y = y0; y < y1; ++y) {
-            AddRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width(),
-                   sums.data());
-        }
-        std::uint8_t* out = cells.score.data() + static_cast<std::size_t>(cy) * cells.columns;
-        // The mean, (sum + 255 n) / 3n rounded down, by a product rather than a division in each
-        // cell: half a unit added keeps the product off the integers it could round below.
-        const auto mean = [](std::int32_t sum, int n, double inverse) {
-            return static_cast<std::uint8_t>((sum + 255 * n + 0.5) * inverse);
-        };
-        const int full = image.width() / size;
-        const int n = (y1 - y0) * size;
-        const double inverse = 1.0 / (3 * n);
-        if (size == 1) {  // the common sizes in loops the compiler can vectorise
-            for (int cx = 0; cx < full; ++cx) {
-                out[cx] = mean(sums[cx], n, inverse);
+    // The sums of each column of pixels down a row of cells, then of the cells across; the rows
+    // of cells shared between two threads, each with sums of its own.
+    const int side = size;  // a local, which the loops' byte stores cannot change
+    platform::SplitInTwo(cells.rows, kMinRowsToSplit, [&](int, std::size_t begin, std::size_t end) {
+        const int size = side;
+        std::vector<std::int32_t> sums(static_cast<std::size_t>(image.width()));
+        for (int cy = static_cast<int>(begin); cy < static_cast<int>(end); ++cy) {
+            std::fill(sums.begin(), sums.end(), 0);
+            const int y0 = cy * size;
+            const int y1 = std::min(image.height(), y0 + size);
+            for (int y = y0; y < y1; ++y) {
+                AddRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width(),
+                       sums.data());
             }
-        } else if (size == 2) {
-            for (int cx = 0; cx < full; ++cx) {
-                out[cx] = mean(sums[2 * cx] + sums[2 * cx + 1], n, inverse);
-            }
-        } else {
-            for (int cx = 0; cx < full; ++cx) {
-                const std::int32_t* column = sums.data() + static_cast<std::size_t>(cx) * size;
-                std::int32_t sum = 0;
-                for (int x = 0; x < size; ++x) {
-                    sum += column[x];
+            std::uint8_t* out = cells.score.data() + static_cast<std::size_t>(cy) * cells.columns;
+            // The mean, (sum + 255 n) / 3n rounded down, by a product rather than a division in
+            // each cell: half a unit added keeps the product off the integers it could round below.
+            const auto mean = [](std::int32_t sum, int n, double inverse) {
+                return static_cast<std::uint8_t>((sum + 255 * n + 0.5) * inverse);
+            };
+            const int full = image.width() / size;
+            const int n = (y1 - y0) * size;
+            const double inverse = 1.0 / (3 * n);
+            if (size == 1) {  // the common sizes in loops the compiler can vectorise
+                for (int cx = 0; cx < full; ++cx) {
+                    out[cx] = mean(sums[cx], n, inverse);
                 }
-                out[cx] = mean(sum, n, inverse);
+            } else if (size == 2) {
+                for (int cx = 0; cx < full; ++cx) {
+                    out[cx] = mean(sums[2 * cx] + sums[2 * cx + 1], n, inverse);
+                }
+            } else {
+                for (int cx = 0; cx < full; ++cx) {
+                    const std::int32_t* column = sums.data() + static_cast<std::size_t>(cx) * size;
+                    std::int32_t sum = 0;
+                    for (int x = 0; x < size; ++x) {
+                        sum += column[x];
+                    }
+                    out[cx] = mean(sum, n, inverse);
+                }
+            }
+            if (full < cells.columns) {
+                std::int32_t sum = 0;
+                for (int x = full * size; x < image.width(); ++x) {
+                    sum += sums[x];
+                }
+                const int last = (y1 - y0) * (image.width() - full * size);
+                out[full] = mean(sum, last, 1.0 / (3 * last));
             }
         }
-        if (full < cells.columns) {
-            std::int32_t sum = 0;
-            for (int x = full * size; x < image.width(); ++x) {
-                sum += sums[x];
-            }
-            const int last = (y1 - y0) * (image.width() - full * size);
-            out[full] = mean(sum, last, 1.0 / (3 * last));
-        }
-    }
+    });
     return cells;
 }
 
 int OtsuThreshold(const SkyCells& cells, const Surround& surround) {
-    // Each row's cells are counted first, then weighed: a row's cells share their weight.
+    // Each row's cells are counted first, then weighed: a row's cells share their weight. The
+    // counting, the work, is shared between two threads a stretch of rows at a time; the weighing
+    // adds the rows in order, so that the sums are the same whoever counted.
+    constexpr int kStretch = 512;
     std::array<double, kSkyScores> histogram{};
-    std::array<std::uint32_t, kSkyScores> counts{};
-    for (int cy = 0; cy < cells.rows; ++cy) {
-        const double altitude = AltitudeAt(surround, (cy + 0.5) * cells.size);
-        const double weight = std::max(0.0, std::cos(altitude * sky::kRadPerDeg));
-        counts.fill(0);
-        const std::uint8_t* row = cells.score.data() + static_cast<std::size_t>(cy) * cells.columns;
-        for (int cx = 0; cx < cells.columns; ++cx) {
-            ++counts[row[cx]];
-        }
-        for (int score = 0; score < kSkyScores; ++score) {
-            histogram[score] += weight * counts[score];
+    std::vector<std::array<std::uint32_t, kSkyScores>> counts(
+        static_cast<std::size_t>(std::min(cells.rows, kStretch)));
+    for (int first = 0; first < cells.rows; first += kStretch) {
+        const int rows = std::min(kStretch, cells.rows - first);
+        ForEachRow(rows, [&](int r) {
+            // Two counts, alternate cells in each, so that a run of equal scores (a clear sky)
+            // does not wait on one counter.
+            std::array<std::array<std::uint32_t, kSkyScores>, 2> twice{};
+            const std::uint8_t* row =
+                cells.score.data() + static_cast<std::size_t>(first + r) * cells.columns;
+            int cx = 0;
+            for (; cx + 1 < cells.columns; cx += 2) {
+                ++twice[0][row[cx]];
+                ++twice[1][row[cx + 1]];
+            }
+            if (cx < cells.columns) {
+                ++twice[0][row[cx]];
+            }
+            for (int score = 0; score < kSkyScores; ++score) {
+                counts[r][score] = twice[0][score] + twice[1][score];
+            }
+        });
+        for (int r = 0; r < rows; ++r) {
+            const double altitude = AltitudeAt(surround, (first + r + 0.5) * cells.size);
+            const double weight = std::max(0.0, std::cos(altitude * sky::kRadPerDeg));
+            for (int score = 0; score < kSkyScores; ++score) {
+                histogram[score] += weight * counts[r][score];
+            }
         }
     }
     double total = 0;
@@ -204,7 +269,7 @@ void RaiseToReachingGround(const SkyCells& c, int threshold, int thin, std::vect
     CellMap opened = GroundCells(c, threshold, rows);
     Open(opened, thin, true);
     Open(opened, thin, false);
-    std::vector<std::uint8_t>& cell = opened.set;
+    platform::LargeVector<std::uint8_t>& cell = opened.set;
     const int w = c.columns;
     const auto i = [w](int x, int y) { return static_cast<std::size_t>(y) * w + x; };
     // The cells the opening took off count only in a run of thin ground cells or more down the
@@ -212,13 +277,14 @@ void RaiseToReachingGround(const SkyCells& c, int threshold, int thin, std::vect
     // that leaves a wall.
     CellMap tall = GroundCells(c, threshold, std::min(c.rows, rows + thin));
     Open(tall, thin, false);
-    for (int y = 0; y < rows; ++y) {
+    ForEachRow(rows, [&](int y) {
         const std::uint8_t* isTall = tall.row(y);
         std::uint8_t* v = opened.row(y);
-        for (int x = 0; x < w; ++x) {
-            v[x] = y >= start[x] ? 0 : v[x] == 1 ? 1 : isTall[x] != 0 ? 3 : 0;
+        const int* top = start.data();
+        for (int x = 0, width = w; x < width; ++x) {
+            v[x] = y >= top[x] ? 0 : v[x] == 1 ? 1 : isTall[x] != 0 ? 3 : 0;
         }
-    }
+    });
     const auto is = [&](int x, int y, std::uint8_t value) {
         return x >= 0 && x < w && y >= 0 && y < rows && cell[i(x, y)] == value;
     };
@@ -247,12 +313,22 @@ void RaiseToReachingGround(const SkyCells& c, int threshold, int thin, std::vect
     // The cells of a value that touch the ground below an edge or a cell reached before.
     const auto seed = [&](std::uint8_t value) {
         const std::size_t from = reached.size();
-        for (int y = 0; y < rows; ++y) {
-            for (int x = 0; x < w; ++x) {
-                if (y < start[x] && cell[i(x, y)] == value && touches(x, y)) {
-                    reached.push_back(i(x, y));
+        // The rows looked through by two threads, each listing its own, the lists joined in
+        // order: nothing changes until both have looked.
+        std::array<std::vector<std::size_t>, 2> found;
+        platform::SplitInTwo(
+            static_cast<std::size_t>(rows), kMinRowsToSplit,
+            [&](int part, std::size_t begin, std::size_t end) {
+                for (auto y = static_cast<int>(begin); y < static_cast<int>(end); ++y) {
+                    for (int x = 0; x < w; ++x) {
+                        if (cell[i(x, y)] == value && y < start[x] && touches(x, y)) {
+                            found[part].push_back(i(x, y));
+                        }
+                    }
                 }
-            }
+            });
+        for (const std::vector<std::size_t>& part : found) {
+            reached.insert(reached.end(), part.begin(), part.end());
         }
         for (std::size_t k = from; k < reached.size(); ++k) {
             cell[reached[k]] = 2;

@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include "platform/large_vector.h"
 #include "site/surround.h"
 
 namespace tavrino::site {
@@ -22,7 +23,7 @@ struct SkyCells {
     int size = 1;
     int columns = 0;
     int rows = 0;
-    std::vector<std::uint8_t> score;
+    platform::LargeVector<std::uint8_t> score;
     int at(int x, int y) const { return score[static_cast<std::size_t>(y) * columns + x]; }
     bool ground(int x, int y, int threshold) const { return at(x, y) < threshold; }
 };

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/image_memory.h"
+#include "platform/large_vector.h"
+#include "platform/work_split.h"
 #include "site/sky_cells.h"
 
 namespace tavrino::site {
@@ -21,6 +24,10 @@ constexpr double kThinDeg = 0.3;
 constexpr double kNearDeg = 15;
 // How far above and below a row the reading of a side is smoothed over.
 constexpr double kBandDeg = 0.6;
+// Work over blocks or columns of cells is shared between two threads from this many on: a
+// photo's hundreds or thousands, not a test's few.
+constexpr std::size_t kMinBlockRowsToSplit = 64;
+constexpr std::size_t kMinColumnsToSplit = 256;
 
 // Cells gathered into square blocks of k a side (the last ones of a row or column smaller): the
 // ground cells of each, block column by block column.
@@ -28,41 +35,45 @@ struct Blocks {
     int k = 1;
     int columns = 0;
     int rows = 0;
-    std::vector<std::uint16_t> ground;  // column by column
-    std::vector<std::uint16_t> cells;   // the cells of each block, in the same order
+    platform::LargeVector<std::uint16_t> ground;  // column by column
+    platform::LargeVector<std::uint16_t> cells;   // the cells of each block, in the same order
 
     Blocks(const SkyCells& c, int threshold, int side)
         : k(side), columns((c.columns + side - 1) / side), rows((c.rows + side - 1) / side) {
         const auto count = static_cast<std::size_t>(columns) * rows;
-        ground.assign(count, 0);
-        cells.assign(count, 0);
+        ground.resize(count);  // every block set below
+        cells.resize(count);
         // Row by row of blocks: the ground cells of each column of cells down it, then of the
-        // block columns across.
-        std::vector<std::uint16_t> down(static_cast<std::size_t>(c.columns));
-        for (int by = 0; by < rows; ++by) {
-            const int cy0 = by * k;
-            const int cy1 = std::min(c.rows, cy0 + k);
-            std::fill(down.begin(), down.end(), 0);
-            for (int cy = cy0; cy < cy1; ++cy) {
-                const std::uint8_t* score =
-                    c.score.data() + static_cast<std::size_t>(cy) * c.columns;
-                for (int cx = 0; cx < c.columns; ++cx) {
-                    down[cx] =
-                        static_cast<std::uint16_t>(down[cx] + (score[cx] < threshold ? 1 : 0));
+        // block columns across; the rows of blocks shared between two threads.
+        platform::SplitInTwo(
+            static_cast<std::size_t>(rows), kMinBlockRowsToSplit,
+            [&](int, std::size_t begin, std::size_t end) {
+                std::vector<std::uint16_t> down(static_cast<std::size_t>(c.columns));
+                for (auto by = static_cast<int>(begin); by < static_cast<int>(end); ++by) {
+                    const int cy0 = by * k;
+                    const int cy1 = std::min(c.rows, cy0 + k);
+                    std::fill(down.begin(), down.end(), 0);
+                    for (int cy = cy0; cy < cy1; ++cy) {
+                        const std::uint8_t* score =
+                            c.score.data() + static_cast<std::size_t>(cy) * c.columns;
+                        for (int cx = 0; cx < c.columns; ++cx) {
+                            down[cx] = static_cast<std::uint16_t>(down[cx] +
+                                                                  (score[cx] < threshold ? 1 : 0));
+                        }
+                    }
+                    for (int bx = 0; bx < columns; ++bx) {
+                        const int cx0 = bx * k;
+                        const int cx1 = std::min(c.columns, cx0 + k);
+                        int n = 0;
+                        for (int cx = cx0; cx < cx1; ++cx) {
+                            n += down[cx];
+                        }
+                        const std::size_t i = static_cast<std::size_t>(bx) * rows + by;
+                        ground[i] = static_cast<std::uint16_t>(n);
+                        cells[i] = static_cast<std::uint16_t>((cx1 - cx0) * (cy1 - cy0));
+                    }
                 }
-            }
-            for (int bx = 0; bx < columns; ++bx) {
-                const int cx0 = bx * k;
-                const int cx1 = std::min(c.columns, cx0 + k);
-                int n = 0;
-                for (int cx = cx0; cx < cx1; ++cx) {
-                    n += down[cx];
-                }
-                const std::size_t i = static_cast<std::size_t>(bx) * rows + by;
-                ground[i] = static_cast<std::uint16_t>(n);
-                cells[i] = static_cast<std::uint16_t>((cx1 - cx0) * (cy1 - cy0));
-            }
-        }
+            });
     }
 };
 
@@ -77,7 +88,7 @@ std::vector<int> FollowEdge(const Blocks& b, double jumpCost) {
     std::vector<double> reach(static_cast<std::size_t>(n));
     std::vector<int> reachFrom(static_cast<std::size_t>(n));
     std::vector<double> cost(static_cast<std::size_t>(n));
-    std::vector<int> from(static_cast<std::size_t>(b.columns) * n);
+    platform::LargeVector<int> from(static_cast<std::size_t>(b.columns) * n);
     for (int bx = 0; bx < b.columns; ++bx) {
         const std::uint16_t* ground = b.ground.data() + static_cast<std::size_t>(bx) * b.rows;
         const std::uint16_t* cells = b.cells.data() + static_cast<std::size_t>(bx) * b.rows;
@@ -127,16 +138,30 @@ std::vector<int> FollowEdge(const Blocks& b, double jumpCost) {
 // taken for sky, below it for ground, the score that misplaces the fewest of them (the middle of
 // the scores that do so equally). The first threshold when either side holds none.
 int NearEdgeThreshold(const SkyCells& c, const std::vector<int>& edge, int k, int near, int first) {
+    // Counted by two threads over halves of the columns, each into counts of its own, then
+    // added: whole numbers, the same sums in either order.
+    std::array<std::array<double, kSkyScores>, 2> skyParts{};
+    std::array<std::array<double, kSkyScores>, 2> groundParts{};
+    platform::SplitInTwo(static_cast<std::size_t>(c.columns), kMinColumnsToSplit,
+                         [&](int part, std::size_t begin, std::size_t end) {
+                             std::array<double, kSkyScores>& sky = skyParts[part];
+                             std::array<double, kSkyScores>& ground = groundParts[part];
+                             for (auto cx = static_cast<int>(begin); cx < static_cast<int>(end);
+                                  ++cx) {
+                                 const int e = std::min(c.rows, edge[cx / k] * k);
+                                 for (int cy = std::max(0, e - near); cy < e; ++cy) {
+                                     sky[c.at(cx, cy)] += 1;
+                                 }
+                                 for (int cy = e; cy < std::min(c.rows, e + near); ++cy) {
+                                     ground[c.at(cx, cy)] += 1;
+                                 }
+                             }
+                         });
     std::array<double, kSkyScores> sky{};
     std::array<double, kSkyScores> ground{};
-    for (int cx = 0; cx < c.columns; ++cx) {
-        const int e = std::min(c.rows, edge[cx / k] * k);
-        for (int cy = std::max(0, e - near); cy < e; ++cy) {
-            sky[c.at(cx, cy)] += 1;
-        }
-        for (int cy = e; cy < std::min(c.rows, e + near); ++cy) {
-            ground[c.at(cx, cy)] += 1;
-        }
+    for (int s = 0; s < kSkyScores; ++s) {
+        sky[s] = skyParts[0][s] + skyParts[1][s];
+        ground[s] = groundParts[0][s] + groundParts[1][s];
     }
     double misplaced = 0;  // with the threshold at 0: every ground cell counts as sky
     double skyCells = 0;
@@ -466,6 +491,8 @@ sky::HorizonProfile TraceByColour(const Surround& surround) {
     if (image.isNull() || !(surround.degreesPerColumn > 0)) {
         return sky::HorizonProfile(0);
     }
+    // The passes' arrays of cells and blocks, each let go as the next is made, share memory.
+    const platform::LargeBlockReuse reuse;
     const int size =
         std::max(1, static_cast<int>(std::floor(kCellDeg / surround.degreesPerColumn + 1e-9)));
     const SkyCells cells = ScoreSkyCells(image, size);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "support/sky_scene.h"
+#include "support/threads_variable.h"
 
 namespace tavrino::site {
 namespace {
@@ -124,6 +125,23 @@ INSTANTIATE_TEST_SUITE_P(
         SceneCase{"EverythingWithFlanksPartWayAcrossPixels", Everything(8), 3816},
         SceneCase{"EverythingCoarseAQuarterDegreeAPixel", Everything(8), 1440, 90}),
     [](const ::testing::TestParamInfo<SceneCase>& info) { return info.param.name; });
+
+// The tracing shares its passes over the cells between two threads: one thread or two give the
+// same skyline, point for point, on a photo large enough to be split.
+TEST(TraceByColour, OneThreadOrTwoTraceTheSameSkyline) {
+    const Scene scene = RenderScene(2880, Everything(8));
+    const Surround photo = Placed(ThroughJpeg(scene.photo, 85), GroundBy::Colour);
+    std::vector<sky::HorizonPoint> traced[2];
+    for (const int threads : {1, 2}) {
+        const testing::ThreadsVariable variable(threads == 1 ? "1" : "2");
+        traced[threads - 1] = TraceByColour(photo).points();
+    }
+    ASSERT_EQ(traced[0].size(), traced[1].size());
+    for (std::size_t i = 0; i < traced[0].size(); ++i) {
+        EXPECT_EQ(traced[0][i].azimuthDeg, traced[1][i].azimuthDeg) << i;
+        EXPECT_EQ(traced[0][i].elevationDeg, traced[1][i].elevationDeg) << i;
+    }
+}
 
 // A strip from +30 to -30 degrees: rows above it are sky and below it ground, so a tower that
 // runs out of its top stands at its top, and a column of sky down to its bottom row at its bottom.
