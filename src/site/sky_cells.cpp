@@ -288,11 +288,6 @@ void RaiseToReachingGround(const SkyCells& c, int threshold, int thin, std::vect
     const auto is = [&](int x, int y, std::uint8_t value) {
         return x >= 0 && x < w && y >= 0 && y < rows && cell[i(x, y)] == value;
     };
-    const auto below = [&](int x, int y) { return x >= 0 && x < w && y >= start[x]; };
-    const auto touches = [&](int x, int y) {
-        return y + 1 == start[x] || below(x - 1, y) || below(x + 1, y) || is(x - 1, y, 2) ||
-               is(x + 1, y, 2) || is(x, y - 1, 2) || is(x, y + 1, 2);
-    };
     std::vector<std::size_t> reached;
     // Spreads from the cells reached from index from on to the cells of that value beside them.
     const auto spread = [&](std::size_t from, std::uint8_t value) {
@@ -310,28 +305,37 @@ void RaiseToReachingGround(const SkyCells& c, int threshold, int thin, std::vect
         }
         return end;
     };
-    // The cells of a value that touch the ground below an edge or a cell reached before.
+    // The cells of a value that touch the ground below an edge (in their own column, the cell
+    // just above the edge; beside it, those as low as the edge of the column beside) or a cell
+    // reached before: only the cells about the edges, and about those reached, are looked at.
+    // Which are reached in the end does not hang on the order they are found in.
     const auto seed = [&](std::uint8_t value) {
         const std::size_t from = reached.size();
-        // The rows looked through by two threads, each listing its own, the lists joined in
-        // order: nothing changes until both have looked.
-        std::array<std::vector<std::size_t>, 2> found;
-        platform::SplitInTwo(
-            static_cast<std::size_t>(rows), kMinRowsToSplit,
-            [&](int part, std::size_t begin, std::size_t end) {
-                for (auto y = static_cast<int>(begin); y < static_cast<int>(end); ++y) {
-                    for (int x = 0; x < w; ++x) {
-                        if (cell[i(x, y)] == value && y < start[x] && touches(x, y)) {
-                            found[part].push_back(i(x, y));
-                        }
-                    }
+        for (int x = 0; x < w; ++x) {
+            int high = start[x] - 1;
+            if (x > 0) {
+                high = std::min(high, start[x - 1]);
+            }
+            if (x + 1 < w) {
+                high = std::min(high, start[x + 1]);
+            }
+            for (int y = std::max(0, high); y < std::min(start[x], rows); ++y) {
+                if (cell[i(x, y)] == value) {
+                    cell[i(x, y)] = 2;
+                    reached.push_back(i(x, y));
                 }
-            });
-        for (const std::vector<std::size_t>& part : found) {
-            reached.insert(reached.end(), part.begin(), part.end());
+            }
         }
-        for (std::size_t k = from; k < reached.size(); ++k) {
-            cell[reached[k]] = 2;
+        for (std::size_t k = 0; k < from; ++k) {
+            const int x = static_cast<int>(reached[k] % w);
+            const int y = static_cast<int>(reached[k] / w);
+            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const auto& [nx, ny] : next) {
+                if (is(nx, ny, value)) {
+                    cell[i(nx, ny)] = 2;
+                    reached.push_back(i(nx, ny));
+                }
+            }
         }
     };
     // First the opened ground that touches the ground below an edge, as far as it reaches; then

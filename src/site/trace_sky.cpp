@@ -28,6 +28,8 @@ constexpr double kBandDeg = 0.6;
 // photo's hundreds or thousands, not a test's few.
 constexpr std::size_t kMinBlockRowsToSplit = 64;
 constexpr std::size_t kMinColumnsToSplit = 256;
+// The rows of blocks counted together before they are written down their columns.
+constexpr int kBandRows = 32;
 
 // Cells gathered into square blocks of k a side (the last ones of a row or column smaller): the
 // ground cells of each, block column by block column.
@@ -43,34 +45,50 @@ struct Blocks {
         const auto count = static_cast<std::size_t>(columns) * rows;
         ground.resize(count);  // every block set below
         cells.resize(count);
-        // Row by row of blocks: the ground cells of each column of cells down it, then of the
-        // block columns across; the rows of blocks shared between two threads.
+        // A band of block rows at a time: for each row of blocks, the ground cells of each column
+        // of cells down it; then of the block columns across, written down each block column
+        // for the band's rows together (the blocks lie column by column). The bands shared
+        // between two threads.
         platform::SplitInTwo(
             static_cast<std::size_t>(rows), kMinBlockRowsToSplit,
             [&](int, std::size_t begin, std::size_t end) {
-                std::vector<std::uint16_t> down(static_cast<std::size_t>(c.columns));
-                for (auto by = static_cast<int>(begin); by < static_cast<int>(end); ++by) {
-                    const int cy0 = by * k;
-                    const int cy1 = std::min(c.rows, cy0 + k);
-                    std::fill(down.begin(), down.end(), 0);
-                    for (int cy = cy0; cy < cy1; ++cy) {
-                        const std::uint8_t* score =
-                            c.score.data() + static_cast<std::size_t>(cy) * c.columns;
-                        for (int cx = 0; cx < c.columns; ++cx) {
-                            down[cx] = static_cast<std::uint16_t>(down[cx] +
-                                                                  (score[cx] < threshold ? 1 : 0));
+                const int width = c.columns;
+                const int below = threshold;
+                std::vector<std::uint16_t> down(static_cast<std::size_t>(kBandRows) * width);
+                for (auto band = static_cast<int>(begin); band < static_cast<int>(end);
+                     band += kBandRows) {
+                    const int bandRows = std::min(kBandRows, static_cast<int>(end) - band);
+                    for (int j = 0; j < bandRows; ++j) {
+                        std::uint16_t* column = down.data() + static_cast<std::size_t>(j) * width;
+                        std::fill(column, column + width, 0);
+                        const int cy0 = (band + j) * k;
+                        const int cy1 = std::min(c.rows, cy0 + k);
+                        for (int cy = cy0; cy < cy1; ++cy) {
+                            const std::uint8_t* score =
+                                c.score.data() + static_cast<std::size_t>(cy) * width;
+                            for (int cx = 0; cx < width; ++cx) {
+                                column[cx] = static_cast<std::uint16_t>(
+                                    column[cx] + (score[cx] < below ? 1 : 0));
+                            }
                         }
                     }
                     for (int bx = 0; bx < columns; ++bx) {
                         const int cx0 = bx * k;
-                        const int cx1 = std::min(c.columns, cx0 + k);
-                        int n = 0;
-                        for (int cx = cx0; cx < cx1; ++cx) {
-                            n += down[cx];
+                        const int cx1 = std::min(width, cx0 + k);
+                        const std::size_t first = static_cast<std::size_t>(bx) * rows + band;
+                        for (int j = 0; j < bandRows; ++j) {
+                            const std::uint16_t* column =
+                                down.data() + static_cast<std::size_t>(j) * width;
+                            int n = 0;
+                            for (int cx = cx0; cx < cx1; ++cx) {
+                                n += column[cx];
+                            }
+                            const int cy0 = (band + j) * k;
+                            const int cy1 = std::min(c.rows, cy0 + k);
+                            ground[first + j] = static_cast<std::uint16_t>(n);
+                            cells[first + j] =
+                                static_cast<std::uint16_t>((cx1 - cx0) * (cy1 - cy0));
                         }
-                        const std::size_t i = static_cast<std::size_t>(bx) * rows + by;
-                        ground[i] = static_cast<std::uint16_t>(n);
-                        cells[i] = static_cast<std::uint16_t>((cx1 - cx0) * (cy1 - cy0));
                     }
                 }
             });
