@@ -19,9 +19,10 @@ cmake --build --preset fuzz
 # target and the longest input worth trying: a few kilobytes reach every state of a number, a
 # settings line or a skyline file's three formats; six texts of a drawing, or a command line,
 # need less; a landscape's ini with its point list or a small texture, or its zip, more; a
-# small photo with its EXIF and its XMP packet, as much.
+# small photo with its EXIF and its XMP packet, as much; a weather file's header and a few rows
+# of each format reach every check of a row, though a whole year (a few MB) lies beyond.
 targets=(text_to_number:4096 settings_file:4096 draw_graph:512 cli_args:1024 horizon_file:4096
-    landscape:8192 photo_metadata:8192)
+    landscape:8192 photo_metadata:8192 weather_file:8192)
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
