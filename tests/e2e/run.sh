@@ -10,6 +10,8 @@ work=$build/e2e
 rm -rf "$work"
 mkdir -p "$work"
 # -a: the first free display, so that sessions side by side do not meet; no window manager,
-# so the session hands the keyboard focus to each window itself.
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+# so the session hands the keyboard focus to each window itself. -noreset: the server stays as
+# it is when its last client leaves; otherwise it resets itself when the program exits, and the
+# session's restart of the program can arrive while it does and find no display.
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
     bash "$here/session.sh" "$build" "$work"
