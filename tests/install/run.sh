@@ -50,7 +50,11 @@ for page in "$staged"/share/man/man1/*.1.gz; do
     [ -z "$warnings" ] || fail "man warns about $(basename "$page"): $warnings"
     say "$(basename "$page") renders without warnings"
 done
-"$staged/bin/tavrino-path" --help | grep -q "tavrino-path" || fail "tavrino-path --help"
+# The help is read whole before it is looked into: grep -q leaves at its first match, and a
+# program still writing into the closed pipe would end on SIGPIPE, which pipefail takes for a
+# failure.
+help=$("$staged/bin/tavrino-path" --help) || fail "tavrino-path --help ended with status $?"
+grep -q "tavrino-path" <<<"$help" || fail "tavrino-path --help does not name the program"
 # The image and the charts come from the program's modules, found from where it is installed.
 "$staged/bin/tavrino-path" --date 20240621 --quiet --image "$work/staged.bmp" \
     --chart "$work/staged.png" || fail "the installed tavrino-path draws no image or PNG chart"
