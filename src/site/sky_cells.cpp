@@ -290,18 +290,22 @@ void RaiseToReachingGround(const SkyCells& c, int threshold, int thin, std::vect
     };
     std::vector<std::size_t> reached;
     // Spreads from the cells reached from index from on to the cells of that value beside them.
+    // Reaches the cells of that value beside reached cell k.
+    const auto reachBeside = [&](std::size_t k, std::uint8_t value) {
+        const int x = static_cast<int>(reached[k] % w);
+        const int y = static_cast<int>(reached[k] / w);
+        const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+        for (const auto& [nx, ny] : next) {
+            if (is(nx, ny, value)) {
+                cell[i(nx, ny)] = 2;
+                reached.push_back(i(nx, ny));
+            }
+        }
+    };
     const auto spread = [&](std::size_t from, std::uint8_t value) {
         const std::size_t end = reached.size();
         for (std::size_t k = from; k < end; ++k) {
-            const int x = static_cast<int>(reached[k] % w);
-            const int y = static_cast<int>(reached[k] / w);
-            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-            for (const auto& [nx, ny] : next) {
-                if (is(nx, ny, value)) {
-                    cell[i(nx, ny)] = 2;
-                    reached.push_back(i(nx, ny));
-                }
-            }
+            reachBeside(k, value);
         }
         return end;
     };
@@ -327,15 +331,7 @@ void RaiseToReachingGround(const SkyCells& c, int threshold, int thin, std::vect
             }
         }
         for (std::size_t k = 0; k < from; ++k) {
-            const int x = static_cast<int>(reached[k] % w);
-            const int y = static_cast<int>(reached[k] / w);
-            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-            for (const auto& [nx, ny] : next) {
-                if (is(nx, ny, value)) {
-                    cell[i(nx, ny)] = 2;
-                    reached.push_back(i(nx, ny));
-                }
-            }
+            reachBeside(k, value);
         }
     };
     // First the opened ground that touches the ground below an edge, as far as it reaches; then

@@ -1,6 +1,7 @@
 // The names of the system's time-zone database and what they stand for.
 
 #include "platform/time_zone.h"
+#include "support/scoped_tz.h"
 
 #include <ctime>
 #include <optional>
@@ -15,6 +16,8 @@
 
 namespace tavrino::platform {
 namespace {
+
+using testing::ScopedTz;
 
 // The names tzdata.zi lists, read here on their own: "Z name ..." for a zone, "L target name"
 // for a link.
@@ -34,26 +37,6 @@ std::set<QString> NamesOfTheDatabase() {
     }
     return names;
 }
-
-// Sets TZ (or unsets it, for nullopt) for the life of the object, then puts back what was there.
-class ScopedTz {
-public:
-    explicit ScopedTz(std::optional<QByteArray> value) : old_(qgetenv("TZ")) {
-        had_ = qEnvironmentVariableIsSet("TZ");
-        value ? qputenv("TZ", *value) : qunsetenv("TZ");
-        tzset();
-    }
-    ~ScopedTz() {
-        had_ ? qputenv("TZ", old_) : qunsetenv("TZ");
-        tzset();
-    }
-    ScopedTz(const ScopedTz&) = delete;
-    ScopedTz& operator=(const ScopedTz&) = delete;
-
-private:
-    QByteArray old_;
-    bool had_ = false;
-};
 
 // The offset the C library reads from the database for a zone at an instant: an independent
 // reader of the same files.

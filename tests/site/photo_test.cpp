@@ -31,6 +31,7 @@
 #include "sky/angles.h"
 #include "support/files.h"
 #include "support/photo_files.h"
+#include "support/scoped_tz.h"
 
 namespace tavrino::site {
 namespace {
@@ -38,6 +39,7 @@ namespace {
 using testing::Encoded;
 using testing::MetadataValues;
 using testing::PanoramaValues;
+using testing::ScopedTz;
 using testing::WithMetadata;
 using testing::operator+;
 
@@ -502,26 +504,6 @@ TEST(PhotoPlaceAndTime, GpsTimeAndTheCameraClockWithItsOffset) {
         EXPECT_EQ(metadata.cameraClock->utcOffsetSeconds, row.seconds) << name;
     }
 }
-
-// Sets TZ for the life of the object, then puts back what was there.
-class ScopedTz {
-public:
-    explicit ScopedTz(const QByteArray& value)
-        : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ")) {
-        qputenv("TZ", value);
-        tzset();
-    }
-    ~ScopedTz() {
-        had_ ? qputenv("TZ", old_) : qunsetenv("TZ");
-        tzset();
-    }
-    ScopedTz(const ScopedTz&) = delete;
-    ScopedTz& operator=(const ScopedTz&) = delete;
-
-private:
-    bool had_;
-    QByteArray old_;
-};
 
 // The camera's clock is read as it stands, in whatever zone the camera kept: the zone of the
 // computer reading it has no say, not even where its own clocks skip the hour the camera shows.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sky/angles.h"
+#include "support/garden_skyline.h"
 
 namespace tavrino::sky {
 namespace {
@@ -80,23 +81,11 @@ double SummedViewFactor(const SurfaceOrientation& surface, const HorizonProfile&
 }
 
 TEST(SkyViewFactor, AgreesWithTheSkySummedPatchByPatchBehindAGarden) {
-    const HorizonProfile garden({{0, 6},
-                                 {40, 4},
-                                 {100, 3},
-                                 {125, 3},
-                                 {125, 24},
-                                 {160, 24},
-                                 {160, 5},
-                                 {200, 4},
-                                 {240, 9},
-                                 {255, 22},
-                                 {290, 22},
-                                 {300, 8},
-                                 {340, 5}});
+    const HorizonProfile garden = testing::GardenSkyline();
     const std::vector<SurfaceOrientation> surfaces = {{0, 180},  {30, 180}, {45, 140}, {90, 142.5},
                                                       {90, 270}, {60, 330}, {120, 200}};
     for (const SurfaceOrientation& surface : surfaces) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << "tilt " << surface.tiltDeg << ", azimuth " << surface.azimuthDeg);
         // The sum's patches are 0.1 by 0.05 degrees.
         EXPECT_NEAR(SkyViewFactor(surface, &garden), SummedViewFactor(surface, garden), 2e-5);

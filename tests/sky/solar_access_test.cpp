@@ -12,6 +12,7 @@
 #include "sky/angles.h"
 #include "sky/refraction.h"
 #include "sky/sky_view.h"
+#include "support/garden_skyline.h"
 
 namespace tavrino::sky {
 namespace {
@@ -90,19 +91,7 @@ TEST(SolarAccessTally, GardenSkylineLetsTheBeamThroughOnlyWhileTheSunIsInView) {
     // The neighbours' house stands in the south-east, poplars in the west: on 21 December 2024
     // the sun comes out past the house at 09:29:00 UT and sinks behind the poplars at 14:04:30
     // UT (README, as the day's events find them).
-    const HorizonProfile garden({{0, 6},
-                                 {40, 4},
-                                 {100, 3},
-                                 {125, 3},
-                                 {125, 24},
-                                 {160, 24},
-                                 {160, 5},
-                                 {200, 4},
-                                 {240, 9},
-                                 {255, 22},
-                                 {290, 22},
-                                 {300, 8},
-                                 {340, 5}});
+    const HorizonProfile garden = testing::GardenSkyline();
     const SolarAccessTally tally = ClearDay(12, 21, 356, &garden);
     const SurfaceEnergy& shaded = tally.shaded();
     const SurfaceEnergy& open = tally.open();
